@@ -118,6 +118,11 @@ void Scope::Let(const Value& map, const Value& overrides) {
     }
 }
 
+void Scope::SetRepeat(int index, int count) {
+    Set("i", index);
+    Set("t", static_cast<float>(index) / static_cast<float>(std::max(count - 1, 1)));
+}
+
 Value Scope::Resolve(const Value& value) const {
     Value result = value;
     for (Value& item : result.Items()) item = Resolve(item);

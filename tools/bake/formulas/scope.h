@@ -18,6 +18,9 @@ public:
     /// Sets each variable of the map in turn, except those that `overrides` names.
     void Let(const Value& map, const Value& overrides = {});
 
+    /// Sets `$i` and `$t` for one of `count` repeats.
+    void SetRepeat(int index, int count);
+
     /// The value with all its variables and formulas worked out.
     Value Resolve(const Value& value) const;
     /// A name in which each variable stands for its text: `Rib$i`.

@@ -29,4 +29,11 @@ void Settings::RejectOthers() const {
     }
 }
 
+std::vector<Value::Member> VariantsOf(const Value& document, const std::string& ownName) {
+    const Value* variants = document.Find("variants");
+    if (!variants) return {{ownName, Value::Map()}};
+    if (variants->Members().empty()) throw Mistake(*variants, "Expected names, each with variables in braces.");
+    return variants->Members();
+}
+
 }  // namespace Bake

@@ -51,4 +51,7 @@ private:
     std::set<std::string, std::less<>> taken;
 };
 
+/// The names to bake a document under, each with its overriding variables: its `variants`, or else its own name.
+std::vector<Value::Member> VariantsOf(const Value& document, const std::string& ownName);
+
 }  // namespace Bake

@@ -79,10 +79,8 @@ void ModelBuilder::AddItem(const std::string& word, const Value& map, Context co
             Context own = context;
             own.mirrored *= image;
             own.placement *= Compose({}, {}, image) * Compose(step * times, FromEuler(spin * times), Vec3(1));
-            if (copies.Has("repeat")) {
-                own.scope.Set("i", i);
-                own.scope.Set("t", times / static_cast<float>(std::max(count - 1, 1)));
-            }
+            if (copies.Has("repeat")) own.scope.SetRepeat(i, count);
+            if (copies.Has("mirror")) own.scope.Set("image", image == Vec3(1) ? 0 : 1);
             if (!declaresFirst) Declare(map, own, overrides);
             Settings settings(word, map, own.scope);
             AddCopy(settings, own, into);

@@ -15,9 +15,7 @@ void EmitModel(Job& job, const std::string& name, const Value& document, const V
 
 const Recipe kModels(".model", {"models", "formulas"}, [](Job& job) {
     const Value document = job.Document();
-    const Value* variants = document.Find("variants");
-    if (!variants) return EmitModel(job, job.Name(), document, Value::Map());
-    for (const auto& [name, overrides] : variants->Members()) EmitModel(job, name, document, overrides);
+    for (const auto& [name, overrides] : VariantsOf(document, job.Name())) EmitModel(job, name, document, overrides);
 });
 
 }  // namespace

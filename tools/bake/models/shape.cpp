@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "bake/formulas/distances.h"
 #include "bake/models/direct_meshes.h"
 
 namespace Bake {
@@ -29,14 +30,6 @@ std::vector<Point> Points(Settings& settings, std::string_view key, size_t least
 
 Shape Direct(Surface surface) {
     return {.surface = std::move(surface)};
-}
-
-/// The distance to the region where all the components are negative.
-template <glm::length_t N>
-float CornerDistance(glm::vec<N, float> beyond) {
-    float most = beyond[0];
-    for (glm::length_t axis = 1; axis < N; ++axis) most = std::max(most, beyond[axis]);
-    return Length(glm::max(beyond, 0.0f)) + std::min(most, 0.0f);
 }
 
 Shape Box(Settings& settings, bool crisp) {
