@@ -63,8 +63,6 @@ void ModelBuilder::AddItem(const std::string& word, const Value& map, Context co
     // A file's or part's own variables may decide how it is repeated; other items' may depend on the repeat.
     const bool declaresFirst = word == "model" || word == "part";
     if (declaresFirst) Declare(map, context, overrides);
-    const auto condition = copies.Get<Value>("if", true);
-    if (!condition.AsBool(condition.AsFloat() > 0)) return;
 
     const std::optional<RandomSource> resumed = copies.Has("seed") ? std::optional(random) : std::nullopt;
     if (resumed) random = RandomSource(copies.Get("seed", 0));
@@ -83,7 +81,8 @@ void ModelBuilder::AddItem(const std::string& word, const Value& map, Context co
             if (copies.Has("mirror")) own.scope.Set("image", image == Vec3(1) ? 0 : 1);
             if (!declaresFirst) Declare(map, own, overrides);
             Settings settings(word, map, own.scope);
-            AddCopy(settings, own, into);
+            const auto condition = settings.Get<Value>("if", true);
+            if (condition.AsBool(condition.AsFloat() > 0)) AddCopy(settings, own, into);
         }
     }
     if (resumed) random = *resumed;
@@ -91,7 +90,7 @@ void ModelBuilder::AddItem(const std::string& word, const Value& map, Context co
 
 void ModelBuilder::AddCopy(Settings& settings, Context& context, Field& into) {
     const std::string& word = settings.Word();
-    for (const char* key : {"if", "seed", "repeat", "step", "spin", "mirror", "let", "parts", "import"}) {
+    for (const char* key : {"seed", "repeat", "step", "spin", "mirror", "let", "parts", "import"}) {
         settings.Take(key);
     }
     if (word == "model") {
