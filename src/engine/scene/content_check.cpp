@@ -1,0 +1,47 @@
+#include "engine/scene/content_check.h"
+
+#include "engine/scene/object_builder.h"
+#include "engine/scene/scenes.h"
+
+namespace Engine {
+namespace {
+
+void LoadResources(ContentStore& content) {
+    for (const auto& [className, type] : ClassRegistry::Get().resources) {
+        if (type->folder == Resource::kFolder) continue;
+        for (const std::string& name : content.Names(type->folder, ".json")) Resources().FindDescribed(name, *type);
+    }
+    for (const std::string& name : content.Names(Resource::kFolder, ".json")) {
+        const auto document = content.Document(fmt::format("{}/{}.json", Resource::kFolder, name));
+        if (document && !document->Find("class") && !document->Find("base")) {
+            Log::Error("{}", document->place.Tell("A data asset must name its class."));
+        } else {
+            Resources().FindDescribed(name, ResourceClassOf<Resource>());
+        }
+    }
+}
+
+void LoadScenes(ContentStore& content) {
+    for (const std::string& name : content.Names("scenes", ".json")) {
+        ObjectBuilder builder(Scenes().Templates());
+        if (const auto document = content.Document(fmt::format("scenes/{}.json", name))) builder.BuildRoots(*document);
+        builder.Link();
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckAllContent(ContentStore& content) {
+    std::vector<std::string> mistakes;
+    const Log::Redirection collecting([&](const Log::Line& line) {
+        if (line.level == Log::Level::Error) AddUnique(mistakes, line.text);
+    });
+    World world(content);
+    Resources().checksContent = true;
+    for (const std::string& name : content.Names("templates", ".json")) Resources().Template(name);
+    LoadResources(content);
+    LoadScenes(content);
+    return mistakes;
+}
+
+}  // namespace Engine

@@ -1,0 +1,86 @@
+#include "engine/scene/scene_event.h"
+
+#include "engine/scene/component.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kSetActive = "SetActive";
+constexpr std::string_view kSetEnabled = "SetEnabled";
+
+/// A call as content writes it.
+struct Binding {
+    Ref<SceneObject> target;
+    std::string call;
+    Value with;
+
+    static void Describe(Description<Binding>& binding) {
+        binding.Field("target", &Binding::target);
+        binding.Field("call", &Binding::call);
+        binding.Field("with", &Binding::with);
+    }
+
+    std::string Operation() const { return call.substr(call.find('.') + 1); }
+
+    /// Also tries the argument.
+    Ref<Referent> FindReceiver(Reader& reader) const {
+        const std::string operation = Operation();
+        if (bool flag = false; operation == kSetActive || operation == kSetEnabled) ReadValue(flag, with, reader);
+        if (call == kSetActive) return target;
+        for (const Ref<Component>& component : target->GetAll()) {
+            if (call != operation && call != component->Class().name + "." + operation) continue;
+            if (operation == kSetEnabled) return component;
+            if (const OperationInfo* found = component->Class().FindOperation(operation)) {
+                found->call(nullptr, with, reader);
+                return component;
+            }
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
+SceneEvent& SceneEvent::operator=(const SceneEvent& other) {
+    calls = other.calls;
+    return *this;
+}
+
+void SceneEvent::Raise() const {
+    for (const Call& call : calls) {
+        if (const auto object = call.target.As<SceneObject>()) {
+            object->SetActive(call.argument.AsBool());
+        } else if (const auto component = call.target.As<Component>(); component && call.operation == kSetEnabled) {
+            component->SetEnabled(call.argument.AsBool());
+        } else if (component) {
+            component->Call(call.operation, call.argument);
+        }
+    }
+    Event::Raise();
+}
+
+void Codec<SceneEvent>::Read(SceneEvent& event, const Value& value, Reader& reader) {
+    if (!value.IsList()) return reader.Expected(value, "a list of calls");
+    event.calls.clear();
+    for (const Value& item : value.Items()) {
+        Binding binding;
+        ReadValue(binding, item, reader);
+        if (!item.Find("target")) reader.Report(item, "This call needs a target.");
+        if (!binding.target) continue;
+        if (!binding.with.place.file) binding.with.place = item.place;
+        if (const Ref<Referent> receiver = binding.FindReceiver(reader)) {
+            event.calls.push_back({receiver, binding.Operation(), binding.with});
+        } else {
+            reader.Report(item,
+                          fmt::format("Nothing on '{}' has an operation '{}'.", binding.target->name, binding.call));
+        }
+    }
+}
+
+void Codec<SceneEvent>::Remap(SceneEvent& event, const CopyMap& copies) {
+    for (SceneEvent::Call& call : event.calls) {
+        if (Referent* copy = copies.CopyOf(call.target.Id())) call.target = copy;
+    }
+}
+
+}  // namespace Engine
