@@ -22,8 +22,11 @@ public:
     struct promise_type {
         promise_type() = default;
         /// Notes whose member function this is, so that it is never resumed on a destroyed object.
-        template <class... Args>
-        promise_type(const Referent& self, const Args&...) : self(self.Id()) {}
+        /// Unconstrained, because g++ 12 gives the object a type that no constraint or conversion accepts.
+        template <class First, class... Rest>
+        promise_type(First&& first, Rest&&...) {
+            if constexpr (std::is_convertible_v<decltype(&first), const Referent*>) self = first.Id();
+        }
 
         Sequence get_return_object() { return Sequence(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }
