@@ -1,0 +1,118 @@
+#include "engine/render/gl/gpu.h"
+
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr int kDeepestInclude = 8;
+constexpr std::string_view kInclude = "#include \"";
+
+template <class T>
+T ValueOr(const std::vector<T>& values, size_t index, T fallback) {
+    return index < values.size() ? values[index] : fallback;
+}
+
+void Upload(MeshCopy& copy, const MeshData& data) {
+    std::vector<Vertex> vertices(data.positions.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i] = {data.positions[i], ValueOr(data.normals, i, kUp), ValueOr(data.uvs, i, Vec2(0)),
+                       ValueOr(data.colors, i, Vec4(1))};
+    }
+    std::vector<uint32_t> indices;
+    copy.submeshes.clear();
+    for (const MeshData::Triangles& triangles : data.submeshes) {
+        copy.submeshes.push_back({indices.size(), static_cast<GLsizei>(triangles.size())});
+        indices.insert(indices.end(), triangles.begin(), triangles.end());
+    }
+    copy.Fill(vertices, GL_STATIC_DRAW);
+    Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
+}
+
+void ApplySampling(const Texture& texture) {
+    const GLenum magnified = texture.filter == Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const bool mipmapped = texture.filter == Texture::Filter::Mipmapped && !texture.IsTarget();
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    // Blending two levels would double the cost on a software rasteriser.
+    SetSampling(mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnified, magnified,
+                texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+void MeshCopy::Fill(std::span<const Vertex> values, GLenum usage) const {
+    glBindVertexArray(vertexArray);
+    Gl::Fill(GL_ARRAY_BUFFER, vertices, values, usage);
+    FloatAttribute(kPosition, 3, sizeof(Vertex), offsetof(Vertex, position));
+    FloatAttribute(kNormal, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    FloatAttribute(kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    FloatAttribute(kColor, 4, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+const Program& Gpu::ProgramNamed(std::string_view name, std::string_view defines) {
+    std::string source = fmt::format("{}\n{}{}.glsl\"", defines, kInclude, name);
+    if (const auto known = programs.find(source); known != programs.end()) return known->second;
+    return programs.try_emplace(source, name, WithIncludes(source)).first->second;
+}
+
+std::string Gpu::WithIncludes(std::string_view source, int depth) const {
+    std::string whole;
+    for (const std::string_view line : Split(source, '\n')) {
+        if (!line.starts_with(kInclude)) {
+            whole.append(line) += '\n';
+            continue;
+        }
+        const std::string_view file = Split(line, '"')[1];
+        const auto text = content.Read(fmt::format("shaders/{}", file));
+        whole += text && depth < kDeepestInclude ? WithIncludes(*text, depth + 1)
+                                                 : fmt::format("#error {} is missing or includes itself\n", file);
+    }
+    return whole;
+}
+
+void Gpu::Bind(int unit, const Texture& texture) {
+    Followed<TextureCopy>& followed = textures[texture.GetRevision().Source()];
+    TextureCopy& copy = followed.copy;
+    const bool changed = followed.CatchUp(texture.GetRevision());
+    if (texture.IsTarget() && !copy.target) copy.target.emplace(Framebuffer::Holds::Color);
+    BindTexture(unit, copy.target ? copy.target->ColorTexture() : GLuint(copy.pixels));
+
+    if (changed && !copy.target) {
+        const Int2 size = texture.Size();
+        const Pixel* pixels = texture.GetImage().Pixels().data();
+        if (std::exchange(copy.size, size) == size && pixels) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        }
+    }
+    const std::pair sampling(texture.filter, texture.wrap);
+    if (std::exchange(copy.sampling, sampling) != sampling || changed || copy.target) ApplySampling(texture);
+}
+
+Framebuffer* Gpu::TargetOf(const Texture& texture) {
+    const auto found = textures.find(texture.GetRevision().Source());
+    return found != textures.end() && found->second.copy.target ? &*found->second.copy.target : nullptr;
+}
+
+const MeshCopy& Gpu::CopyOf(const Mesh& mesh) {
+    Followed<MeshCopy>& followed = meshes[mesh.GetRevision().Source()];
+    if (followed.CatchUp(mesh.GetRevision())) Upload(followed.copy, mesh.Data());
+    return followed.copy;
+}
+
+void Gpu::CoverTarget() {
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++work.drawCalls;
+}
+
+void Gpu::BeginFrame() {
+    const auto isOrphan = [](const auto& each) { return each.second.source.expired(); };
+    std::erase_if(meshes, isOrphan);
+    std::erase_if(textures, isOrphan);
+    work = {};
+}
+
+}  // namespace Engine::Gl

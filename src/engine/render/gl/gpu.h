@@ -1,0 +1,102 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/base/content_store.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace Engine::Gl {
+
+/// The attribute locations of a mesh's vertices.
+enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kFirstInstanceAttribute };
+
+struct MeshCopy {
+    struct Range {
+        size_t firstIndex;
+        GLsizei count;
+    };
+
+    /// Replaces the vertices, and leaves the vertex array bound.
+    void Fill(std::span<const Vertex> values, GLenum usage) const;
+
+    VertexArray vertexArray;
+    Buffer vertices;
+    Buffer indices;
+    std::vector<Range> submeshes;
+};
+
+/// What lives in one OpenGL context: programs, and copies of meshes and textures that follow their sources.
+class Gpu {
+public:
+    /// Counts the work of the frame being drawn. Whoever makes a draw call adds to it.
+    struct Work {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    explicit Gpu(ContentStore& content) : content(content) {}
+
+    Work work;
+
+    /// "shaders/<name>.glsl", which holds both stages, compiled once for each text of `defines`.
+    const Program& ProgramNamed(std::string_view name, std::string_view defines = "");
+    /// Replaces each line `#include "Name.glsl"` by that file.
+    std::string WithIncludes(std::string_view source, int depth = 0) const;
+
+    /// Its pixels are as in the image: sRGB values that are not decoded, the alpha not multiplied in.
+    void Bind(int unit, const Texture& texture);
+    /// The framebuffer of a camera's target; null until something has shown the texture.
+    Framebuffer* TargetOf(const Texture& texture);
+    const MeshCopy& CopyOf(const Mesh& mesh);
+
+    /// Draws one triangle over the bound target with the program in use, which includes "WholeScreen.glsl".
+    void CoverTarget();
+
+    /// A module's own buffers and textures: made on first use, and dropped while the context still exists.
+    template <class T>
+    T& State() {
+        std::shared_ptr<void>& state = states[typeid(T)];
+        if (!state) state = std::make_shared<T>();
+        return *static_cast<T*>(state.get());
+    }
+
+    ContentStore& Content() const { return content; }
+    /// Drops the copies whose sources are gone, and resets `work`.
+    void BeginFrame();
+
+private:
+    struct TextureCopy {
+        TextureObject pixels;
+        Int2 size;
+        std::optional<std::pair<Texture::Filter, Texture::Wrap>> sampling;
+        std::optional<Framebuffer> target;
+    };
+
+    template <class Copy>
+    struct Followed {
+        Copy copy;
+        std::weak_ptr<const void> source;
+        uint32_t revision = 0;
+
+        /// Tells whether the copy has to be made anew.
+        bool CatchUp(const Revision& current) {
+            if (revision == 0) source = current.Lifetime();
+            return std::exchange(revision, current.Number()) != current.Number();
+        }
+    };
+
+    ContentStore& content;
+    std::map<std::string, Program> programs;
+    std::map<uint32_t, Followed<MeshCopy>> meshes;
+    std::map<uint32_t, Followed<TextureCopy>> textures;
+    std::map<std::type_index, std::shared_ptr<void>> states;
+    VertexArray noVertices;
+};
+
+}  // namespace Engine::Gl

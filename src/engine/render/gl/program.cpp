@@ -1,0 +1,57 @@
+#include "engine/render/gl/program.h"
+
+#include "engine/base/log.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr int kLongestReport = 2000;
+
+}  // namespace
+
+Program::Program(std::string_view name, const std::string& source) {
+    if (!Attach(GL_VERTEX_SHADER, "#version 330 core\n#define VERTEX\n" + source, name)) return;
+    if (!Attach(GL_FRAGMENT_SHADER, "#version 330 core\n#define FRAGMENT\n" + source, name)) return;
+    glLinkProgram(program);
+    GLint status = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &status);
+    linked = status == GL_TRUE;
+    if (linked) return;
+    char report[kLongestReport] = "";
+    glGetProgramInfoLog(program, kLongestReport, nullptr, report);
+    Log::Error("The shader \"{}\" does not link:\n{}", name, report);
+}
+
+bool Program::Attach(GLenum stage, const std::string& text, std::string_view name) {
+    const GLuint shader = glCreateShader(stage);
+    const char* characters = text.c_str();
+    glShaderSource(shader, 1, &characters, nullptr);
+    glCompileShader(shader);
+    GLint status = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+    if (status == GL_TRUE) {
+        glAttachShader(program, shader);
+    } else {
+        char report[kLongestReport] = "";
+        glGetShaderInfoLog(shader, kLongestReport, nullptr, report);
+        Log::Error("The shader \"{}\" does not compile:\n{}", name, report);
+    }
+    glDeleteShader(shader);
+    return status == GL_TRUE;
+}
+
+bool Program::Use() const {
+    if (linked) glUseProgram(program);
+    return linked;
+}
+
+GLint Program::Locate(std::string_view uniform) const {
+    if (!linked) return -1;
+    auto known = locations.find(uniform);
+    if (known == locations.end()) {
+        known = locations.emplace(uniform, glGetUniformLocation(program, std::string(uniform).c_str())).first;
+    }
+    return known->second;
+}
+
+}  // namespace Engine::Gl

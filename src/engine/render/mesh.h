@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/render/mesh_data.h"
+#include "engine/render/revision.h"
+#include "engine/scene/asset.h"
+
+namespace Engine {
+
+class Material;
+
+/// A shape to draw. Content names one as "Model" (the model's first), "Model/Node", "Quad" or "Cube".
+class Mesh : public Resource {
+public:
+    static constexpr std::string_view kFolder = "models";
+
+    Mesh() : Mesh(MeshData()) {}
+    explicit Mesh(MeshData data);
+    explicit Mesh(std::shared_ptr<const MeshData> shared);
+    static std::shared_ptr<Mesh> Load(std::string_view name);
+
+    const MeshData& Data() const { return *data; }
+    /// Changes the shape for all who share this mesh. Data that is not sound is refused with an error line.
+    void SetData(MeshData newData);
+    const Bounds& LocalBounds() const { return bounds; }
+    /// What a model's author chose for each submesh.
+    const std::vector<Asset<Material>>& DefaultMaterials() const { return defaultMaterials; }
+
+    const Revision& GetRevision() const { return revision; }
+    /// Rises whenever the bounds of any mesh change.
+    static uint32_t Reshapings() { return reshapings; }
+
+private:
+    static inline uint32_t reshapings = 0;
+
+    std::shared_ptr<const MeshData> data;
+    Bounds bounds;
+    std::vector<Asset<Material>> defaultMaterials;
+    Revision revision;
+};
+
+}  // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/content_store.h"
+#include "engine/base/maths.h"
+
+namespace Engine {
+
+enum class Blend { Opaque, Alpha, Additive };
+
+/// A file of content/shaders that says what a surface looks like: its declarations read, its GLSL kept as text.
+/// docs/drawing.md tells how to write one.
+struct SurfaceShader {
+    static constexpr std::string_view kTint = "_Color";
+    /// How many numbers, beside the tint, may differ between the instances of one draw call.
+    static constexpr int kInstanceNumbers = 8;
+
+    enum class Type { Float, Color, Vector, Texture };
+
+    struct Property {
+        std::string name;
+        Type type = Type::Float;
+        Vec4 defaultValue;
+        int instanceSlot = -1;  ///< The first of its numbers in an instance; -1 if a whole draw call shares it.
+    };
+
+    /// Null if there is no such file. Mistakes in its declarations are logged.
+    static std::shared_ptr<const SurfaceShader> Find(ContentStore& content, std::string_view name);
+
+    const Property* FindProperty(std::string_view propertyName) const;
+
+    std::string name;
+    std::vector<Property> properties;
+    Blend blend = Blend::Opaque;
+    bool unlit = false;
+    bool writesDepth = false;  ///< Even when blended.
+    bool displaces = false;
+    std::string code;  ///< With empty lines where the declarations were.
+};
+
+}  // namespace Engine

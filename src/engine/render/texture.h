@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/image/image.h"
+#include "engine/render/revision.h"
+#include "engine/scene/asset.h"
+
+namespace Engine {
+
+/// A picture for materials and the interface: "textures/<name>.png", an image made at run time, or a camera's target.
+class Texture : public Resource {
+public:
+    static constexpr std::string_view kFolder = "textures";
+
+    enum class Wrap { Repeat, Clamp };
+    enum class Filter {
+        Nearest,
+        Linear,  ///< For pictures that change often.
+        Mipmapped,
+    };
+
+    Wrap wrap = Wrap::Clamp;
+    Filter filter = Filter::Linear;
+
+
+    explicit Texture(Image image = {});
+    /// One from content repeats and is mipmapped.
+    static std::shared_ptr<Texture> Load(std::string_view name);
+    /// Something for a camera to draw into. Its pixels stay on the graphics card, so its image is empty.
+    static Asset<Texture> MakeTarget(Int2 size);
+
+    Int2 Size() const { return IsTarget() ? targetSize : GetImage().Size(); }
+    bool IsTarget() const { return targetSize != Int2(0); }
+
+    const Image& GetImage() const { return loaded ? *loaded : own; }
+    /// The changes show from the next drawing on; call this anew for later ones.
+    Image& Edit();
+    void SetImage(Image image);
+
+    const Revision& GetRevision() const { return revision; }
+
+private:
+    std::shared_ptr<const Image> loaded;  ///< Shared between worlds; copied before it is edited.
+    Image own;
+    Int2 targetSize;
+    Revision revision;
+};
+
+}  // namespace Engine
