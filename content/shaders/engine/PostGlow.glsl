@@ -1,11 +1,11 @@
-// Shrinks the picture to a quarter, keeping what glows.
+// Shrinks the picture, keeping what glows.
 #include "WholeScreen.glsl"
 
 #ifdef FRAGMENT
-uniform vec2 uTexel;
+uniform vec2 uStep;
 
 vec3 Glow(vec2 offset) {
-    vec4 pixel = textureLod(uSource, vUv + offset * uTexel, 0.0);
+    vec4 pixel = textureLod(uSource, vUv + offset * uStep, 0.0);
     return pixel.rgb * pixel.a;
 }
 

@@ -6,7 +6,7 @@ namespace Engine {
 
 /// The light that fills a scene, and what lies behind it.
 struct AmbienceValues {
-    Color sky{0.55f, 0.55f, 0.62f};     ///< Falls on what faces up.
+    Color sky{0.55f, 0.55f, 0.62f};    ///< Falls on what faces up.
     Color ground{0.36f, 0.3f, 0.28f};  ///< Falls on what faces down.
     Color background{0.08f, 0.06f, 0.07f};
     /// Things fade into the background between these distances from the camera; not at all if they are equal.

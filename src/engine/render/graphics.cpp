@@ -14,7 +14,7 @@ const Int2 kCommonSizes[] = {{640, 360}, {960, 540}, {1280, 720}, {1600, 900}, {
 std::vector<Int2> GraphicsService::Resolutions() const {
     std::vector<Int2> sizes = display ? display->ScreenModes() : std::vector<Int2>();
     const Int2 screen = ScreenSize();
-    for (const Int2 size : kCommonSizes) {
+    for (const Int2& size : kCommonSizes) {
         if (size.x <= screen.x && size.y <= screen.y) AddUnique(sizes, size);
     }
     std::ranges::sort(sizes, {}, [](Int2 size) { return std::pair(size.x, size.y); });

@@ -23,7 +23,7 @@ MeshData MeshData::Quad() {
 
 MeshData MeshData::Cube() {
     MeshData cube;
-    for (const Vec3 turn : {Vec3(0), {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {270, 0, 0}}) {
+    for (const Vec3& turn : {Vec3(0), {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {270, 0, 0}}) {
         const Quat rotation = FromEuler(turn);
         cube.Append(Quad(), Compose(glm::round(rotation * -kForward) * 0.5f, rotation, Vec3(1)));
     }
@@ -36,7 +36,7 @@ void MeshData::Append(const MeshData& other, const Mat4& placement, size_t subme
     AppendValues(normals, first, other.normals, added, kUp);
     AppendValues(uvs, first, other.uvs, added, Vec2(0));
     AppendValues(colors, first, other.colors, added, Vec4(1));
-    for (const Vec3 position : other.positions) positions.emplace_back(placement * Vec4(position, 1));
+    for (const Vec3& position : other.positions) positions.emplace_back(placement * Vec4(position, 1));
 
     const Mat3 axes(placement);
     const bool mirrored = glm::determinant(axes) < 0;
@@ -72,7 +72,7 @@ void MeshData::RecalculateNormals() {
 Bounds MeshData::CalculateBounds() const {
     if (positions.empty()) return {};
     Bounds bounds{positions[0], positions[0]};
-    for (const Vec3 position : positions) bounds.Include(position);
+    for (const Vec3& position : positions) bounds.Include(position);
     return bounds;
 }
 

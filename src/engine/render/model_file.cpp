@@ -106,7 +106,8 @@ private:
         for (Vec2& uv : data.uvs) uv.y = 1 - uv.y;
 
         const Accessor indices = Open(primitive["indices"]);
-        MeshData::Triangles& triangles = data.submeshes.emplace_back(indices.first ? indices.count : data.positions.size());
+        MeshData::Triangles& triangles =
+            data.submeshes.emplace_back(indices.first ? indices.count : data.positions.size());
         for (uint32_t i = 0; i < triangles.size(); ++i) triangles[i] = indices.first ? indices.Whole(i) : i;
 
         if (primitive["mode"].AsInt(kTriangleMode) != kTriangleMode || !data.IsSound()) {

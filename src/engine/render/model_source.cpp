@@ -45,7 +45,8 @@ const ObjectSource kModels("model", [](std::string_view name) {
 }  // namespace
 
 const ModelFile* FindModel(std::string_view name) {
-    const auto model = World::Current().Content().Decoded<ModelFile>(fmt::format("models/{}.glb", name), ModelFile::Parse);
+    const auto model =
+        World::Current().Content().Decoded<ModelFile>(fmt::format("models/{}.glb", name), ModelFile::Parse);
     if (!model || model->problem.empty()) return model.get();
     Log::Error("The model \"{}\" can't be used: {}.", name, model->problem);
     return nullptr;

@@ -24,7 +24,6 @@ public:
     Wrap wrap = Wrap::Clamp;
     Filter filter = Filter::Linear;
 
-
     explicit Texture(Image image = {});
     /// One from content repeats and is mipmapped.
     static std::shared_ptr<Texture> Load(std::string_view name);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/gl/gpu.h"
+#include "engine/render/post_profile.h"
+
+namespace Engine::Gl {
+
+/// Turns a drawn scene into the finished picture: bloom, antialiasing and grading.
+class PostChain {
+public:
+    /// `target` has the size of `scene`.
+    void Finish(Gpu& gpu, const Framebuffer& scene, const PostProfile& profile, bool blooms, Target target);
+
+private:
+    void DrawBloom(Gpu& gpu, const Framebuffer& scene);
+
+    Framebuffer glow{Framebuffer::Holds::Color};
+    Framebuffer halfBlurred{Framebuffer::Holds::Color};
+    Framebuffer bloom{Framebuffer::Holds::Color};
+};
+
+}  // namespace Engine::Gl

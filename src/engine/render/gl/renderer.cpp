@@ -1,0 +1,108 @@
+#include "engine/render/gl/renderer.h"
+
+#include "engine/render/ambience.h"
+#include "engine/render/drawer.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace Engine::Gl {
+namespace {
+
+/// The power of light that a screen value roughly is.
+constexpr float kGamma = 2.2f;
+
+DrawList Collect(const View& view) {
+    DrawList list(view);
+    for (const RendererIndex::Entry* entry : World::Current().Get<RendererIndex>().SeenBy(view)) {
+        list.AddRenderer(*entry->renderer, entry->bounds);
+    }
+    for (const Ref<Drawer>& drawer : FindAll<Drawer>()) {
+        if (!drawer->IsEnabled() || !view.Shows(drawer->Object().GetLayer().Index())) continue;
+        Guarded(drawer.Get(), [&] { drawer->Draw(list); });
+    }
+    return list;
+}
+
+void Clear(Color color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+template <class Draw>
+Image DrawIntoImage(Int2 size, Draw draw) {
+    Image image(std::max(size.x, 1), std::max(size.y, 1));
+    Framebuffer framebuffer(Framebuffer::Holds::Color);
+    const Target target = framebuffer.Begin(image.Size());
+    draw(target);
+    target.Bind();
+    glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    for (Pixel& pixel : image.Pixels()) pixel.a = Pixel().a;
+    return image;
+}
+
+}  // namespace
+
+void Renderer::DrawFrame(Target window) {
+    gpu.BeginFrame();
+    DrawTargets();
+
+    const Ref<Camera> camera = Camera::Main();
+    const Int2 pictureSize = Graphics().PictureSize();
+    if (!camera) {
+        window.Bind();
+        Clear(kBlack);
+    } else if (pictureSize == window.size) {
+        DrawCamera(*camera, mainScene, window);
+    } else {
+        const Target picture = unscaledPicture.Begin(pictureSize);
+        DrawCamera(*camera, mainScene, picture);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window.framebuffer);
+        glBlitFramebuffer(0, 0, picture.size.x, picture.size.y, 0, 0, window.size.x, window.size.y, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+    }
+
+    window.Bind();
+    SetPassState(false);
+    const std::optional<View> view = camera ? std::optional(camera->GetView(window.size)) : std::nullopt;
+    Graphics().onOverlayPass.Raise({gpu, window.size, view ? &*view : nullptr});
+}
+
+Image Renderer::CaptureFrame(Int2 size) {
+    return DrawIntoImage(size, [&](Target target) { DrawFrame(target); });
+}
+
+Image Renderer::Snapshot(const Camera& camera, Int2 size) {
+    gpu.BeginFrame();
+    return DrawIntoImage(size, [&](Target target) { DrawCamera(camera, otherScene, target); });
+}
+
+void Renderer::DrawTargets() {
+    for (const Ref<Camera>& camera : FindAll<Camera>()) {
+        Framebuffer* target = camera->IsEnabled() && camera->target ? gpu.TargetOf(*camera->target) : nullptr;
+        if (target) DrawCamera(*camera, otherScene, target->Begin(camera->target->Size()));
+    }
+}
+
+void Renderer::DrawCamera(const Camera& camera, Framebuffer& scratch, Target target) {
+    const int quality = Graphics().Quality();
+    const PostProfile profile = camera.profile ? *camera.profile : PostProfile();
+    AmbienceValues ambience = Ambience::Current();
+    ambience.background = camera.background.value_or(ambience.background);
+
+    const View view = camera.GetView(target.size);
+    const DrawList list = Collect(view);
+    SceneUniforms scene = SceneUniforms::Gather(view, ambience, profile, quality);
+    const bool hasShadows = quality == GraphicsService::kTopQuality;
+    const GLuint shadowMap = hasShadows ? shadows.Draw(list, scene, painter, gpu.Content()) : 0;
+
+    scratch.Begin(target.size);
+    Clear(Color::From(ambience.background.Channels() * std::exp2(profile.exposure / kGamma)).WithAlpha(0));
+    painter.PaintPicture(Batches::From(list, gpu.Content(), Batches::Purpose::Picture), scene, shadowMap);
+    SetPassState(true);
+    Graphics().onWorldPass.Raise({gpu, target.size, &view});
+
+    post.Finish(gpu, scratch, profile, quality > 0, target);
+}
+
+}  // namespace Engine::Gl

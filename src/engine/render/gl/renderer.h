@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/post_chain.h"
+#include "engine/render/gl/sun_shadows.h"
+
+namespace Engine::Gl {
+
+/// Draws the current world.
+class Renderer {
+public:
+    explicit Renderer(ContentStore& content) : gpu(content), painter(gpu) {}
+
+    /// The cameras' targets, then the main camera's picture scaled to `window`, then the overlay.
+    void DrawFrame(Target window);
+    /// The same, into an image.
+    Image CaptureFrame(Int2 size);
+    Image Snapshot(const Camera& camera, Int2 size);
+
+    /// Of the last frame.
+    Gpu::Work LastWork() const { return gpu.work; }
+
+private:
+    void DrawTargets();
+    /// `scratch` keeps its size from frame to frame only if each use has its own.
+    void DrawCamera(const Camera& camera, Framebuffer& scratch, Target target);
+
+    Gpu gpu;
+    SurfacePainter painter;
+    SunShadows shadows;
+    PostChain post;
+    Framebuffer mainScene{Framebuffer::Holds::ColorAndDepth};
+    Framebuffer otherScene{Framebuffer::Holds::ColorAndDepth};
+    Framebuffer unscaledPicture{Framebuffer::Holds::Color};
+};
+
+}  // namespace Engine::Gl

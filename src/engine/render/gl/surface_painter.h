@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/gl/batches.h"
+#include "engine/render/gl/scene_uniforms.h"
+#include "engine/render/gl/surface_programs.h"
+
+namespace Engine::Gl {
+
+/// Blends colours that have their alpha multiplied in, culls nothing and writes no depth: the state of a `DrawPass`.
+void SetPassState(bool testsDepth);
+
+/// Makes the draw calls of batches, into the bound target.
+class SurfacePainter {
+public:
+    explicit SurfacePainter(Gpu& gpu) : gpu(gpu) {}
+
+    /// `shadowMap` is 0 when there is none.
+    void PaintPicture(const Batches& work, const SceneUniforms& scene, GLuint shadowMap);
+    void PaintDepth(const Batches& work, const Mat4& viewMatrix);
+
+private:
+    void Upload(const Batches& work, const SceneUniforms& scene);
+    void PaintFloorMarks(const Batches& work, bool shadowed);
+    void Paint(const Batch& batch, bool shadowed, float push = 0);
+    /// Null if the shader is broken.
+    const Program* UseLook(const Look& look, SurfacePrograms::Variant variant);
+    void Draw(const Batch& batch);
+
+    Gpu& gpu;
+    SurfacePrograms programs;
+    Buffer sceneBuffer;
+    Buffer instanceBuffer;
+    MeshCopy quads;
+};
+
+}  // namespace Engine::Gl

@@ -1,0 +1,52 @@
+#include "engine/render/gl/surface_programs.h"
+
+#include <fmt/format.h>
+
+namespace Engine::Gl {
+namespace {
+
+std::string Declaration(const SurfaceShader::Property& property, bool hasTexture) {
+    const bool isFloat = property.type == SurfaceShader::Type::Float;
+    if (property.type == SurfaceShader::Type::Texture) {
+        return fmt::format("uniform sampler2D {0};\nconst bool {0}_set = {1};\n", property.name, hasTexture);
+    }
+    if (property.instanceSlot < 0) return fmt::format("uniform {} {};\n", isFloat ? "float" : "vec4", property.name);
+    const std::string part = isFloat ? fmt::format("[{}]", property.instanceSlot % 4) : "";
+    return fmt::format("#define {} vCustom{}{}\n", property.name, property.instanceSlot / 4, part);
+}
+
+std::string Source(const SurfaceShader& shader, SurfacePrograms::Variant variant) {
+    std::string source;
+    const std::pair<const char*, bool> switches[] = {{"QUADS", variant.quads},
+                                                     {"SHADOWED", variant.shadowed},
+                                                     {"DEPTH_ONLY", variant.depthOnly},
+                                                     {"UNLIT", shader.unlit},
+                                                     {"DISPLACED", shader.displaces}};
+    for (const auto& [name, on] : switches) {
+        if (on) source += fmt::format("#define {}\n", name);
+    }
+    source += "#include \"SurfaceHead.glsl\"\n";
+    for (size_t i = 0; i < shader.properties.size(); ++i) {
+        source += Declaration(shader.properties[i], variant.texturesSet & SurfacePrograms::Variant::Bit(i));
+    }
+    // The line numbers of the compiler's messages are then those of the shader's file.
+    source += "#if defined(FRAGMENT) || defined(DISPLACED)\n#line 1\n" + shader.code + "#endif\n";
+    return source + "#line 1001\n#include \"SurfaceMain.glsl\"\n";
+}
+
+}  // namespace
+
+const Program& SurfacePrograms::For(const Gpu& gpu, const SurfaceShader& shader, Variant variant) {
+    const std::pair key(shader.name, variant);
+    if (const auto known = programs.find(key); known != programs.end()) return known->second;
+
+    const Program& program =
+        programs.try_emplace(key, shader.name, gpu.WithIncludes(Source(shader, variant))).first->second;
+    if (program.Use()) {
+        glUniformBlockBinding(program.Name(), glGetUniformBlockIndex(program.Name(), "Scene"), kSceneBlock);
+        program.Set("uShadowMap", kShadowMapUnit);
+    }
+    return program;
+}
+
+}  // namespace Engine::Gl
