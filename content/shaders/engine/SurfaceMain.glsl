@@ -100,7 +100,8 @@ void main() {
     light = max(mix(light, uBlend == 2 ? vec3(0) : uFogColor, fog), 0.0) * uExposure;
 
     float peak = max(light.r, max(light.g, light.b));
-    float glow = min(peak * peak * uGlowScale, 1.0);
+    float excess = peak * uGlowScale;
+    float glow = min(0.14 * excess * excess * excess, 1.0);
 #ifdef UNLIT
     vec3 color = ToScreen(min(light, 1.0));
 #else

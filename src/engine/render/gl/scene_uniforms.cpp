@@ -12,8 +12,6 @@ constexpr int kLampsByQuality[] = {8, 12, SceneUniforms::kMostLamps};
 /// A lamp that is about to lose its place to a nearer one dims over this distance, instead of going out at once.
 constexpr float kLampFadeDistance = 1.5f;
 constexpr float kFarthestFocus = 30;
-/// How much a surface blooms, from 0 to 1, at the profile's threshold.
-constexpr float kGlowAtThreshold = 0.25f;
 
 Vec3 Radiance(const Light& light) {
     return Vec3(ToLinear(light.color)) * light.intensity;
@@ -56,7 +54,7 @@ SceneUniforms SceneUniforms::Gather(const View& view, const AmbienceValues& ambi
         .sky = ToLinear(ambience.sky),
         .exposure = std::exp2(profile.exposure),
         .ground = ToLinear(ambience.ground),
-        .glowScale = kGlowAtThreshold / std::max(profile.bloomThreshold * profile.bloomThreshold, 0.01f),
+        .glowScale = 1 / std::max(profile.bloomThreshold, 0.1f),
         .fogColor = ToLinear(ambience.background),
         .realTime = Time().RealNow(),
     };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/base/maths.h"
+
+namespace Shot {
+
+using namespace Engine;
+
+/// The pitch of the game's camera.
+inline constexpr float kGamePitch = 55;
+
+/// What the command line asks for.
+struct Request {
+    static const char* const kUsage;
+
+    /// None if the arguments make no sense.
+    static std::optional<Request> Parse(std::span<const std::string_view> arguments);
+
+    std::vector<std::string> names;
+    std::string output;
+    std::optional<Int2> size;
+    std::optional<int> frames;
+    int quality = 2;
+    std::vector<Vec2> views;  ///< Pitch and yaw.
+    float zoom = 1;
+    bool apart = false;
+    bool above = false;
+    std::optional<Vec2> at;
+};
+
+}  // namespace Shot
