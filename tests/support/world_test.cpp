@@ -23,6 +23,7 @@ WorldTest::~WorldTest() {
 void WorldTest::NewWorld(uint64_t seed) {
     DropWorld();
     world = std::make_unique<World>(content, seed);
+    Sound().KeepRecord();
 }
 
 void WorldTest::Define(const std::string& key, std::string text) {
@@ -62,6 +63,12 @@ std::vector<std::string> WorldTest::TakeLog(Log::Level level) {
         return line.level == level;
     });
     return taken;
+}
+
+std::vector<std::string> WorldTest::TakeSounds() {
+    std::vector<std::string> paths;
+    for (const SoundCue& cue : Sound().TakeRecord()) paths.push_back(cue.path);
+    return paths;
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/sound.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 
@@ -47,6 +48,10 @@ public:
     std::vector<std::string> TakeLog(Log::Level level);
     std::vector<std::string> TakeErrors() { return TakeLog(Log::Level::Error); }
     std::vector<std::string> TakeWarnings() { return TakeLog(Log::Level::Warning); }
+
+    /// The paths of the sound events started since the last time they were taken. `Sound().TakeRecord()` has their
+    /// positions and parameters too.
+    static std::vector<std::string> TakeSounds();
 
     ContentStore& Content() { return content; }
 

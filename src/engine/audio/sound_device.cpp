@@ -1,0 +1,40 @@
+#include "engine/audio/sound_device.h"
+
+#include <SDL.h>
+
+#include "engine/base/log.h"
+
+namespace Engine {
+namespace {
+
+/// About 23 ms: short enough for a hit to feel prompt, long enough for cores that are busy drawing.
+constexpr int kBufferFrames = 1024;
+
+void Fill(void* mixer, Uint8* bytes, int size) {
+    static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<Vec2*>(bytes), size / sizeof(Vec2)});
+}
+
+}  // namespace
+
+SoundDevice::SoundDevice() : hasDriver(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    const SDL_AudioSpec format{.freq = kMixRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = kBufferFrames,
+                               .callback = Fill,
+                               .userdata = mixer.get()};
+    if (hasDriver) device = SDL_OpenAudioDevice(nullptr, false, &format, nullptr, 0);
+    if (device == 0) {
+        Log::Warning("There is no sound device, so the game plays without sound ({}).", SDL_GetError());
+        mixer.reset();
+        return;
+    }
+    SDL_PauseAudioDevice(device, false);
+}
+
+SoundDevice::~SoundDevice() {
+    if (device != 0) SDL_CloseAudioDevice(device);
+    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace Engine
