@@ -71,7 +71,9 @@ EventMaker::EventMaker(Job& job, const std::string& path, Value fields)
 void EventMaker::AddLayer(const Patch& patch, const Value& fields) {
     using Role = SoundLayer::Role;
     const auto settings = Read<LayerSettings>(fields);
-    SoundLayer layer{.role = settings.tail ? Role::Tail : settings.loop > 0 ? Role::Loop : Role::Once,
+    SoundLayer layer{.role = settings.tail       ? Role::Tail
+                             : settings.loop > 0 ? Role::Loop
+                                                 : Role::Once,
                      .fade = settings.fade};
     for (int variant = 0; variant < settings.variants; ++variant) {
         Signal signal = patch.Render(settings.loop, random);

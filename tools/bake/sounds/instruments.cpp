@@ -4,9 +4,9 @@ namespace Bake::Sounds {
 namespace {
 
 constexpr Mode kMarimbaBar[] = {{1, 1, 1}, {2.0f, 0.04f, 0.4f}, {3.99f, 0.34f, 0.25f}, {9.9f, 0.1f, 0.07f}};
-constexpr Mode kKalimbaTine[] = {{1, 1, 1},           {1.003f, 0.2f, 0.9f},  {2, 0.1f, 0.5f},
-                                 {3, 0.04f, 0.3f},    {5.95f, 0.22f, 0.12f}, {14.2f, 0.05f, 0.03f}};
-constexpr Mode kBellPlate[] = {{1, 1, 1},          {1.002f, 0.4f, 1},    {2, 0.3f, 0.6f},
+constexpr Mode kKalimbaTine[] = {{1, 1, 1},        {1.003f, 0.2f, 0.9f},  {2, 0.1f, 0.5f},
+                                 {3, 0.04f, 0.3f}, {5.95f, 0.22f, 0.12f}, {14.2f, 0.05f, 0.03f}};
+constexpr Mode kBellPlate[] = {{1, 1, 1},           {1.002f, 0.4f, 1},   {2, 0.3f, 0.6f},
                                {3.01f, 0.1f, 0.4f}, {4.07f, 0.1f, 0.2f}, {6.8f, 0.04f, 0.08f}};
 constexpr Mode kWoodBlock[] = {{1, 1, 1}, {1.58f, 0.4f, 0.6f}, {2.71f, 0.3f, 0.4f}};
 constexpr Mode kDrumSkin[] = {{1, 1, 1}, {1.59f, 0.45f, 0.5f}, {2.14f, 0.3f, 0.35f}, {2.92f, 0.15f, 0.2f}};

@@ -172,7 +172,8 @@ Patch Patch::TakeFrom(Value& map, Job& job, int depth) {
         Value inner = Value::Map();
         if (kind == Kind::use) {
             inner = job.IncludeDocument(kSoundKit, fields)["patches"][fields["patch"].AsString()];
-            if (!inner.IsMap()) throw Mistake(fields, fmt::format("There is no patch '{}'.", fields["patch"].AsString()));
+            if (!inner.IsMap())
+                throw Mistake(fields, fmt::format("There is no patch '{}'.", fields["patch"].AsString()));
         }
         Patch innerPatch = TakeFrom(kind == Kind::group ? fields : inner, job, depth + 1);
         if (!inner.Members().empty()) throw Mistake(inner, "A shared patch holds nothing but sources.");

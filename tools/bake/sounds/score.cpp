@@ -49,7 +49,9 @@ Chord ChordNamed(std::string_view name, const Value& line) {
 
 /// Empty for a word that means nothing.
 std::vector<int> KeysOf(std::string_view word, const Chord& chord, int baseKey) {
-    const auto fold = [&](int interval) { return baseKey + (chord.root + interval + 20 * kOctave - baseKey) % kOctave; };
+    const auto fold = [&](int interval) {
+        return baseKey + (chord.root + interval + 20 * kOctave - baseKey) % kOctave;
+    };
     if (const auto key = KeyNamed(word)) return {*key};
     if (word == "x") return {baseKey};
     if (word == "*") return {fold(chord.third), fold(chord.fifth), fold(chord.seventh)};
