@@ -56,7 +56,9 @@ void Playback::Advance(float seconds, Vec2 gain, Mixer* mixer) {
     for (Strand& strand : strands) {
         if (strand.layer->role == Role::Tail && !loopsHaveEnded) continue;
         if (mixer) Output(strand, control, *mixer);
-        strand.elapsed += seconds * control.speed;
+        // The frame in which it begins passed before it, and may have been a long one that loaded a level.
+        if (strand.hasBegun) strand.elapsed += seconds * control.speed;
+        strand.hasBegun = true;
     }
     // A voice that lags behind the frames ends by itself.
     std::erase_if(strands, [](const Strand& strand) {
@@ -106,7 +108,7 @@ void Playback::Output(Strand& strand, VoiceControl control, Mixer& mixer) const 
     const bool loops = strand.layer->role == Role::Loop;
     if (strand.voice != 0) {
         if (control != strand.control) mixer.Steer(strand.voice, control);
-    } else if (strand.elapsed == 0 || loops) {
+    } else if (!strand.hasBegun || loops) {
         if (auto stream = Open(*strand.clip)) strand.voice = mixer.Start(std::move(stream), loops, control);
     }
     strand.control = control;

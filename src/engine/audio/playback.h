@@ -46,6 +46,7 @@ private:
     struct Strand {
         const SoundLayer* layer;
         const SoundClip* clip;
+        bool hasBegun = false;
         float elapsed = 0;
         Mixer::VoiceId voice = 0;
         VoiceControl control;

@@ -97,10 +97,12 @@ public:
         const vorbis_info& info = *ov_info(&file, -1);
         rate = static_cast<int>(info.rate);
         for (long i = 0; i < count; ++i) frames[i] = {channels[0][i], channels[info.channels > 1][i]};
+        SmoothSeam(frames.first(count));
         return count;
     }
     void Rewind() override {
         Close();
+        isAtSeam = true;
         offset = 0;
     }
 
@@ -111,6 +113,17 @@ private:
         stream.offset += copied;
         return copied / size;
     }
+    /// Lossy coding leaves a small step between a loop's end and its beginning, which would tick in a quiet tune.
+    void SmoothSeam(std::span<Vec2> frames) {
+        constexpr float kStepDecay = 0.98f;
+        if (std::exchange(isAtSeam, false)) step = 2.0f * last - beforeLast - frames[0];
+        for (Vec2& frame : frames) {
+            frame += step;
+            step *= kStepDecay;
+            beforeLast = std::exchange(last, frame);
+        }
+        if (Length(step) < 1e-6f) step = {};
+    }
     void Close() {
         if (std::exchange(isOpen, false)) ov_clear(&file);
     }
@@ -119,6 +132,11 @@ private:
     size_t offset = 0;
     OggVorbis_File file{};
     bool isOpen = false;
+
+    bool isAtSeam = false;
+    Vec2 last;
+    Vec2 beforeLast;
+    Vec2 step;
 };
 
 }  // namespace

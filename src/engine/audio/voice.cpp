@@ -23,7 +23,8 @@ Voice::Voice(std::unique_ptr<SampleStream> stream, bool loops, const VoiceContro
     : stream(std::move(stream)),
       loops(loops),
       target(control),
-      gain(control.gain),
+      // A loop begins in mid-wave, so it glides in.
+      gain(loops ? Vec2() : control.gain),
       openness(OpennessAt(control.lowPass)) {}
 
 void Voice::FadeOut(float seconds) {

@@ -30,7 +30,7 @@ public:
     /// Never slows a fade that is under way.
     void FadeOut(float seconds);
     void AddTo(std::span<Vec2> mix);
-    bool IsOver() const { return fade <= 0 || framesPastEnd >= window.size(); }
+    bool IsOver() const { return fade <= 0 || framesPastEnd >= window.size() || stream->Rate() <= 0; }
 
 private:
     void ShiftWindow();

@@ -41,7 +41,7 @@ std::array<Signal, 2> Reverberate(Signal sound, float seconds) {
     for (const size_t length : kLineLengths) {
         lines.push_back({Signal(length), FromDecibels(-60 * SecondsOf(length) / seconds)});
     }
-    const float gain = 0.3f / std::sqrt(seconds);
+    const float gain = 0.45f / std::sqrt(seconds);
     std::array<Signal, 2> echo{Signal(sound.size()), Signal(sound.size())};
     for (size_t i = 0; i < sound.size(); ++i) {
         float sum = 0;
