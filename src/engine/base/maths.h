@@ -48,6 +48,9 @@ inline float Round(float value) {
 }
 /// Drops the fraction. Saturates instead of overflowing; a NaN gives 0.
 int TruncateToInt(double value);
+inline int SaturatingAdd(int a, int b) {
+    return TruncateToInt(double{1} * a + b);
+}
 inline int RoundToInt(float value) {
     return TruncateToInt(Round(value));
 }

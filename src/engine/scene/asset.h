@@ -23,6 +23,8 @@ public:
     Resource& operator=(const Resource&) = default;
     virtual ~Resource() = default;
 
+    /// Content has filled in the fields.
+    virtual void OnLoaded() {}
     /// When content is baked: adds a sentence for each thing that is wrong with the fields.
     virtual void CheckContent(std::vector<std::string>& /*faults*/) const {}
 

@@ -50,6 +50,8 @@ public:
     virtual void OnLayerChanged() {}
     /// An animator has written described fields.
     virtual void OnFieldsChanged() {}
+    /// Content has filled in the fields, of a template too. A copy gets no such call.
+    virtual void OnLoaded() {}
     /// When content is baked: adds a sentence for each thing that is wrong with the fields.
     virtual void CheckContent(std::vector<std::string>& /*faults*/) const {}
 

@@ -98,6 +98,7 @@ void ObjectBuilder::Link() {
         reader.owner = &component->Object();
         component->Class().Read(component->Instance(), fields, reader);
     }
+    for (const Unlinked& each : unlinked) Guarded(each.component, [&] { each.component->OnLoaded(); });
     if (Resources().checksContent) {
         for (const Unlinked& each : unlinked) {
             std::vector<std::string> faults;

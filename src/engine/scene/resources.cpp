@@ -87,6 +87,7 @@ void ResourceService::Build(std::shared_ptr<Resource>& resource, std::string_vie
     resource = actual->create();
     resource->name = name;
     actual->describe().Read(dynamic_cast<void*>(resource.get()), fields, reader);
+    resource->OnLoaded();
     if (!checksContent) return;
     std::vector<std::string> faults;
     Guarded(nullptr, [&] { resource->CheckContent(faults); });
