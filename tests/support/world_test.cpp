@@ -48,6 +48,18 @@ bool WorldTest::RunUntil(const std::function<bool()>& condition, float limitSeco
     return true;
 }
 
+void WorldTest::SetStick(Vec2 tilt, int player) {
+    Input().Player(player)->Simulate("Move Horizontal", tilt.x);
+    Input().Player(player)->Simulate("Move Vertical", tilt.y);
+}
+
+void WorldTest::Hold(std::string_view action, float seconds, int player) {
+    Press(action, player);
+    RunSeconds(seconds);
+    Release(action, player);
+    RunFrames();
+}
+
 Ref<SceneObject> WorldTest::Object(std::string_view path) {
     SceneReader reader;
     reader.roots = Scenes().Roots();

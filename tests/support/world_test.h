@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/sound.h"
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 
@@ -36,6 +37,14 @@ public:
     void RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / kFrameTime)); }
     /// Runs frames until the condition holds; false if that takes longer than the limit.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limitSeconds = 10);
+
+    /// These three show from the next frame on.
+    static void Press(std::string_view action, int player = 0) { Input().Player(player)->Simulate(action, 1); }
+    static void Release(std::string_view action, int player = 0) { Input().Player(player)->Simulate(action, 0); }
+    static void SetStick(Vec2 tilt, int player = 0);
+    /// These two run frames, the last being the one in which the button comes up.
+    void Tap(std::string_view action, int player = 0) { Hold(action, kFrameTime, player); }
+    void Hold(std::string_view action, float seconds, int player = 0);
 
     /// The object of that name, active or not; "Name/Child" goes further down. The test fails if there is none.
     static Ref<SceneObject> Object(std::string_view path);
