@@ -6,11 +6,15 @@ namespace Engine {
 
 WorldTest::WorldTest()
     : capture([this](const Log::Line& line) { lines.push_back(line); }), content(ProgramFolder() / "data") {
+    std::string folder = std::filesystem::temp_directory_path() / "tarnwick-test-XXXXXX";
+    if (mkdtemp(folder.data())) dataFolder = folder;
     NewWorld();
 }
 
 WorldTest::~WorldTest() {
     DropWorld();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder, ignored);
     constexpr size_t kMostErrorsShown = 10;
     std::vector<std::string> errors;
     for (const Log::Line& line : lines) {
@@ -23,6 +27,7 @@ WorldTest::~WorldTest() {
 void WorldTest::NewWorld(uint64_t seed) {
     DropWorld();
     world = std::make_unique<World>(content, seed);
+    DataFolder().SetRoot(dataFolder);
     Sound().KeepRecord();
 }
 

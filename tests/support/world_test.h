@@ -9,6 +9,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/input/input.h"
+#include "engine/platform/data_folder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 
@@ -23,7 +24,7 @@ public:
     WorldTest();
     ~WorldTest() override;
 
-    /// Drops the world and makes a new one, as a new launch would.
+    /// Drops the world and makes a new one, as a new launch would. The test's temporary data folder stays.
     void NewWorld(uint64_t seed = 1);
 
     /// Adds content for this test alone, in the notation of content/.
@@ -72,6 +73,7 @@ private:
     std::vector<Log::Line> lines;
     Log::Redirection capture;
     ContentStore content;
+    std::filesystem::path dataFolder;
     std::unique_ptr<Engine::World> world;
 };
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/world.h"
+
+namespace Engine {
+
+/// The folder of the player's saved files, by names such as "Levels/Lab.json". A name that would leave the folder, by
+/// ".." or through a link, is refused. Whatever fails or is refused logs an error line; an absent file doesn't.
+///
+/// A world has no folder until it is given one, so that no tool can touch real saves: it is empty and takes no writes.
+class DataFolderService : public Service {
+public:
+    /// The game's own folder in the user's data home; empty if there is no home.
+    static std::filesystem::path UsersFolder();
+
+    void SetRoot(std::filesystem::path folder) { root = std::move(folder); }
+    const std::filesystem::path& Root() const { return root; }
+
+    bool Exists(std::string_view name) const;
+    std::optional<std::string> Read(std::string_view name) const;
+    /// Makes folders as needed. After a failure the old file is untouched.
+    bool Write(std::string_view name, std::string_view bytes);
+    bool Delete(std::string_view name);
+    /// Renames an unreadable file to a name that is not in use, and gives that name.
+    std::optional<std::string> MoveAside(std::string_view name);
+    /// Empties the folder. Links in it are removed, not followed.
+    bool EraseAll();
+
+private:
+    std::optional<std::filesystem::path> Locate(std::string_view name) const;
+
+    std::filesystem::path root;
+};
+
+inline DataFolderService& DataFolder() {
+    return World::Current().Get<DataFolderService>();
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/world.h"
+
+namespace Engine {
+
+enum class Platform { Linux, Windows, MacOS, Android };
+enum class OperatingSystemFamily { Other, MacOS, Windows, Linux };
+enum class DeviceType { Unknown, Handheld, Console, Desktop };
+
+/// Of the form d.dddd.dd.dd.
+std::string_view ApplicationVersion();
+
+/// What the game runs on and how it was launched. These are plain values, so a test can be any machine.
+class SystemInfo : public Service {
+public:
+    Platform platform = Platform::Linux;
+    OperatingSystemFamily operatingSystemFamily = OperatingSystemFamily::Linux;
+    std::string operatingSystem;
+    std::string processorType;
+    int processorMegahertz = 0;
+    int memoryMegabytes = 0;
+    DeviceType deviceType = DeviceType::Desktop;
+    std::string deviceModel = "PC";
+
+    // The application fills in the rest.
+    std::string graphicsVendor;
+    std::string graphicsName;
+    int graphicsMegabytes = 0;
+    std::string versionHost;  ///< Where to ask for the latest version; empty for nowhere.
+
+    SystemInfo();
+};
+
+inline SystemInfo& System() {
+    return World::Current().Get<SystemInfo>();
+}
+
+}  // namespace Engine
