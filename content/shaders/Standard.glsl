@@ -1,6 +1,6 @@
 // The lit surface of most things: the model's own colours, with a texture, a glow and a coloured edge if wanted.
 property texture _MainTex
-property float _Gloss = 0.12
+property float _Gloss = 0
 property float _Metal = 0
 property float _Rim = 0.7
 property float _Glow = 0  // Shines in its own colour.

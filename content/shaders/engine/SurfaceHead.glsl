@@ -1,7 +1,7 @@
 // What a surface shader can use. SurfaceMain.glsl follows the shader's own text.
 #include "ColorSpace.glsl"
 
-const int kMaxLamps = 16;
+const int kMaxLamps = 12;
 
 // Mirrors `SceneUniforms` in src/engine/render/gl/scene_uniforms.h.
 layout(std140) uniform Scene {
@@ -15,7 +15,7 @@ layout(std140) uniform Scene {
     vec3 uGround;
     float uGlowScale;
     vec3 uFogColor;
-    int uLampCount;
+    float uPadding;
     vec2 uFogRamp;
     vec2 uShadowTexel;  // In texture coordinates and in world units.
     vec3 uToSun;
@@ -28,12 +28,14 @@ layout(std140) uniform Scene {
     vec4 uLampColors[kMaxLamps];
 };
 
-// What differs between instances: `_Color`, and the numbers of instanced properties.
 #ifdef VERTEX
-flat out vec4 vTint, vCustom0, vCustom1;
+#define SHARED out
 #else
-flat in vec4 vTint, vCustom0, vCustom1;
+#define SHARED in
 #endif
+
+// What differs between instances: `_Color`, and the numbers of instanced properties.
+flat SHARED vec4 vTint, vCustom0, vCustom1;
 #define _Color vTint
 
 struct Surface {
@@ -45,7 +47,7 @@ struct Surface {
     vec4 vertexColor;
 
     // A shader changes these. Colours are linear.
-    vec3 normal;
+    vec3 normal;  // Changing this or the occlusion needs `option perPixel`.
     vec3 albedo;  // Begins as the vertex colour; `_Color` is multiplied in afterwards.
     float alpha;
     vec3 emission;

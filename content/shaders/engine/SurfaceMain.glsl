@@ -1,4 +1,13 @@
 // Runs a surface shader. Instanced properties have been defined as parts of `vCustom`.
+#include "SurfaceLighting.glsl"
+
+SHARED vec3 vPosition, vNormal, vLocalPosition, vLocalNormal, vShadowPlace;
+SHARED vec2 vUv;
+SHARED vec4 vColor, vLight, vShineAndFog;
+
+vec3 ToEye(vec3 position) {
+    return normalize(uEye.xyz - position * uEye.w);
+}
 
 #ifdef VERTEX
 layout(location = 0) in vec3 aPosition;
@@ -12,10 +21,6 @@ layout(location = 9) in vec4 aCustom1;
 
 // Moves vertices away from the eye without moving them on the screen.
 uniform float uPush;
-
-out vec3 vPosition, vNormal, vLocalPosition, vLocalNormal;
-out vec2 vUv;
-out vec4 vColor;
 
 void main() {
     vTint = aTint;
@@ -33,10 +38,20 @@ void main() {
 #endif
     mat3 rows = mat3(aPlacement);
     vec3 scaleSquared = rows[0] * rows[0] + rows[1] * rows[1] + rows[2] * rows[2];
-    vNormal = (aNormal / (scaleSquared + 1e-12)) * rows;
+    vNormal = normalize((aNormal / (scaleSquared + 1e-12)) * rows + 1e-12);
+
+    vShineAndFog.w = dot(vPosition, uForward) * uFogRamp.x + uFogRamp.y;
+#ifdef VERTEX_LIT
+    Received received = Receive(vPosition, vNormal, ToEye(vPosition), aColor.a);
+    vLight = received.light;
+    vShineAndFog.xyz = received.shine;
+#endif
+#ifdef SHADOWED
+    vShadowPlace = ShadowPlace(vPosition, vNormal);
+#endif
 
 #ifdef QUADS
-    gl_Position = uViewMatrix * vec4(vPosition - normalize(uEye.xyz - vPosition * uEye.w) * uPush, 1);
+    gl_Position = uViewMatrix * vec4(vPosition - ToEye(vPosition) * uPush, 1);
 #else
     gl_Position = uViewMatrix * vec4(vPosition, 1);
 #endif
@@ -46,14 +61,7 @@ void main() {
 void main() {}
 
 #else
-#include "SurfaceLighting.glsl"
-
-in vec3 vPosition, vNormal, vLocalPosition, vLocalNormal;
-in vec2 vUv;
-in vec4 vColor;
-
-// 0 opaque, 1 alpha, 2 additive.
-uniform int uBlend;
+const int kOpaque = 0, kAlpha = 1, kAdditive = 2;
 
 // An opaque pixel's fourth channel tells the bloom how much it glows.
 out vec4 oColor;
@@ -70,7 +78,7 @@ void main() {
     surface.position = vPosition;
     surface.localPosition = vLocalPosition;
     surface.localNormal = vLocalNormal;
-    surface.toEye = normalize(uEye.xyz - vPosition * uEye.w);
+    surface.toEye = ToEye(vPosition);
     surface.uv = vUv;
     surface.vertexColor = vColor;
     surface.normal = normalize(vNormal);
@@ -83,7 +91,7 @@ void main() {
     surface.alpha = 1.0;
     surface.occlusion = vColor.a;
 #endif
-    surface.gloss = 0.12;
+    surface.gloss = 0.0;
     surface.metal = 0.0;
     surface.rim = 0.7;
 
@@ -94,10 +102,17 @@ void main() {
 #ifdef UNLIT
     vec3 light = surface.albedo + surface.emission;
 #else
-    vec3 light = Illuminate(surface) + surface.emission;
+#ifdef VERTEX_LIT
+    Received received = Received(vLight, vShineAndFog.xyz);
+#else
+    Received received = Receive(vPosition, surface.normal, surface.toEye, surface.occlusion);
 #endif
-    float fog = Saturate(dot(vPosition, uForward) * uFogRamp.x + uFogRamp.y);
-    light = max(mix(light, uBlend == 2 ? vec3(0) : uFogColor, fog), 0.0) * uExposure;
+#ifdef SHADOWED
+    received.light.w *= Unshaded(vShadowPlace);
+#endif
+    vec3 light = Reflect(surface, received) + surface.emission;
+#endif
+    light = max(mix(light, BLEND == kAdditive ? vec3(0) : uFogColor, Saturate(vShineAndFog.w)), 0.0) * uExposure;
 
     float peak = max(light.r, max(light.g, light.b));
     float excess = peak * uGlowScale;
@@ -107,6 +122,6 @@ void main() {
 #else
     vec3 color = ToScreen(ToneMap(light));
 #endif
-    oColor = uBlend == 0 ? vec4(color, glow) : vec4(color, uBlend == 1 ? 1.0 : glow) * alpha;
+    oColor = BLEND == kOpaque ? vec4(color, glow) : vec4(color, BLEND == kAlpha ? 1.0 : glow) * alpha;
 }
 #endif

@@ -19,6 +19,7 @@ Words WordsOf(std::string_view line) {
 bool ReadOption(SurfaceShader& shader, const Words& words) {
     if (words == Words{"option", "unlit"}) return shader.unlit = true;
     if (words == Words{"option", "writesDepth"}) return shader.writesDepth = true;
+    if (words == Words{"option", "perPixel"}) return shader.perPixel = true;
     const auto blend = words.size() == 3 && words[1] == "blend" ? EnumNamed<Blend>(words[2]) : std::nullopt;
     if (blend) shader.blend = *blend;
     return blend.has_value();

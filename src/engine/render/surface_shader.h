@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/content_store.h"
-#include "engine/base/maths.h"
+#include "engine/render/linear_color.h"
 
 namespace Engine {
 
@@ -26,6 +26,9 @@ struct SurfaceShader {
         Type type = Type::Float;
         Vec4 defaultValue;
         int instanceSlot = -1;  ///< The first of its numbers in an instance; -1 if a whole draw call shares it.
+
+        /// Makes a colour linear.
+        Vec4 ForShader(Vec4 value) const { return type == Type::Color ? ToLinear(Color::From(value)) : value; }
     };
 
     /// Null if there is no such file. Mistakes in its declarations are logged.
@@ -38,6 +41,7 @@ struct SurfaceShader {
     Blend blend = Blend::Opaque;
     bool unlit = false;
     bool writesDepth = false;  ///< Even when blended.
+    bool perPixel = false;     ///< Never lit by the vertex, however small its triangles.
     bool displaces = false;
     std::string code;  ///< With empty lines where the declarations were.
 };

@@ -25,6 +25,8 @@ public:
 
     /// How far in front of the camera a point lies.
     float Depth(Vec3 point) const { return dot(point - position, forward); }
+    /// The height of the picture at that depth, in world units.
+    float HeightAt(float depth) const { return 2 * halfSize.y * (orthographic ? 1 : std::max(depth, 1e-3f)); }
     /// False only if the box is surely out of sight.
     bool Sees(const Bounds& bounds) const;
     bool Shows(int layer) const { return layerBits >> layer & 1; }

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kFallbackShader = "Standard";
 
 void Write(Instance& instance, const SurfaceShader::Property& property, Vec4 value) {
-    if (property.type == SurfaceShader::Type::Color) value = ToLinear(Color::From(value));
+    value = property.ForShader(value);
     const int count = property.type == SurfaceShader::Type::Float ? 1 : 4;
     for (int i = 0; i < count; ++i) instance.numbers[property.instanceSlot + i] = value[i];
 }
@@ -121,10 +121,13 @@ private:
         // Shadows differ by shape alone.
         if (forShadow && !look.shader->displaces) look = shadowLook ? *shadowLook : shadowLook.emplace(look);
 
-        const bool mirrored = glm::determinant(Mat3(item.placement)) < 0;
-        const uint32_t kind = KindOf({look, item.mesh, item.submesh, stage, blend, writesDepth && stage != Stage::Floor,
-                                      mirrored, item.receivesShadows && !forShadow},
-                                     depth + Length(item.bounds.Size()) / 2);
+        const Mat3 axes(item.placement);
+        const bool mirrored = glm::determinant(axes) < 0;
+        const float scale = std::sqrt(std::max({dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])}));
+        const uint32_t kind =
+            KindOf({look, item.mesh, item.submesh, stage, blend, writesDepth && stage != Stage::Floor, mirrored,
+                    item.receivesShadows && !forShadow, scale, scale / list.GetView().HeightAt(depth)},
+                   depth + Length(item.bounds.Size()) / 2);
         const int order = stage == Stage::Solid ? 0 : item.material->order;
         draws.push_back({stage, order, -depth, kind, depth, static_cast<uint32_t>(instances.size()), quads});
         instances.push_back(instance);
@@ -136,7 +139,10 @@ private:
                                      batch.mirrored, batch.receivesShadows},
                                     static_cast<uint32_t>(kinds.size()));
         if (isNew) kinds.push_back({batch, farSide});
-        kinds[found->second].nearestFarSide = std::min(kinds[found->second].nearestFarSide, farSide);
+        Kind& kind = kinds[found->second];
+        kind.nearestFarSide = std::min(kind.nearestFarSide, farSide);
+        kind.batch.greatestScale = std::max(kind.batch.greatestScale, batch.greatestScale);
+        kind.batch.greatestScreenScale = std::max(kind.batch.greatestScreenScale, batch.greatestScreenScale);
         return found->second;
     }
 

@@ -39,6 +39,9 @@ struct Batch {
     bool writesDepth;
     bool mirrored;
     bool receivesShadows;
+    /// The most that one unit of the mesh measures on any instance: in world units, and in heights of the picture.
+    float greatestScale;
+    float greatestScreenScale;
 
     size_t firstInstance = 0;
     size_t instanceCount = 0;

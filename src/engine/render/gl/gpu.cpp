@@ -23,7 +23,14 @@ void Upload(MeshCopy& copy, const MeshData& data) {
     std::vector<uint32_t> indices;
     copy.submeshes.clear();
     for (const MeshData::Triangles& triangles : data.submeshes) {
-        copy.submeshes.push_back({indices.size(), static_cast<GLsizei>(triangles.size())});
+        MeshCopy::Range range{indices.size(), static_cast<GLsizei>(triangles.size())};
+        for (size_t i = 0; i < triangles.size(); ++i) {
+            const size_t next = i % 3 == 2 ? i - 2 : i + 1;
+            const float edge = Distance(data.positions[triangles[i]], data.positions[triangles[next]]);
+            range.meanEdge += edge / static_cast<float>(triangles.size());
+            range.longestEdge = std::max(range.longestEdge, edge);
+        }
+        copy.submeshes.push_back(range);
         indices.insert(indices.end(), triangles.begin(), triangles.end());
     }
     copy.Fill(vertices, GL_STATIC_DRAW);

@@ -20,6 +20,8 @@ struct MeshCopy {
     struct Range {
         size_t firstIndex;
         GLsizei count;
+        float meanEdge = 0;
+        float longestEdge = 0;
     };
 
     /// Replaces the vertices, and leaves the vertex array bound.

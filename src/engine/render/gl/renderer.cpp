@@ -98,7 +98,7 @@ void Renderer::DrawCamera(const Camera& camera, Framebuffer& scratch, Target tar
 
     scratch.Begin(target.size);
     Clear(Color::From(ambience.background.Channels() * std::exp2(profile.exposure / kGamma)).WithAlpha(0));
-    painter.PaintPicture(Batches::From(list, gpu.Content(), Batches::Purpose::Picture), scene, shadowMap);
+    painter.PaintPicture(Batches::From(list, gpu.Content(), Batches::Purpose::Picture), scene, {quality, shadowMap});
     SetPassState(true);
     Graphics().onWorldPass.Raise({gpu, target.size, &view});
 

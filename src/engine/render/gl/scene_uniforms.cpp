@@ -8,7 +8,6 @@
 namespace Engine::Gl {
 namespace {
 
-constexpr int kLampsByQuality[] = {8, 12, SceneUniforms::kMostLamps};
 /// A lamp that is about to lose its place to a nearer one dims over this distance, instead of going out at once.
 constexpr float kLampFadeDistance = 1.5f;
 constexpr float kFarthestFocus = 30;
@@ -33,8 +32,7 @@ void ChooseLamps(SceneUniforms& scene, std::vector<const Light*> lamps, Vec3 foc
         return Distance(lamp->Position(), focus) - lamp->range * std::min(lamp->intensity, 1.5f);
     };
     std::ranges::stable_sort(lamps, {}, remoteness);
-    scene.lampCount = std::min(most, static_cast<int>(lamps.size()));
-    for (int i = 0; i < scene.lampCount; ++i) {
+    for (int i = 0; i < most && HasIndex(lamps, i); ++i) {
         const Light& lamp = *lamps[i];
         const float lead = HasIndex(lamps, most) ? remoteness(lamps[most]) - remoteness(&lamp) : kLampFadeDistance;
         scene.lampPlaces[i] = Vec4(lamp.Position(), 1 / (lamp.range * lamp.range));
@@ -61,7 +59,7 @@ SceneUniforms SceneUniforms::Gather(const View& view, const AmbienceValues& ambi
     if (ambience.fogEnd > ambience.fogStart) {
         scene.fogRamp = Vec2(1, view.Depth(Vec3(0)) - ambience.fogStart) / (ambience.fogEnd - ambience.fogStart);
     }
-    // The shader takes lamps in fours; the spare ones reach nowhere.
+    // The shader always takes the same number of lamps; the spare ones reach nowhere.
     scene.lampPlaces.fill(Vec4(0, -1e4f, 0, 1));
 
     std::vector<const Light*> suns;

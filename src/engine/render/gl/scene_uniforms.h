@@ -13,7 +13,8 @@ namespace Engine::Gl {
 
 /// What all surfaces of one view share, laid out as the block `Scene` of SurfaceHead.glsl. Colours are linear.
 struct SceneUniforms {
-    static constexpr int kMostLamps = 16;
+    static constexpr int kMostLamps = 12;
+    static constexpr int kLampsByQuality[] = {8, 10, kMostLamps};
 
     Mat4 viewMatrix;
     Mat4 shadowMatrix;
@@ -25,7 +26,7 @@ struct SceneUniforms {
     Vec3 ground;
     float glowScale = 0;
     Vec3 fogColor;
-    int lampCount = 0;
+    float padding = 0;
     Vec2 fogRamp;
     Vec2 shadowTexel;
     Vec3 toSun = kUp;

@@ -1,13 +1,17 @@
 #include "engine/render/gl/surface_painter.h"
 
-#include "engine/render/linear_color.h"
-
 namespace Engine::Gl {
 namespace {
 
 /// A mark on the floor shows on surfaces between these distances behind it.
 constexpr float kMarkNearest = -0.08f;
 constexpr float kMarkFarthest = 0.25f;
+
+constexpr float kLongestVertexLitEdge = 2;
+/// In heights of the picture, by quality level.
+constexpr float kVertexLitEdgeOnScreen[] = {0.15f, 0.035f, 0.025f};
+/// A software rasteriser's threads begin only at a flush, and can then fill pixels while we go on with vertices.
+constexpr int kTrianglesBetweenFlushes = 10000;
 
 void SetEnabled(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
@@ -30,17 +34,16 @@ void SetPassState(bool testsDepth) {
     glDisable(GL_CULL_FACE);
 }
 
-void SurfacePainter::PaintPicture(const Batches& work, const SceneUniforms& scene, GLuint shadowMap) {
+void SurfacePainter::PaintPicture(const Batches& work, const SceneUniforms& scene, Lighting lighting) {
     Upload(work, scene);
-    const bool shadowed = shadowMap != 0;
     for (const Stage stage : {Stage::Solid, Stage::Floor, Stage::Blended}) {
-        BindTexture(SurfacePrograms::kShadowMapUnit, shadowMap);
+        BindTexture(SurfacePrograms::kShadowMapUnit, lighting.shadowMap);
         if (stage == Stage::Floor) {
-            PaintFloorMarks(work, shadowed);
+            PaintFloorMarks(work, lighting);
             continue;
         }
         for (const Batch& batch : work.batches) {
-            if (batch.stage == stage) Paint(batch, shadowed);
+            if (batch.stage == stage) Paint(batch, lighting);
         }
     }
 }
@@ -63,7 +66,7 @@ void SurfacePainter::Upload(const Batches& work, const SceneUniforms& scene) {
 }
 
 // The stencil first takes the pixels whose surface is not too far behind a mark, which leaves out pits.
-void SurfacePainter::PaintFloorMarks(const Batches& work, bool shadowed) {
+void SurfacePainter::PaintFloorMarks(const Batches& work, Lighting lighting) {
     SetPassState(true);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, 1, 1);
@@ -83,23 +86,36 @@ void SurfacePainter::PaintFloorMarks(const Batches& work, bool shadowed) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     for (const Batch& batch : work.batches) {
-        if (batch.stage == Stage::Floor) Paint(batch, shadowed, kMarkNearest);
+        if (batch.stage == Stage::Floor) Paint(batch, lighting, kMarkNearest);
     }
     glDisable(GL_STENCIL_TEST);
 }
 
-void SurfacePainter::Paint(const Batch& batch, bool shadowed, float push) {
+void SurfacePainter::Paint(const Batch& batch, Lighting lighting, float push) {
     const Look& look = batch.look;
-    const Program* program =
-        UseLook(look, {.quads = !batch.mesh, .shadowed = shadowed && batch.receivesShadows && !look.shader->unlit});
+    SurfacePrograms::Variant variant{.blend = batch.blend, .quads = !batch.mesh};
+    if (!look.shader->unlit) {
+        variant.lamps = SceneUniforms::kLampsByQuality[lighting.quality];
+        variant.vertexLit = IsLitByVertex(batch, lighting.quality);
+        variant.shadowed = lighting.shadowMap != 0 && batch.receivesShadows;
+    }
+    const Program* program = UseLook(look, variant);
     if (!program) return;
-    program->Set("uBlend", static_cast<int>(batch.blend));
     program->Set("uPush", push);
     SetBlend(batch.blend);
     SetEnabled(GL_CULL_FACE, batch.mesh && !look.material->twoSided);
     SetEnabled(GL_DEPTH_TEST, !look.material->drawnOnTop);
     glDepthMask(batch.writesDepth);
     Draw(batch);
+}
+
+// A software rasteriser shades 4 x 4 pixels for the least sliver, so small triangles are far cheaper to light by their
+// corners. It shows only on those that are large on the screen, or large beside a lamp's pool.
+bool SurfacePainter::IsLitByVertex(const Batch& batch, int quality) {
+    if (!batch.mesh || batch.look.shader->perPixel) return false;
+    const MeshCopy::Range& range = gpu.CopyOf(*batch.mesh).submeshes[batch.submesh];
+    return range.longestEdge * batch.greatestScale < kLongestVertexLitEdge &&
+           range.meanEdge * batch.greatestScreenScale < kVertexLitEdgeOnScreen[quality];
 }
 
 const Program* SurfacePainter::UseLook(const Look& look, SurfacePrograms::Variant variant) {
@@ -109,24 +125,24 @@ const Program* SurfacePainter::UseLook(const Look& look, SurfacePrograms::Varian
         return entry && property.type == SurfaceShader::Type::Texture ? entry->texture.Get() : nullptr;
     };
     for (size_t i = 0; i < properties.size(); ++i) {
-        if (textureOf(properties[i])) variant.texturesSet |= variant.Bit(i);
+        const bool isTexture = properties[i].type == SurfaceShader::Type::Texture;
+        const bool isSet = isTexture ? textureOf(properties[i]) != nullptr : look.Find(properties[i].name) != nullptr;
+        if (isSet && properties[i].instanceSlot < 0) variant.propertiesSet |= variant.Bit(i);
     }
     const Program& program = programs.For(gpu, *look.shader, variant);
     if (!program.Use()) return nullptr;
 
     int unit = SurfacePrograms::kShadowMapUnit;
     for (const SurfaceShader::Property& property : properties) {
-        if (property.instanceSlot >= 0) continue;
         const Properties::Entry* entry = look.Find(property.name);
-        const Vec4 value = entry ? entry->numbers : property.defaultValue;
-        switch (property.type) {
-            case SurfaceShader::Type::Float: program.Set(property.name, value.x); break;
-            case SurfaceShader::Type::Vector: program.Set(property.name, value); break;
-            case SurfaceShader::Type::Color: program.Set(property.name, ToLinear(Color::From(value))); break;
-            case SurfaceShader::Type::Texture:
-                program.Set(property.name, ++unit);
-                if (const Texture* texture = textureOf(property)) gpu.Bind(unit, *texture);
-                break;
+        if (!entry || property.instanceSlot >= 0) continue;
+        if (const Texture* texture = textureOf(property)) {
+            program.Set(property.name, ++unit);
+            gpu.Bind(unit, *texture);
+        } else if (property.type == SurfaceShader::Type::Float) {
+            program.Set(property.name, entry->numbers.x);
+        } else if (property.type != SurfaceShader::Type::Texture) {
+            program.Set(property.name, property.ForShader(entry->numbers));
         }
     }
     return &program;
@@ -154,6 +170,11 @@ void SurfacePainter::Draw(const Batch& batch) {
     }
     ++gpu.work.drawCalls;
     gpu.work.triangles += corners / 3 * instances;
+
+    trianglesSinceFlush += corners / 3 * instances;
+    if (trianglesSinceFlush < kTrianglesBetweenFlushes) return;
+    trianglesSinceFlush = 0;
+    glFlush();
 }
 
 }  // namespace Engine::Gl

@@ -14,14 +14,19 @@ class SurfacePainter {
 public:
     explicit SurfacePainter(Gpu& gpu) : gpu(gpu) {}
 
-    /// `shadowMap` is 0 when there is none.
-    void PaintPicture(const Batches& work, const SceneUniforms& scene, GLuint shadowMap);
+    struct Lighting {
+        int quality;
+        GLuint shadowMap;  ///< 0 when there is none.
+    };
+
+    void PaintPicture(const Batches& work, const SceneUniforms& scene, Lighting lighting);
     void PaintDepth(const Batches& work, const Mat4& viewMatrix);
 
 private:
     void Upload(const Batches& work, const SceneUniforms& scene);
-    void PaintFloorMarks(const Batches& work, bool shadowed);
-    void Paint(const Batch& batch, bool shadowed, float push = 0);
+    void PaintFloorMarks(const Batches& work, Lighting lighting);
+    void Paint(const Batch& batch, Lighting lighting, float push = 0);
+    bool IsLitByVertex(const Batch& batch, int quality);
     /// Null if the shader is broken.
     const Program* UseLook(const Look& look, SurfacePrograms::Variant variant);
     void Draw(const Batch& batch);
@@ -31,6 +36,7 @@ private:
     Buffer sceneBuffer;
     Buffer instanceBuffer;
     MeshCopy quads;
+    int trianglesSinceFlush = 0;
 };
 
 }  // namespace Engine::Gl

@@ -5,29 +5,34 @@
 namespace Engine::Gl {
 namespace {
 
-std::string Declaration(const SurfaceShader::Property& property, bool hasTexture) {
+std::string Declaration(const SurfaceShader::Property& property, bool isSet) {
     const bool isFloat = property.type == SurfaceShader::Type::Float;
     if (property.type == SurfaceShader::Type::Texture) {
-        return fmt::format("uniform sampler2D {0};\nconst bool {0}_set = {1};\n", property.name, hasTexture);
+        return fmt::format("uniform sampler2D {0};\nconst bool {0}_set = {1};\n", property.name, isSet);
     }
-    if (property.instanceSlot < 0) return fmt::format("uniform {} {};\n", isFloat ? "float" : "vec4", property.name);
+    if (property.instanceSlot < 0) {
+        const std::string_view type = isFloat ? "float" : "vec4";
+        if (isSet) return fmt::format("uniform {} {};\n", type, property.name);
+        const Vec4 value = property.ForShader(property.defaultValue);
+        return fmt::format("const {0} {1} = {0}(vec4({2:#}, {3:#}, {4:#}, {5:#}));\n", type, property.name, value.x,
+                           value.y, value.z, value.w);
+    }
     const std::string part = isFloat ? fmt::format("[{}]", property.instanceSlot % 4) : "";
     return fmt::format("#define {} vCustom{}{}\n", property.name, property.instanceSlot / 4, part);
 }
 
 std::string Source(const SurfaceShader& shader, SurfacePrograms::Variant variant) {
-    std::string source;
-    const std::pair<const char*, bool> switches[] = {{"QUADS", variant.quads},
-                                                     {"SHADOWED", variant.shadowed},
-                                                     {"DEPTH_ONLY", variant.depthOnly},
-                                                     {"UNLIT", shader.unlit},
-                                                     {"DISPLACED", shader.displaces}};
+    std::string source =
+        fmt::format("#define BLEND {}\n#define LAMPS {}\n", static_cast<int>(variant.blend), variant.lamps);
+    const std::pair<const char*, bool> switches[] = {{"QUADS", variant.quads},       {"VERTEX_LIT", variant.vertexLit},
+                                                     {"SHADOWED", variant.shadowed}, {"DEPTH_ONLY", variant.depthOnly},
+                                                     {"UNLIT", shader.unlit},        {"DISPLACED", shader.displaces}};
     for (const auto& [name, on] : switches) {
         if (on) source += fmt::format("#define {}\n", name);
     }
     source += "#include \"SurfaceHead.glsl\"\n";
     for (size_t i = 0; i < shader.properties.size(); ++i) {
-        source += Declaration(shader.properties[i], variant.texturesSet & SurfacePrograms::Variant::Bit(i));
+        source += Declaration(shader.properties[i], variant.propertiesSet & SurfacePrograms::Variant::Bit(i));
     }
     // The line numbers of the compiler's messages are then those of the shader's file.
     source += "#if defined(FRAGMENT) || defined(DISPLACED)\n#line 1\n" + shader.code + "#endif\n";

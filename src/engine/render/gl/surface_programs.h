@@ -19,7 +19,10 @@ public:
     struct Variant {
         static uint64_t Bit(size_t property) { return uint64_t{1} << property % 64; }
 
-        uint64_t texturesSet = 0;
+        uint64_t propertiesSet = 0;  ///< The others are compiled in with their defaults.
+        Blend blend = Blend::Opaque;
+        int lamps = 0;
+        bool vertexLit = false;
         bool quads = false;
         bool shadowed = false;
         bool depthOnly = false;

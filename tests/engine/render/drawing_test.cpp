@@ -1,0 +1,212 @@
+#include "engine/base/text.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/picture_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const Vec3 kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kNothing{0};
+
+auto Is(Vec3 color) {
+    return IsNear(color, 0.03f);
+}
+
+class Drawing : public PictureTest {
+public:
+    Drawing() {
+        Define("data/Bare.json", "class: PostProfile  vignette: 0  bloomIntensity: 0  antialiasing: false");
+        DefineTemplate("Card", "MeshRenderer { mesh: Quad  material: Unlit }");
+        DefineTemplate("Floor", "rotation: [90 0 0]  scale: 10  MeshRenderer { mesh: Quad  tint: #b0b0b0 }");
+    }
+
+    /// Looking north from (0, 0, -5), before a black background.
+    void ShowFromSouth(const std::string& objects) { Show("position: [0 0 -5]", objects); }
+    void ShowFromAbove(const std::string& objects) { Show("position: [0 8 -4]  rotation: [63 0 0]", objects); }
+
+private:
+    void Show(const std::string& pose, const std::string& objects) {
+        LoadSceneText("/Eye { " + pose + " Camera { profile: Bare } } " +
+                      "/Air { Ambience { sky: #404040  ground: #404040  background: #000000 } } " + objects);
+    }
+};
+
+TEST_F(Drawing, EastIsRightUpIsUpAndOnlyFrontsShow) {
+    ShowFromSouth(R"(
+        /East { base: Card  position: [2 1.5 0]  MeshRenderer { tint: #ff0000 } }
+        /TurnedAway { base: Card  rotation: [0 180 0] }
+        /Mirrored { base: Card  position: [-2 0 0]  scale: [-1 1 1]  MeshRenderer { tint: #00ff00 } }
+        /Unseen { base: Card  position: [0 -2 0]  layer: Debris })");
+    Camera::Main()->layers = ~LayerMask("Debris");
+    EXPECT_THAT(ColorAt(window->Capture(), {0.76f, 0.76f}), Is(kRed));
+    EXPECT_THAT(ColorSeenAt({2, 1.5f, 0}), Is(kRed));
+    EXPECT_THAT(ColorSeenAt({0, 0, 0}), Is(kNothing));
+    EXPECT_THAT(ColorSeenAt({-2, 0, 0}), Is(kGreen));
+    EXPECT_THAT(ColorSeenAt({0, -2, 0}), Is(kNothing));
+}
+
+TEST_F(Drawing, ARendererFollowsMovesSwitchesAndANewShapeOutOfAFarPatch) {
+    ShowFromSouth("/Carrier { position: [100 0 0]  /Card { base: Card } }  /Other { base: Card  position: [101 0 0] }");
+    EXPECT_THAT(ColorSeenAt({}), Is(kNothing));
+    Object("Carrier")->SetPosition({});
+    EXPECT_THAT(ColorSeenAt({}), Is(Vec3(1)));
+    Object("Carrier")->SetActive(false);
+    EXPECT_THAT(ColorSeenAt({}), Is(kNothing));
+
+    const auto mesh = Asset<Mesh>::Make(MeshData::Quad());
+    On<MeshRenderer>("Other")->SetMesh(mesh);
+    EXPECT_THAT(ColorSeenAt({}), Is(kNothing));
+    MeshData shifted;
+    shifted.Append(MeshData::Quad(), Compose({-101, 0, 0}, {}, Vec3(1)));
+    mesh->SetData(shifted);
+    EXPECT_THAT(ColorSeenAt({}), Is(Vec3(1)));
+}
+
+TEST_F(Drawing, BlendedThingsLayerFromFarToNearAndHideBehindSolidOnes) {
+    Define("materials/Glass.json", "shader: Unlit  blend: Alpha");
+    ShowFromSouth(R"(
+        /Near { base: Card  position: [0 0 -1]  MeshRenderer { material: Glass  tint: #ff000080 } }
+        /Hidden { base: Card  position: [0 0 2]  MeshRenderer { tint: #ffffff80 } }
+        /Middle { base: Card  MeshRenderer { tint: #00ff0080 } }
+        /Solid { base: Card  position: [0 0 1]  MeshRenderer { tint: #0000ff } })");
+    EXPECT_THAT(ColorSeenAt({}), Is({0.5f, 0.25f, 0.25f}));
+    On<MeshRenderer>("Middle")->OwnMaterial().order = 1;
+    EXPECT_THAT(ColorSeenAt({}), Is({0.25f, 0.5f, 0.25f}));
+    EXPECT_EQ(On<MeshRenderer>("Near")->GetMaterial()->order, 0);
+}
+
+TEST_F(Drawing, OverridesReachOneRendererAndSplitItsDrawCallOnlyIfTheyMust) {
+    Define("shaders/Mixer.glsl", R"(option unlit
+instanced float _Red = 1
+instanced color _Extra = #000000
+property float _Green = 0
+void Shade(inout Surface surface) { surface.albedo = vec3(_Red, _Green, 0) + _Extra.rgb; })");
+    Define("materials/Mixer.json", "shader: Mixer");
+    ShowFromSouth(R"(
+        /A { base: Card  position: [-2 0 0]  MeshRenderer { material: Mixer } }
+        /B { base: Card  MeshRenderer { material: Mixer } }
+        /C { base: Card  position: [2 0 0]  MeshRenderer { material: Mixer } })");
+    const int together = window->DrawCalls();
+
+    Properties& overrides = On<MeshRenderer>("B")->overrides;
+    overrides.SetFloat("_Red", 0);
+    overrides.SetColor("_Extra", {0, 0, 0.5f});
+    EXPECT_THAT(ColorSeenAt({}), Is({0, 0, 0.5f}));
+    EXPECT_EQ(window->DrawCalls(), together);
+
+    for (const char* name : {"A", "B"}) On<MeshRenderer>(name)->overrides.SetFloat("_Green", 1);
+    EXPECT_THAT(ColorSeenAt({-2, 0, 0}), Is({1, 1, 0}));
+    EXPECT_THAT(ColorSeenAt({0, 0, 0}), Is({0, 1, 0.5f}));
+    EXPECT_THAT(ColorSeenAt({2, 0, 0}), Is(kRed));
+    EXPECT_EQ(window->DrawCalls(), together + 1);
+}
+
+TEST_F(Drawing, TheLampInViewMakesItsPoolWhateverShinesFurtherOff) {
+    std::string objects = "/Floor { base: Floor }";
+    for (int i = 0; i < 30; ++i) objects += fmt::format("/Far{0} {{ position: [{0} -5 14]  Light {{}} }}", i - 15);
+    ShowFromAbove(objects + "/Lamp { position: [-2 1 0]  Light { color: #ff0000  range: 3 } }");
+    Graphics().SetQuality(0);
+    const Vec3 dim = ColorSeenAt({3, 0, 0});
+    EXPECT_THAT(dim, Is(Vec3(0.16f)));
+    EXPECT_GT(ColorSeenAt({-2, 0, 0}).r, 0.45f);
+    EXPECT_NEAR(ColorSeenAt({-2, 0, 0}).g, dim.g, 0.02f);
+    On<Light>("Lamp")->SetEnabled(false);
+    EXPECT_THAT(ColorSeenAt({-2, 0, 0}), Is(dim));
+}
+
+TEST_F(Drawing, TheSunCastsShadowsAwayFromItselfAtTheTopQualityOnly) {
+    ShowFromAbove(R"(/Floor { base: Floor }
+        /Sun { rotation: [45 90 0]  Light { type: Directional } }
+        /Block { position: [0 2 0]  MeshRenderer { mesh: Cube } })");
+    const Vec3 lit = ColorSeenAt({-2, 0, 0});
+    EXPECT_LT(ColorSeenAt({2, 0, 0}).r, lit.r - 0.25f);
+    On<MeshRenderer>("Block")->castsShadows = false;
+    EXPECT_THAT(ColorSeenAt({2, 0, 0}), Is(lit));
+    On<MeshRenderer>("Block")->castsShadows = true;
+    Graphics().SetQuality(1);
+    EXPECT_THAT(ColorSeenAt({2, 0, 0}), Is(lit));
+}
+
+TEST_F(Drawing, MarksLieOnTheFloorAndNotOverAPitOrOnWhatStandsThere) {
+    ShowFromAbove(R"(
+        /West { base: Card  position: [-5 0 0]  rotation: [90 0 0]  scale: 10 }
+        /PitBottom { base: Card  position: [0 -2 0]  rotation: [90 0 0]  scale: 20  MeshRenderer { tint: #0000ff } }
+        /Block { position: [-2 0.5 0]  MeshRenderer { mesh: Cube  material: Unlit  tint: #00ff00 } }
+        /Dirt { rotation: [90 0 0]  scale: [6 2 1]  DecalProjector { material: Unlit  tint: #800000 } }
+        /Walker { position: [-3 0 -2.5]  BlobShadow { radius: 1  strength: 1 } })");
+    Graphics().SetQuality(0);
+    EXPECT_THAT(ColorSeenAt({-0.5f, 0, 0}), Is(kRed));
+    EXPECT_THAT(ColorSeenAt({1, 0, 0}), Is(kBlue));
+    EXPECT_THAT(ColorSeenAt({-2, 1, -0.3f}), Is(kGreen));
+    EXPECT_LT(ColorSeenAt({-3, 0, -2.5f}).r, 0.2f);
+}
+
+TEST_F(Drawing, TexturesShowUprightAndFollowEditsAndCameras) {
+    ShowFromSouth(R"(/Screen { base: Card  scale: 4 }
+        /Spy { position: [50 0 -1]  Camera { profile: Bare  background: #0000ff  priority: -1 } }
+        /Watched { base: Card  position: [50 0.5 0]  scale: [3 1 1]  MeshRenderer { tint: #ff0000 } })");
+    const auto painted = Asset<Texture>::Make(Image(2, 2, kBlack));
+    painted->filter = Texture::Filter::Nearest;
+    On<MeshRenderer>("Screen")->overrides.SetTexture("_MainTex", painted);
+    EXPECT_THAT(ColorSeenAt({1, -1, 0}), Is(kNothing));
+    painted->Edit().SetPixel(1, 0, {0, 1, 0});
+    EXPECT_THAT(ColorSeenAt({1, -1, 0}), Is(kGreen));
+
+    On<Camera>("Spy")->target = Texture::MakeTarget({32, 32});
+    On<MeshRenderer>("Screen")->overrides.SetTexture("_MainTex", On<Camera>("Spy")->target);
+    RunFrames();
+    EXPECT_THAT(ColorSeenAt({0, 1, 0}), Is(kRed));
+    EXPECT_THAT(ColorSeenAt({0, -1, 0}), Is(kBlue));
+    EXPECT_THAT(ColorAt(*On<Camera>("Spy")->Snapshot({20, 20}), {0.5f, 0.8f}), Is(kRed));
+}
+
+TEST_F(Drawing, TheProfileExposesGradesAndBlooms) {
+    ShowFromSouth(R"(/Grey { base: Card  position: [-2.5 0 0]  MeshRenderer { tint: #404040 } }
+        /Ember { position: [2 0 0]  MeshRenderer { mesh: Quad  material: Glow } })");
+    PostProfile& profile = *Camera::Main()->profile;
+    const Vec3 grey{-2.5f, 0, 0}, besideEmber{2.65f, 0, 0};
+    EXPECT_THAT(ColorSeenAt(grey), Is(Vec3(0.25f)));
+    profile.exposure = 1;
+    EXPECT_THAT(ColorSeenAt(grey), Is(Vec3(0.35f)));
+    profile.exposure = 0;
+    profile.bloomIntensity = 1;
+    EXPECT_GT(ColorSeenAt(besideEmber).r, 0.1f);
+    Graphics().SetQuality(0);
+    EXPECT_THAT(ColorSeenAt(besideEmber), Is(kNothing));
+    profile.contrast = 3;
+    EXPECT_LT(ColorSeenAt(grey).r, 0.2f);
+}
+
+TEST_F(Drawing, ALowResolutionShrinksThePictureButNotTheOverlay) {
+    ShowFromSouth("/East { base: Card  position: [2 1.5 0]  MeshRenderer { tint: #ff0000 } }");
+    std::vector<Int2> sizes;
+    const auto note = [&](const DrawPass& pass) { sizes.push_back(pass.size); };
+    Graphics().onOverlayPass.Subscribe(this, note);
+    Graphics().onWorldPass.Subscribe(this, note);
+    Graphics().SetResolution({80, 60});
+    EXPECT_THAT(ColorSeenAt({2, 1.5f, 0}), Is(kRed));
+    EXPECT_THAT(sizes, ElementsAre(Int2(80, 60), Int2(160, 120)));
+}
+
+TEST_F(Drawing, EverySurfaceShaderCompilesAndABrokenOneIsReportedOnceByLine) {
+    ShowFromSouth("/Card { base: Card }  /Sun { Light { type: Directional } }");
+    Material& material = On<MeshRenderer>("Card")->OwnMaterial();
+    for (const std::string& name : Content().Names("shaders", ".glsl")) {
+        if (!HasText(*Content().Read("shaders/" + name + ".glsl"), "void Shade(")) continue;
+        material.shader = name;
+        RunFrames();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+
+    Define("shaders/Broken.glsl", "option blend Alpha\nvoid Shade(inout Surface surface) {\n    nonsense;\n}");
+    material.shader = "Broken";
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("0:3(")));
+}
+
+}  // namespace
+}  // namespace Engine
