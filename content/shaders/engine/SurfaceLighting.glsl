@@ -51,7 +51,7 @@ Received Receive(vec3 position, vec3 normal, vec3 toEye, float occlusion) {
 #ifdef SHADOWED
 // Where to look into the shadow map. It lies a little off the surface, which would otherwise shade itself.
 vec3 ShadowPlace(vec3 position, vec3 normal) {
-    return (uShadowMatrix * vec4(position + normal * (2.2 * uShadowTexel.y), 1)).xyz;
+    return (uShadowMatrix * vec4(position + normal * (2.8 * uShadowTexel.y), 1)).xyz;
 }
 
 uniform sampler2DShadow uShadowMap;

@@ -12,6 +12,8 @@ constexpr float kFarthestShadow = 45;
 /// How far towards the sun a thing may be from the shaded ground.
 constexpr float kCasterReach = 30;
 constexpr float kLeastRadius = 0.5f;
+/// The shadow of anything smaller is lost in the blur, and not worth its draw call.
+constexpr float kLeastCasterTexels = 8;
 /// The map's radius changes in steps, this many to a doubling; a smooth change would make edges crawl.
 constexpr float kRadiusSteps = 5;
 
@@ -50,7 +52,8 @@ GLuint SunShadows::Draw(const DrawList& seen, SceneUniforms& scene, SurfacePaint
 
     DrawList casters(view);
     for (const RendererIndex::Entry* entry : World::Current().Get<RendererIndex>().SeenBy(view)) {
-        if (entry->renderer->castsShadows) casters.AddRenderer(*entry->renderer, entry->bounds);
+        const bool isLargeEnough = Length(entry->bounds.Size()) > kLeastCasterTexels * texel;
+        if (entry->renderer->castsShadows && isLargeEnough) casters.AddRenderer(*entry->renderer, entry->bounds);
     }
     const Batches batches = Batches::From(casters, content, Batches::Purpose::Shadow);
     if (batches.batches.empty()) return 0;
