@@ -85,13 +85,19 @@ std::optional<std::string> DataFolderService::MoveAside(std::string_view name) {
     return aside;
 }
 
-bool DataFolderService::EraseAll() {
-    if (root.empty() || !IsInUse(root)) return true;
+std::vector<fs::directory_entry> DataFolderService::Entries() const {
+    std::vector<fs::directory_entry> entries;
+    if (root.empty() || !IsInUse(root)) return entries;
     std::error_code error;
-    std::vector<fs::path> entries;
     for (fs::directory_iterator at(root, error), end; !error && at != end; at.increment(error)) entries.push_back(*at);
-    bool erased = Succeeded(error, "list", root.native());
-    for (const fs::path& entry : entries) {
+    Succeeded(error, "list", root.native());
+    return entries;
+}
+
+bool DataFolderService::EraseAll() {
+    bool erased = true;
+    for (const fs::path& entry : Entries()) {
+        std::error_code error;
         fs::remove_all(entry, error);
         erased &= Succeeded(error, "erase", entry.native());
     }

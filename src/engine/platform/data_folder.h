@@ -28,6 +28,8 @@ public:
     bool Delete(std::string_view name);
     /// Renames an unreadable file to a name that is not in use, and gives that name.
     std::optional<std::string> MoveAside(std::string_view name);
+    /// What lies directly inside.
+    std::vector<std::filesystem::directory_entry> Entries() const;
     /// Empties the folder. Links in it are removed, not followed.
     bool EraseAll();
 

@@ -1,5 +1,6 @@
 #include "engine/platform/system_info.h"
 
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
 
@@ -24,6 +25,13 @@ std::string ProcessorFact(std::string_view label) {
 
 std::string_view ApplicationVersion() {
     return TARNWICK_VERSION;
+}
+
+CalendarDay Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_yday + 1};
 }
 
 SystemInfo::SystemInfo()

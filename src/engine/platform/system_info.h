@@ -14,6 +14,14 @@ enum class DeviceType { Unknown, Handheld, Console, Desktop };
 /// Of the form d.dddd.dd.dd.
 std::string_view ApplicationVersion();
 
+struct CalendarDay {
+    int year;
+    int dayOfYear;  ///< From 1.
+};
+
+/// In the machine's time zone. For stamps only: nothing that happens in the game may depend on it.
+CalendarDay Today();
+
 /// What the game runs on and how it was launched. These are plain values, so a test can be any machine.
 class SystemInfo : public Service {
 public:
