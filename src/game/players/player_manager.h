@@ -1,0 +1,117 @@
+#pragma once
+
+#include "game/core/global_save.h"
+#include "game/core/singleton.h"
+
+namespace Engine {
+class InputPlayer;
+struct InputEvent;
+}  // namespace Engine
+
+namespace Tarnwick {
+
+class QuestSet;
+class SettingsManager;
+struct PathParameters;
+struct PlayerParameters;
+
+/// Owns the players of a run and the live global record: joining, leaving, respawning, money and rumble.
+class PlayerManager : public Singleton<PlayerManager> {
+public:
+    /// After the player is in play, skinned and followed by the camera.
+    Event<Ref<PlayerBehaviour>> OnPlayerAdded;
+    /// While the player is still in `activePlayers`.
+    Event<Ref<PlayerBehaviour>> OnPlayerRemoved;
+    /// These two tell the player's front check point.
+    Event<Ref<PlayerBehaviour>, Vec3> OnPlayerSweep;
+    Event<Ref<PlayerBehaviour>, Vec3> OnPlayerUse;
+    Event<ItemType> OnUseItem;
+    Event<> OnPitDeath;
+    /// The distance rolled.
+    Event<float> OnDodgeRoll;
+    Event<int> OnPlayerGotMoney;
+    Event<int> OnPlayerLostMoney;
+    Event<> OnPlayerGrabbedFossil;
+
+    Asset<QuestSet> collectorQuestSet;
+    Ref<SettingsManager> settingsManager;
+    Asset<PathParameters> pathParams;
+    Ref<SceneObject> cameraPrefab;
+    Ref<SceneObject> prefabVeza;
+    Ref<SceneObject> prefabDiro;  ///< Ravo.
+    Ref<SceneObject> prefabVoriv;
+    Ref<SceneObject> prefabDira;  ///< Vivu.
+    Asset<PlayerParameters> playerParameters;
+    LayerMask respawnCheckLayer;  ///< What makes a cell unfit for spawning.
+
+    GlobalSave globalSave;
+    std::vector<std::string> chosenLevels;            ///< The scene of each level slot for this launch.
+    std::vector<Ref<PlayerBehaviour>> activePlayers;  ///< In the order of joining.
+    bool playerCanJoin = true;
+    bool countingPlaytime = false;
+    bool allowItems = false;
+    bool controlsActive = true;
+
+    static void Describe(Description<PlayerManager>& self);
+
+    // The global record
+
+    GlobalSave LoadGlobalSave();
+    void SaveGlobalSave();
+    void ResetGlobalSave();
+
+    // Joining and leaving
+
+    bool PlayerCanJoin() const;
+    void AddPlayer(int playerID);
+    void RemovePlayer(int playerID);
+    void RemovePlayer(Ref<PlayerBehaviour> player);
+    void RemoveAllPlayers();
+    void ResubscribeToPlayer(int playerID);
+    void CheckForMain();
+    int GetMainPlayerID() const { return mainPlayerID; }
+    void SetMainPlayerID(int id) { mainPlayerID = id; }
+
+    // All players
+
+    /// Makes them let go of what they hold. Unfreeze with the object that froze.
+    void SetPlayerControlsActive(bool value, Ref<SceneObject> freezer);
+    void SetPlayersActive(bool value);
+    void SendReleaseToAllPlayers();
+    void SetPlayerBoneSprings(float weight);
+    void AllowItems(bool allow) { allowItems = allow; }
+    Ref<PlayerBehaviour> GetMainPlayer() const;
+    Ref<SceneObject> GetMainPlayerObject() const;
+    Ref<PlayerBehaviour> GetClosestPlayerTo(Vec3 position) const;
+    Vec3 GetAveragePlayerPosition() const;
+
+    // Coming back
+
+    Vec3 GetSpawnPoint(int playerID) const;
+    /// The free walkable cell nearest to that x and z.
+    Vec3 FindSpawnZone(Vec2 spawnAround, int playerId) const;
+    void CashPenalty(Ref<PlayerBehaviour> player, bool spawnCash);
+    void HandlePlayerDeath(Ref<PlayerBehaviour> player);
+    void MenuRespawnPlayer(Ref<PlayerBehaviour> player);
+    void RespawnNearby(Ref<PlayerBehaviour> player);
+
+    // Money and happenings
+
+    void GotMoney(int amount);
+    void LoseMoney(int amount);
+    void GotGem();
+    void PlayerUsedItem(ItemType item) const { OnUseItem.Raise(item); }
+    void FossilGrabbed(bool value) const;
+    void SendPlayerSweep(Ref<PlayerBehaviour> player) const;
+    void SendPlayerUse(Ref<PlayerBehaviour> player) const;
+    void PlayerFellInPit() const { OnPitDeath.Raise(); }
+    void PlayerDodgeRoll(float distance) const { OnDodgeRoll.Raise(distance); }
+    /// By way of the camera's shake, so every controller feels it.
+    void Rumble(Ref<InputPlayer> player, float intensity) const;
+    void SetSustainedRumble(float intensity) const;
+
+private:
+    int mainPlayerID = -1;
+};
+
+}  // namespace Tarnwick
