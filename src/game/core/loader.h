@@ -42,6 +42,8 @@ public:
     static void Describe(Description<Loader>& self);
     static World StringToWorldType(std::string_view sceneString);
     static bool OutOfBounds(Vec3 position);
+    /// In the lab or a level, as opposed to a menu or the map.
+    static bool IsInPlay() { return Instance() && Instance()->GetGameState() >= GameState::InGame; }
 
     /// Derives the state from the active scene, and stores it along with `currentWorldType`.
     GameState GetGameState();

@@ -26,6 +26,7 @@ public:
 
 private:
     Sequence CheckAtFrameEnd();
+    void TileDestroyed(Ref<TileBasic> tile);
     void FindTiles(Ref<TileBasic> destroyedTile);
     void BuriedCheck();
 

@@ -46,7 +46,7 @@ public:
 
 protected:
     void OnStart() override;
-    void OnFrame() override;
+    void OnLateFrame() override;
 
 private:
     void SetupConnectionIndicator();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/physics/contact_listener.h"
 #include "game/core/cached_rigidbody.h"
 #include "game/core/interactions.h"
 #include "game/fossils/fossil_piece_properties.h"
@@ -8,7 +9,6 @@
 
 namespace Engine {
 class ParticleSystem;
-class Rigidbody;
 class SoundEmitter;
 }  // namespace Engine
 
@@ -24,7 +24,12 @@ class SchematicDoorTemplate;
 
 /// One bone of a skeleton in its slab of rock. Players brush it, drag it and snap it to others. While it is linked to
 /// another piece it has no body, so an assembly stands still. Each concern has a source file of its own.
-class FossilPiece : public Component, public ICanDrag, public ICanDamage, public ICanCrush, public ICanFall {
+class FossilPiece : public Component,
+                    public ContactListener,
+                    public ICanDrag,
+                    public ICanDamage,
+                    public ICanCrush,
+                    public ICanFall {
 public:
     static inline Event<Ref<FossilPiece>> OnFossilDestroyed;
 
@@ -116,13 +121,14 @@ public:
     // Links
 
     /// Tells whether it is linked to any piece.
-    bool SocketCheck() const;
+    bool SocketCheck() const { return !LinkedPieces().empty(); }
+    /// In slot order, without the empty slots.
+    std::vector<Ref<FossilPiece>> LinkedPieces() const;
     /// Has its group made a skeleton, if no connector of it is open.
     void Validate();
     void BreakConnections();
     void GetConnected(Ref<FossilPiece> fossil);
     void GetDisconnected(Ref<FossilPiece> fossil);
-    /// The resource names of the linked pieces, in slot order.
     std::vector<std::string> GetConnectedFossilNames() const;
 
     // Skeletons and the outlines of doors
@@ -148,17 +154,31 @@ protected:
     void OnDestroy() override;
 
     void RemoveRigidbody();
-    /// The connectors of other pieces that reach into a sphere around one of its own.
+    /// The connectors of other pieces among what a query has found.
+    std::vector<Ref<FossilConnector>> ForeignConnectors(const std::vector<Ref<Collider>>& colliders) const;
     std::vector<Ref<FossilConnector>> ConnectorsNear(const FossilConnector& own, float radius) const;
 
 private:
+    /// The latest snap, while it runs.
+    struct SnapState {
+        Ref<SceneObject> pivot;
+        Ref<FossilConnector> connector;
+        Ref<SceneObject> target;
+        bool isSnapping = false;
+        bool hasCollided = false;
+    };
+
     Sequence Awaken();
     void CacheRigidbody();
+    Sequence SetRigidbodyLater(bool active);
 
     void SetupAudio();
     void HandlePlayerSweep(Ref<PlayerBehaviour> player, Vec3 position);
+    void SweepDirt();
     void SweepAudio(bool allClean, bool isMoss);
     Sequence GrowMoss();
+    void ShowMoss(float amount);
+    void WeighMoss();
     void GotMossy();
 
     void Straighten();
@@ -167,28 +187,30 @@ private:
     void ShowIfWillSnap();
     Sequence Snap(Ref<FossilConnector> theirConnector, Ref<FossilConnector> myConnector);
     Sequence SnapTowards(Ref<SceneObject> pivot, Vec3 position, Quat rotation);
+    void EndSnap();
+    void OnTriggerEnter(Collider& other) override { StopSnapIfBlocked(other); }
+    void OnContactBegin(const Contact& contact) override { OnContactStay(contact); }
+    void OnContactStay(const Contact& contact) override;
     void StopSnapIfBlocked(const Collider& obstacle);
 
     void Link(Ref<FossilConnector> myConnector, Ref<FossilConnector> theirConnector);
+    void AcceptLink(Ref<FossilConnector> connector, Ref<FossilPiece> partner);
     void ReconnectOnInitialize();
     void RestIfLinked();
+    void MatchBodyToLinks();
 
     std::optional<CachedRigidbody> cachedRigidbody;
     float normalMass = 1;
     Ref<ParticleSystem> damageFx;
     float lastReleaseTime = 0;
+    float flashEnd = 0;
+    SnapState snap;
 
     Ref<SoundEmitter> audioEmitterNormal;
     Ref<SoundEmitter> audioEmitterMoss;
     SequenceHandle gettingMossy;
     float currentGrowValue = 0;  ///< Seconds that the moss has grown.
     bool wasMossy = false;
-
-    SequenceHandle showingConnected;
-    Ref<FossilConnector> currentSnapConnector;
-    Ref<SceneObject> currentSnapTarget;
-    bool isSnapping = false;
-    bool hasCollided = false;
 };
 
 }  // namespace Tarnwick

@@ -41,6 +41,7 @@ private:
     void GoToCarryPosition();
     void LeaveTemplate();
     void UnburdenCarrier();
+    void SetLayers(Layer value);
     Sequence ScanForTemplates();
 
     Ref<PlayerBehaviour> liftingPlayer;
