@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/core/prelude.h"
+
+namespace Tarnwick {
+
+class TreasurePickup;
+
+/// Scatters an amount of money as piles of coins.
+class MoneyDrop : public Component {
+public:
+    std::vector<Ref<TreasurePickup>> treasurePrefabs;  ///< By rising value.
+
+    static void Describe(Description<MoneyDrop>& self);
+
+    void DropMoney(int value, Vec3 where, float delay, float scatterDist);
+
+private:
+    Sequence Drop(int value, Vec3 where, float delay, float scatterDist);
+};
+
+}  // namespace Tarnwick

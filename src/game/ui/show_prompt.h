@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "game/core/prelude.h"
+#include "game/ui/player_button_name.h"
+
+namespace Tarnwick {
+
+class ButtonSpriteSet;
+
+/// A bubble beside something in a level, with the icon of a button and a label.
+class ShowPrompt : public Component {
+public:
+    PlayerButtonName myButton = PlayerButtonName::Action;
+    AnimatorRef myAnimator;
+
+    static void Describe(Description<ShowPrompt>& self);
+
+    void Configure(PlayerButtonName buttonName, const std::string& labelText);
+    void Show();
+    void Hide();
+    /// With no player, or no set, it stays as it is.
+    void SetGraphics(Ref<PlayerBehaviour> player, const std::string& message);
+    void SetGraphics(Asset<ButtonSpriteSet> spriteSet, const std::string& message);
+    void SetGraphicsDefault();
+    void SetHeight(float y);
+
+private:
+    Asset<ButtonSpriteSet> mySpriteSet;
+};
+
+}  // namespace Tarnwick
