@@ -84,7 +84,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     bool IsRemovedAtOnce() const override { return true; }
-    void RegroupColliders() const;
 
     std::unique_ptr<Bullet::Body> body;
 };

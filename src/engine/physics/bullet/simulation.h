@@ -1,0 +1,67 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/bullet/notices.h"
+
+namespace Engine::Bullet {
+
+/// Bullet's world for what is solid, and a tree of all colliders for queries and triggers.
+class Simulation {
+public:
+    Simulation();
+
+    uint64_t NextSerial() { return ++lastSerial; }
+    LayerMask Meeting(Layer layer) const { return meeting[layer.Index()]; }
+
+    void AwaitCatchUp(Solid& solid) { behind.push_back(&solid); }
+    void Forget(Solid& solid, bool isBehind);
+    void CatchUp();
+
+    /// Those whose bounds reach into the volume, by serial.
+    std::vector<Solid*> Near(const btDbvtVolume& volume) const;
+    /// Sleepers would hover where their support has gone.
+    void WakeAround(btDbvtVolume volume) const;
+
+    /// Bodies that don't collide with each other in this step.
+    using Exemptions = std::vector<std::pair<const Body*, const Body*>>;
+    void Step(Vec3 gravity, float seconds, Exemptions exempt);
+
+private:
+    /// Lets us go through the contacts between their finding and their solving.
+    struct DynamicsWorld final : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void performDiscreteCollisionDetection() override;
+
+        std::function<void()> afterDetection;
+    };
+
+    struct PairFilter final : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+
+    void ReviewContacts();
+    bool Collide(const Solid& a, const Solid& b) const;
+    bool IsOnHiddenFace(const Solid& solid, btVector3 point, btVector3 outward) const;
+    void FindTriggerPairs();
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    PairFilter filter;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+
+    std::array<LayerMask, Layer::kMost> meeting;
+    std::vector<Solid*> behind;
+    std::vector<Solid*> movedSinceStep;
+    Exemptions exemptions;
+    Notices notices;
+    uint64_t lastSerial = 0;
+
+public:
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btDbvt tree;
+    std::vector<Body*> bodies;
+};
+
+}  // namespace Engine::Bullet

@@ -1,0 +1,136 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/bullet/body.h"
+#include "engine/physics/bullet/simulation.h"
+#include "engine/physics/spring_joint.h"
+
+namespace Engine {
+namespace {
+
+using namespace Bullet;
+
+/// Further than any level reaches; stands in for an endless cast.
+constexpr float kLongestCast = 1000;
+
+std::vector<Solid*> Candidates(Simulation& simulation, const btDbvtVolume& volume, QueryFilter filter) {
+    simulation.CatchUp();
+    std::vector<Solid*> found = simulation.Near(volume);
+    std::erase_if(found, [&](const Solid* solid) {
+        return !filter.layers.Has(solid->layer) || (solid->isTrigger && filter.triggers == Triggers::Ignore);
+    });
+    return found;
+}
+
+std::vector<Ref<Collider>> Overlap(Simulation& simulation, const Shape& shape, const btTransform& pose,
+                                   QueryFilter filter) {
+    const Geometry geometry(shape);
+    std::vector<Ref<Collider>> found;
+    for (const Solid* solid : Candidates(simulation, geometry.VolumeAt(pose), filter)) {
+        if (solid->Overlaps(geometry, pose)) found.push_back(&solid->collider);
+    }
+    return found;
+}
+
+std::optional<Hit> Trace(Solid& solid, const btTransform& from, const btTransform& to) {
+    btCollisionWorld::ClosestRayResultCallback ray(from.getOrigin(), to.getOrigin());
+    btCollisionWorld::rayTestSingle(from, to, &solid.object, solid.geometry->Get(), solid.WorldPose(), ray);
+    if (!ray.hasHit()) return std::nullopt;
+    return Hit{&solid.collider, From(ray.m_hitPointWorld), From(ray.m_hitNormalWorld), ray.m_closestHitFraction};
+}
+
+std::optional<Hit> Sweep(Solid& solid, const Geometry& swept, const btTransform& from, const btTransform& to) {
+    btCollisionWorld::ClosestConvexResultCallback sweep(from.getOrigin(), to.getOrigin());
+    btCollisionWorld::objectQuerySingle(swept.Convex(), from, to, &solid.object, solid.geometry->Get(),
+                                        solid.WorldPose(), sweep, 0);
+    if (!sweep.hasHit()) return std::nullopt;
+    return Hit{&solid.collider, From(sweep.m_hitPointWorld), From(sweep.m_hitNormalWorld), sweep.m_closestHitFraction};
+}
+
+/// A shape without size is a ray.
+std::vector<Hit> Cast(Simulation& simulation, const Shape& shape, const btTransform& from, Vec3 direction,
+                      float distance, QueryFilter filter) {
+    const Vec3 way = Normalized(direction) * Clamp(distance, 0.0f, kLongestCast);
+    const btTransform to = Pose(way) * from;
+    const Geometry swept(shape);
+    btDbvtVolume volume = swept.VolumeAt(from);
+    Merge(volume, swept.VolumeAt(to), volume);
+
+    std::vector<Hit> hits;
+    for (Solid* solid : Candidates(simulation, volume, filter)) {
+        std::optional<Hit> hit = shape.halfSize == Vec3(0) ? Trace(*solid, from, to) : Sweep(*solid, swept, from, to);
+        if (!hit || solid->Overlaps(swept, from)) continue;
+        hit->distance *= Length(way);
+        hits.push_back(*hit);
+    }
+    std::ranges::stable_sort(hits, {}, &Hit::distance);
+    return hits;
+}
+
+std::optional<Hit> First(const std::vector<Hit>& hits) {
+    return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+}  // namespace
+
+PhysicsService::PhysicsService() : simulation(std::make_unique<Bullet::Simulation>()) {}
+PhysicsService::~PhysicsService() = default;
+
+void PhysicsService::SetGravity(Vec3 value) {
+    if (std::exchange(gravity, value) == value) return;
+    for (Body* body : simulation->bodies) body->Wake();
+}
+
+std::optional<Hit> PhysicsService::Raycast(Vec3 origin, Vec3 direction, float distance, QueryFilter filter) {
+    return First(RaycastAll(origin, direction, distance, filter));
+}
+
+std::vector<Hit> PhysicsService::RaycastAll(Vec3 origin, Vec3 direction, float distance, QueryFilter filter) {
+    return Cast(*simulation, Shape::Sphere(0), Pose(origin), direction, distance, filter);
+}
+
+std::optional<Hit> PhysicsService::SphereCast(Vec3 origin, float radius, Vec3 direction, float distance,
+                                              QueryFilter filter) {
+    return First(Cast(*simulation, Shape::Sphere(radius), Pose(origin), direction, distance, filter));
+}
+
+std::optional<Hit> PhysicsService::BoxCast(Vec3 center, Vec3 halfExtents, Quat rotation, Vec3 direction, float distance,
+                                           QueryFilter filter) {
+    return First(
+        Cast(*simulation, {Shape::Kind::Box, halfExtents}, Pose(center, rotation), direction, distance, filter));
+}
+
+std::vector<Ref<Collider>> PhysicsService::OverlapSphere(Vec3 center, float radius, QueryFilter filter) {
+    return Overlap(*simulation, Shape::Sphere(radius), Pose(center), filter);
+}
+
+std::vector<Ref<Collider>> PhysicsService::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation,
+                                                      QueryFilter filter) {
+    return Overlap(*simulation, {Shape::Kind::Box, halfExtents}, Pose(center, rotation), filter);
+}
+
+std::vector<Ref<Collider>> PhysicsService::OverlapCapsule(Vec3 from, Vec3 to, float radius, QueryFilter filter) {
+    const btTransform pose = Pose((from + to) * 0.5f, FromToRotation(kUp, to - from));
+    return Overlap(*simulation, Shape::Capsule(radius, Distance(from, to) + 2 * radius), pose, filter);
+}
+
+void PhysicsService::OnPhase(Phase phase) {
+    if (phase == Phase::Solve) return Step();
+    if (!interpolates) return;
+    for (Body* body : simulation->bodies) {
+        if (phase == Phase::BeforeDraw) body->ShowBetweenSteps(Time().StepFraction());
+        if (phase == Phase::AfterDraw) body->StopShowing();
+    }
+}
+
+void PhysicsService::Step() {
+    Bullet::Simulation::Exemptions exempt;
+    for (const Ref<SpringJoint>& joint : FindAll<SpringJoint>()) {
+        const Ref<Rigidbody> own = joint->Get<Rigidbody>();
+        if (!joint->IsEnabled() || !own || !joint->connectedBody) continue;
+        if (!joint->enableCollision) exempt.emplace_back(Body::Of(*own), Body::Of(*joint->connectedBody));
+        joint->Pull(Time().Step());
+    }
+    simulation->Step(gravity, Time().Step(), std::move(exempt));
+}
+
+}  // namespace Engine
