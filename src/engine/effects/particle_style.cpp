@@ -77,7 +77,8 @@ void ParticleStyle::DrawParticles(DrawList& list, const std::vector<Particle>& p
         } else if (facing == Facing::Motion) {
             const Vec3 velocity = Mat3(space) * particle.velocity;
             const Vec2 seen(dot(velocity, list.GetView().Right()), dot(velocity, list.GetView().Up()));
-            list.AddBillboard(place, {width + Length(seen) * stretch, width}, Degrees(std::atan2(seen.y, seen.x)), shown);
+            list.AddBillboard(place, {width + Length(seen) * stretch, width}, Degrees(std::atan2(seen.y, seen.x)),
+                              shown);
         } else {
             list.AddBillboard(place, Vec2(width), particle.angle, shown);
         }

@@ -41,6 +41,15 @@ Bounds MeshRenderer::WorldBounds() const {
     return (mesh ? mesh->LocalBounds() : Bounds()).Transformed(Object().Matrix());
 }
 
+std::optional<Vec4> MeshRenderer::NamedValue(std::string_view name) const {
+    if (const Properties::Entry* own = overrides.Find(name)) return own->numbers;
+    if (const Properties::Entry* shared = GetMaterial()->properties.Find(name)) return shared->numbers;
+    if (name == SurfaceShader::kTint) return kWhite.Channels();
+    const auto shader = SurfaceShader::Find(World::Current().Content(), GetMaterial()->shader);
+    const SurfaceShader::Property* declared = shader ? shader->FindProperty(name) : nullptr;
+    return declared ? std::optional(declared->defaultValue) : std::nullopt;
+}
+
 void MeshRenderer::OnEnable() {
     World::Current().Get<RendererIndex>().Add(*this);
 }

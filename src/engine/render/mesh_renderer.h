@@ -4,11 +4,12 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer_index.h"
 #include "engine/scene/component.h"
+#include "engine/scene/named_values.h"
 
 namespace Engine {
 
 /// Draws a mesh where its object is. Renderers that share mesh and material share a draw call.
-class MeshRenderer : public Component {
+class MeshRenderer : public Component, public NamedValues {
 public:
     /// One for each submesh. Where there is none: the field `material`, else the mesh's default, else "Plain".
     std::vector<Asset<Material>> materials;
@@ -32,6 +33,10 @@ public:
     Material& OwnMaterial(size_t submesh = 0);
 
     Bounds WorldBounds() const;
+
+    /// The properties of its first material; setting one overrides it.
+    std::optional<Vec4> NamedValue(std::string_view name) const override;
+    void SetNamedValue(std::string_view name, Vec4 value) override { overrides.SetVector(name, value); }
 
     void OnEnable() override;
     void OnDisable() override { place.Leave(); }
