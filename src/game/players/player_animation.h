@@ -57,9 +57,8 @@ private:
     void OnLateFrame() override;
 
     void ResetAnimator();
-    void StartFalling();
+    void SetFalling(bool value);
     void SetHolding(bool value);
-    void CancelRoll();
     void PlayHere(const SoundPath& sound) const;
 
     Sequence PerformDigSuccess(bool breaksTheTile);
@@ -67,7 +66,7 @@ private:
     Sequence PerformSweep();
     Sequence DodgeRoll();
     void BeginSwing();
-    Sequence Perform(std::string trigger, float hitTime, float recoverTime, std::function<void()> hit);
+    Sequence Perform(std::string trigger, float length, float hitTime, float recoverTime, std::function<void()> hit);
 
     Ref<SoundEmitter> footStepEmitter;
     SequenceHandle digging;

@@ -141,7 +141,6 @@ public:
     void OnInputItem(int /*direction*/) override {}
     /// Input comes back when each freeze has been lifted by the object that set it.
     void SetPlayerControlsActive(bool value, Ref<SceneObject> responsibleForFreeze);
-    bool IsFrozen() const;
     void SetInputActive(bool value);
     void SetMovementActive(bool value);
 

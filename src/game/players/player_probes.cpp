@@ -1,0 +1,72 @@
+// How a player finds what is in front of them.
+
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "game/players/player_behaviour.h"
+
+namespace Tarnwick {
+namespace {
+
+/// How far each ray is bent from forward to down. The steepest comes first, so what is nearest the feet wins.
+constexpr float kRaySlopes[] = {0.9f, 0.8f, 0.7f};
+constexpr float kHeldRaySlope = 0.75f;
+// In heights of the capsule.
+constexpr float kRayLength = 2;
+constexpr float kHeldRayLength = 1.2f;
+
+}  // namespace
+
+/// The objects that may answer for what the rays hit, the likeliest first.
+std::vector<Ref<SceneObject>> PlayerBehaviour::ProbeInFront(LayerMask layers) const {
+    const Vec3 forward = Object().Forward();
+    const Vec3 origin = Position() + WithY(forward * myCollider->radius, myCollider->height);
+    std::vector<Ref<SceneObject>> candidates;
+    for (const float slope : kRaySlopes) {
+        const auto hit = Physics().Raycast(origin, Lerp(forward, -kUp, slope), myCollider->height * kRayLength, layers,
+                                           Triggers::Ignore);
+        if (!hit) continue;
+        SceneObject& struck = hit->collider->Object();
+        candidates.insert(candidates.end(), {&struck, struck.Root()});
+        // A body that rides the elevator is not a root.
+        const Ref<Rigidbody> body = struck.GetInParents<Rigidbody>();
+        if (const Ref<SceneObject> parent = struck.Parent()) candidates.push_back(parent);
+        if (body) candidates.push_back(&body->Object());
+    }
+    return candidates;
+}
+
+/// One ray that sees triggers too, which is how the thing in the player's own hands is found.
+Ref<ICanUse> PlayerBehaviour::GetObjectInFrontUntouchable(LayerMask layers) const {
+    const Vec3 forward = Object().Forward();
+    const Vec3 origin = WithY(myCollider->WorldBounds().Center() + forward * myCollider->radius, myCollider->height);
+    const auto hit = Physics().Raycast(origin, Lerp(forward, -kUp, kHeldRaySlope), myCollider->height * kHeldRayLength,
+                                       layers, Triggers::Collide);
+    if (!hit) return {};
+    const Ref<ICanUse> own = hit->collider->Get<ICanUse>();
+    return own ? own : hit->collider->Object().Root()->Get<ICanUse>();
+}
+
+/// A thing is listed once for each of its colliders.
+std::vector<Ref<ICanSweep>> PlayerBehaviour::GetSweepablesInFrontOfMe(LayerMask layers, float checkRadius) const {
+    std::vector<Ref<ICanSweep>> found;
+    for (const Ref<Collider>& collider : Physics().OverlapSphere(frontCheckTransform->Position(), checkRadius, layers)) {
+        SceneObject& object = collider->Object();
+        if (object.Root() == Object().Root()) continue;
+        Ref<ICanSweep> sweepable = object.Get<ICanSweep>();
+        if (!sweepable && object.Parent()) sweepable = object.Parent()->Get<ICanSweep>();
+        if (sweepable) found.push_back(sweepable);
+    }
+    return found;
+}
+
+void PlayerBehaviour::ScanInFront() {
+    usableInFront = GetObjectInFrontOfMe<ICanUse>(interactLayer);
+    const Ref<ICanTouch> touch = GetObjectInFrontOfMe<ICanTouch>(interactLayer);
+    if (touch == touchInFront) return;
+    if (touchInFront) touchInFront->OnTouchEnd(this);
+    if (touch) touch->OnTouchStart(this);
+    touchInFront = touch;
+}
+
+}  // namespace Tarnwick
