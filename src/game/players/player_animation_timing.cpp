@@ -24,7 +24,7 @@ Sequence PlayerAnimation::Perform(std::string trigger, float length, float hitTi
 
 void PlayerAnimation::BeginSwing() {
     if (playerParameters->playerLooksAtDig) playerBehaviour->LookAtDig();
-    playerBehaviour->myRigidbody->SetVelocity({});
+    playerBehaviour->myRigidbody->velocity = {};
 }
 
 Sequence PlayerAnimation::PerformDigSuccess(bool breaksTheTile) {

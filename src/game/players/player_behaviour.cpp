@@ -3,12 +3,11 @@
 #include "engine/audio/sound.h"
 #include "engine/effects/particle_system.h"
 #include "engine/input/input.h"
-#include "engine/physics/colliders.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/ambience.h"
 #include "engine/render/light.h"
 #include "game/camera/camera_parameters.h"
-#include "game/core/cutscene_player.h"
 #include "game/core/loader.h"
 #include "game/core/save_with_level.h"
 #include "game/items/elevator.h"
@@ -76,14 +75,14 @@ void PlayerBehaviour::Initialize(int inputPlayerID) {
     sweepLayer = playerParameters->sweepableLayers;
     frontCheckTransform = &frontCheck->Object();
     frontCheckTransform->SetLocalPosition(
-        WithY(frontCheckTransform->LocalPosition(), frontCheck->radius - kFrontCheckDip));
+        WithY(frontCheckTransform->LocalPosition(), frontCheck->Radius() - kFrontCheckDip));
     frontCheck->SetEnabled(false);
     dragSound = Sound().Create(audioDrag);
     dragSound.AttachTo(&Object());
     createdAt = Time().Now();
 
     const Ref<PlayerManager> manager = PlayerManager::Instance();
-    if (manager && manager->activePlayers.size() > 1 && !CutscenePlayer::IsAnyPlaying()) ShowRespawnFX();
+    if (manager && manager->activePlayers.size() > 1) ShowRespawnFX();
     initialized = true;
     RefreshPlayer();
 }
@@ -110,6 +109,11 @@ void PlayerBehaviour::OnFrame() {
     PollInputs();
     UpdateAudio();
     if (!loader->loading) LeaveIfIdle();
+}
+
+bool PlayerBehaviour::IsLevelChanging() {
+    const Ref<Loader> loader = Loader::Instance();
+    return loader && loader->loading;
 }
 
 void PlayerBehaviour::RefreshPlayer() {

@@ -216,6 +216,7 @@ private:
     void OnFrame() override;
     void OnStep() override;
 
+    static bool IsLevelChanging();
     void RefreshPlayer();
     void SetPlayerLightIntensity();
     void UpdateCameraPoint();

@@ -2,7 +2,6 @@
 
 #include "engine/effects/particle_system.h"
 #include "engine/input/input_player.h"
-#include "game/grid/tile_basic.h"
 #include "game/players/player_animation.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
@@ -71,7 +70,7 @@ bool PlayerBehaviour::DoDig() {
 
 void PlayerBehaviour::LookAtDig() {
     Ref<Component> target = GetObjectInFrontOfMe<ICanDig>(interactLayer).As<Component>();
-    if (!target) target = GetObjectInFrontOfMe<TileBasic>(digLayer);
+    if (!target) target = GetObjectInFrontOfMe<ICanDig>(digLayer).As<Component>();
     if (target) Object().LookAt(WithY(target->Position(), Position().y));
 }
 

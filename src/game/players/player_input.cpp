@@ -134,12 +134,12 @@ void PlayerBehaviour::SetPlayerControlsActive(bool value, Ref<SceneObject> respo
 
 void PlayerBehaviour::SetInputActive(bool value) {
     allowInput = value;
-    if (!value) myRigidbody->SetVelocity({});
+    if (!value) myRigidbody->velocity = {};
 }
 
 void PlayerBehaviour::SetMovementActive(bool value) {
     allowMovement = allowRotation = value;
-    if (!value) myRigidbody->SetVelocity({});
+    if (!value) myRigidbody->velocity = {};
 }
 
 }  // namespace Tarnwick

@@ -1,10 +1,9 @@
 // How a player falls, is knocked out and comes back.
 
 #include "engine/audio/sound.h"
-#include "engine/physics/colliders.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/core/global_save.h"
-#include "game/core/loader.h"
 #include "game/players/player_animation.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
@@ -21,7 +20,7 @@ constexpr std::string_view kHarmlessDamager = "Crawler Monster(Clone)";
 }  // namespace
 
 bool PlayerBehaviour::CanFall() const {
-    return Time().Scale() > 0 && !Loader::IsLoading() && !IsDown() && !isDodgeRolling && !onElevator;
+    return Time().Scale() > 0 && !IsLevelChanging() && !IsDown() && !isDodgeRolling && !onElevator;
 }
 
 void PlayerBehaviour::OnFall() {
@@ -80,7 +79,7 @@ Sequence PlayerBehaviour::WasCrushed(float delay) {
     awaitingKnockOut = true;
     OnInputRelease();
     CallAnimAction("KnockedOut");
-    myRigidbody->SetAngularVelocity({});
+    myRigidbody->angularVelocity = {};
     LeaveCamera();
     co_await Seconds(delay);
     GetKnockedOut("OnCrush");
@@ -101,7 +100,7 @@ void PlayerBehaviour::GetKnockedOut(const std::string& reason) {
 
 void PlayerBehaviour::HideOffscreenIndicator() {
     for (const Ref<OffscreenIndicator>& indicator : FindAll<OffscreenIndicator>()) {
-        if (indicator->player != this) continue;
+        if (indicator->myPlayer != this) continue;
         Run(indicator->Hide(false, kIndicatorHideTime));
         return;
     }
@@ -125,7 +124,7 @@ void PlayerBehaviour::ShowRespawnFX() {
 }
 
 void PlayerBehaviour::PlaySpawnFX() {
-    if (respawnFX) Instantiate(respawnFX, {Object().ToWorld(myCollider->center), Quat()});
+    if (respawnFX) Instantiate(respawnFX, {myCollider->WorldCenter(), Quat()});
 }
 
 void PlayerBehaviour::SetVisible(bool isVisible) {

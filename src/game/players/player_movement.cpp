@@ -25,7 +25,7 @@ float RoundToNearest(float roundThis, float toTheNearest) {
 }  // namespace
 
 void PlayerBehaviour::OnStep() {
-    if (!player || Loader::IsLoading() || Time().Now() - createdAt <= kSettlingTime) return;
+    if (!player || IsLevelChanging() || Time().Now() - createdAt <= kSettlingTime) return;
     CharacterMove();
     CharacterRotate();
     GroundCheck();
@@ -39,16 +39,15 @@ void PlayerBehaviour::CharacterMove() {
     const bool moving = CanWalk() && Length(target) > kSlowestWalk;
     moveSpeed = 0;
     if (moving) {
-        moveSpeed = Length(body.Velocity()) / (tuning.maxSpeed * kBriskWalk);
-        const Vec3 change = glm::clamp(target - body.Velocity(), -maxVelocityChange, maxVelocityChange);
+        moveSpeed = Length(body.velocity) / (tuning.maxSpeed * kBriskWalk);
+        const Vec3 change = glm::clamp(target - body.velocity, -maxVelocityChange, maxVelocityChange);
         body.AddForce(WithY(change, body.useGravity ? -kFootHold : 0), ForceMode::VelocityChange);
     }
     CalculateDragParameters();
 
     if (!grounded && !respawning && body.useGravity) {
-        const Vec3 velocity = body.Velocity();
         const float pull = Time().Step() * tuning.fallAcceleration;
-        body.SetVelocity(WithY(velocity, Lerp(velocity.y, tuning.fallingVelocity, pull)));
+        body.velocity.y = Lerp(body.velocity.y, tuning.fallingVelocity, pull);
     }
 
     const float wanted = moving ? GetMaxMoveSpeed() : GetMinMoveSpeed();
@@ -81,13 +80,13 @@ void PlayerBehaviour::GroundCheck() {
     if (!CanFall()) return;
     const Vec3 centre = Position() - kUp * playerParameters->groundCheckTolerance;
     grounded =
-        !Physics().OverlapSphere(centre, playerParameters->groundCheckRadius, groundCheckLayer, Triggers::Ignore).empty();
+        !Physics().OverlapSphere(centre, playerParameters->groundCheckRadius, {groundCheckLayer, Triggers::Ignore}).empty();
     if (Position().y < playerParameters->killY) OnFall();
 }
 
 void PlayerBehaviour::StopBody() {
-    myRigidbody->SetVelocity({});
-    myRigidbody->SetAngularVelocity({});
+    myRigidbody->velocity = {};
+    myRigidbody->angularVelocity = {};
 }
 
 void PlayerBehaviour::ResetMovement() {
@@ -131,7 +130,7 @@ Sequence PlayerBehaviour::DodgeMovement() {
 
 void PlayerBehaviour::EndDodge() {
     myRigidbody->useGravity = true;
-    myRigidbody->SetVelocity({});
+    myRigidbody->velocity = {};
     SetPlayerControlsActive(true, &Object());
 }
 

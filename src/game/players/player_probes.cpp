@@ -1,6 +1,6 @@
 // How a player finds what is in front of them.
 
-#include "engine/physics/colliders.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/players/player_behaviour.h"
@@ -20,18 +20,14 @@ constexpr float kHeldRayLength = 1.2f;
 /// The objects that may answer for what the rays hit, the likeliest first.
 std::vector<Ref<SceneObject>> PlayerBehaviour::ProbeInFront(LayerMask layers) const {
     const Vec3 forward = Object().Forward();
-    const Vec3 origin = Position() + WithY(forward * myCollider->radius, myCollider->height);
+    const Vec3 origin = Position() + WithY(forward * myCollider->Radius(), myCollider->Height());
     std::vector<Ref<SceneObject>> candidates;
     for (const float slope : kRaySlopes) {
-        const auto hit = Physics().Raycast(origin, Lerp(forward, -kUp, slope), myCollider->height * kRayLength, layers,
-                                           Triggers::Ignore);
+        const auto hit = Physics().Raycast(origin, Lerp(forward, -kUp, slope), myCollider->Height() * kRayLength, {layers, Triggers::Ignore});
         if (!hit) continue;
         SceneObject& struck = hit->collider->Object();
         candidates.insert(candidates.end(), {&struck, struck.Root()});
-        // A body that rides the elevator is not a root.
-        const Ref<Rigidbody> body = struck.GetInParents<Rigidbody>();
         if (const Ref<SceneObject> parent = struck.Parent()) candidates.push_back(parent);
-        if (body) candidates.push_back(&body->Object());
     }
     return candidates;
 }
@@ -39,9 +35,9 @@ std::vector<Ref<SceneObject>> PlayerBehaviour::ProbeInFront(LayerMask layers) co
 /// One ray that sees triggers too, which is how the thing in the player's own hands is found.
 Ref<ICanUse> PlayerBehaviour::GetObjectInFrontUntouchable(LayerMask layers) const {
     const Vec3 forward = Object().Forward();
-    const Vec3 origin = WithY(myCollider->WorldBounds().Center() + forward * myCollider->radius, myCollider->height);
-    const auto hit = Physics().Raycast(origin, Lerp(forward, -kUp, kHeldRaySlope), myCollider->height * kHeldRayLength,
-                                       layers, Triggers::Collide);
+    const Vec3 origin = WithY(myCollider->WorldCenter() + forward * myCollider->Radius(), myCollider->Height());
+    const auto hit = Physics().Raycast(origin, Lerp(forward, -kUp, kHeldRaySlope), myCollider->Height() * kHeldRayLength,
+                                       layers);
     if (!hit) return {};
     const Ref<ICanUse> own = hit->collider->Get<ICanUse>();
     return own ? own : hit->collider->Object().Root()->Get<ICanUse>();
