@@ -79,8 +79,9 @@ void PlayerBehaviour::CharacterRotate() {
 void PlayerBehaviour::GroundCheck() {
     if (!CanFall()) return;
     const Vec3 centre = Position() - kUp * playerParameters->groundCheckTolerance;
-    grounded =
-        !Physics().OverlapSphere(centre, playerParameters->groundCheckRadius, {groundCheckLayer, Triggers::Ignore}).empty();
+    grounded = !Physics()
+                    .OverlapSphere(centre, playerParameters->groundCheckRadius, {groundCheckLayer, Triggers::Ignore})
+                    .empty();
     if (Position().y < playerParameters->killY) OnFall();
 }
 

@@ -23,7 +23,8 @@ std::vector<Ref<SceneObject>> PlayerBehaviour::ProbeInFront(LayerMask layers) co
     const Vec3 origin = Position() + WithY(forward * myCollider->Radius(), myCollider->Height());
     std::vector<Ref<SceneObject>> candidates;
     for (const float slope : kRaySlopes) {
-        const auto hit = Physics().Raycast(origin, Lerp(forward, -kUp, slope), myCollider->Height() * kRayLength, {layers, Triggers::Ignore});
+        const auto hit = Physics().Raycast(origin, Lerp(forward, -kUp, slope), myCollider->Height() * kRayLength,
+                                           {layers, Triggers::Ignore});
         if (!hit) continue;
         SceneObject& struck = hit->collider->Object();
         candidates.insert(candidates.end(), {&struck, struck.Root()});
@@ -36,8 +37,8 @@ std::vector<Ref<SceneObject>> PlayerBehaviour::ProbeInFront(LayerMask layers) co
 Ref<ICanUse> PlayerBehaviour::GetObjectInFrontUntouchable(LayerMask layers) const {
     const Vec3 forward = Object().Forward();
     const Vec3 origin = WithY(myCollider->WorldCenter() + forward * myCollider->Radius(), myCollider->Height());
-    const auto hit = Physics().Raycast(origin, Lerp(forward, -kUp, kHeldRaySlope), myCollider->Height() * kHeldRayLength,
-                                       layers);
+    const auto hit =
+        Physics().Raycast(origin, Lerp(forward, -kUp, kHeldRaySlope), myCollider->Height() * kHeldRayLength, layers);
     if (!hit) return {};
     const Ref<ICanUse> own = hit->collider->Get<ICanUse>();
     return own ? own : hit->collider->Object().Root()->Get<ICanUse>();
@@ -46,7 +47,8 @@ Ref<ICanUse> PlayerBehaviour::GetObjectInFrontUntouchable(LayerMask layers) cons
 /// A thing is listed once for each of its colliders.
 std::vector<Ref<ICanSweep>> PlayerBehaviour::GetSweepablesInFrontOfMe(LayerMask layers, float checkRadius) const {
     std::vector<Ref<ICanSweep>> found;
-    for (const Ref<Collider>& collider : Physics().OverlapSphere(frontCheckTransform->Position(), checkRadius, layers)) {
+    for (const Ref<Collider>& collider :
+         Physics().OverlapSphere(frontCheckTransform->Position(), checkRadius, layers)) {
         SceneObject& object = collider->Object();
         if (object.Root() == Object().Root()) continue;
         Ref<ICanSweep> sweepable = object.Get<ICanSweep>();
