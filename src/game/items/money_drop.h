@@ -6,7 +6,7 @@ namespace Tarnwick {
 
 class TreasurePickup;
 
-/// Turns an amount of money into piles of coins on the floor.
+/// Scatters an amount of money as piles of coins.
 class MoneyDrop : public Component {
 public:
     std::vector<Ref<TreasurePickup>> treasurePrefabs;  ///< By rising value.
@@ -14,6 +14,9 @@ public:
     static void Describe(Description<MoneyDrop>& self);
 
     void DropMoney(int value, Vec3 where, float delay, float scatterDist);
+
+private:
+    Sequence Drop(int value, Vec3 where, float delay, float scatterDist);
 };
 
 }  // namespace Tarnwick
