@@ -1,0 +1,44 @@
+#include "game/core/player_nearby.h"
+
+#include "game/players/player_behaviour.h"
+#include "game/players/player_manager.h"
+
+namespace Tarnwick {
+
+Ref<PlayerBehaviour> PlayerOf(const Collider& collider) {
+    return collider.Object().Root()->Get<PlayerBehaviour>();
+}
+
+void PlayerNearby::Describe(Description<PlayerNearby>& self) {
+    self.Field("onPlayerEnter", &PlayerNearby::onPlayerEnter);
+    self.Field("onPlayerExit", &PlayerNearby::onPlayerExit);
+}
+
+void PlayerNearby::OnEnable() {
+    if (const auto players = PlayerManager::Instance()) Listen(players->OnPlayerRemoved, &PlayerNearby::Leave);
+}
+
+void PlayerNearby::CheckPlayers() {
+    EraseDead(nearbyPlayers);
+    playerIsNearby = !nearbyPlayers.empty();
+}
+
+void PlayerNearby::OnTriggerEnter(Collider& other) {
+    const Ref<PlayerBehaviour> player = PlayerOf(other);
+    if (!player || !AddUnique(nearbyPlayers, player)) return;
+    CheckPlayers();
+    onPlayerEnter.Raise();
+    OnPlayerEntered.Raise(player);
+}
+
+void PlayerNearby::Leave(Ref<PlayerBehaviour> player) {
+    const bool wasInside = EraseFirst(nearbyPlayers, player);
+    CheckPlayers();
+    if (!wasInside) return;
+    onPlayerExit.Raise();
+    OnPlayerExited.Raise(player);
+}
+
+}  // namespace Tarnwick
+
+template class Registered<Tarnwick::PlayerNearby>;

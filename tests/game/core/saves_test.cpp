@@ -1,0 +1,170 @@
+#include "engine/image/image.h"
+#include "engine/platform/data_folder.h"
+#include "game/core/level_set.h"
+#include "game/core/save_with_level.h"
+#include "game/core/saver.h"
+#include "game/grid/level_grid.h"
+#include "game/players/player_behaviour.h"
+#include "game/players/player_manager.h"
+#include "support/game_test.h"
+
+namespace Tarnwick {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+/// A level with a patch of dirt and one saved crate.
+class Saves : public GameTest {
+protected:
+    static constexpr const char* kRecord = "TestDigSiteObjects.json";
+    static constexpr const char* kGrid = "TestDigSiteGrid.png";
+
+    Saves() {
+        Define("templates/Keepsake.json", "SaveWithLevel {}");
+        DefineScene("Start", "/Game { base: Game }");
+        Play({"#####", "#1.s#", "#####"});
+        Loader::Instance()->SpawnLevelObjects({Keepsake(Cell(2, 1))});
+    }
+
+    static LevelObject Keepsake(Vec3 at) { return {"Keepsake", SaveTransform{at, FromEuler(0, 90, 0)}.ToText()}; }
+    static size_t KeepsakeCount() {
+        return std::ranges::count_if(FindAll<SaveWithLevel>(), [](auto each) { return each->Name() == "Keepsake"; });
+    }
+    static TileName Patch() { return LevelGrid::Instance()->GetTileNameAt(23, 21); }
+
+    void ReturnToTitle() {
+        const Ref<Loader> old = Loader::Instance();
+        ASSERT_TRUE(RunUntil([&] { return !old && Loader::Instance(); }));
+        RunFrames(5);
+    }
+};
+
+TEST_F(Saves, DISABLED_ADugLevelIsAsItWasLeftAfterARestart) {
+    LevelGrid::Instance()->DestroyTileAt(Cell(3, 1));
+    Loader::Instance()->SpawnLevelObjects({Keepsake({50.01f, 0, 3})});
+    LiveSave().cash = 70;
+    Relaunch();
+    EnterLevel(kTestLevel);
+
+    EXPECT_EQ(LiveSave().cash, 70);
+    EXPECT_EQ(Patch(), TileName::Ground);
+    EXPECT_EQ(KeepsakeCount(), 1);
+    EXPECT_THAT(Object("Keepsake")->Position(), IsNear(Cell(2, 1), 1e-5f));
+    EXPECT_THAT(Object("Keepsake")->Forward(), IsNear(kRight, 1e-5f));
+}
+
+TEST_F(Saves, DISABLED_QuittingAtAnyMomentOfASceneChangeLosesNothing) {
+    Loader::Instance()->SaveAndLoadNewLevel(false);
+    for (int frame = 0; frame < 150; ++frame) {
+        Loader::Instance()->Save();
+        EXPECT_THAT(DataFolder().Read(kRecord).value_or(""), HasSubstr("Keepsake")) << "in frame " << frame;
+        RunFrames();
+    }
+    EXPECT_EQ(KeepsakeCount(), 1);
+}
+
+TEST_F(Saves, DISABLED_UnreadableFilesAreSetAsideAndTheGameGoesOn) {
+    NewWorld();
+    DataFolder().Write("globalSave", R"({"cash":12,"levelP)");
+    DataFolder().Write(kRecord, "\x01\x02");
+    DataFolder().Write(kGrid, Image(2000, 2).EncodePng());
+    TakeWarnings();
+    EnterLevel(kTestLevel);
+
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("can't be read")).Times(3));
+    EXPECT_EQ(Patch(), TileName::Soft);
+    Relaunch();
+    EXPECT_EQ(DataFolder().Read("globalSave.unreadable-1"), R"({"cash":12,"levelP)");
+}
+
+TEST_F(Saves, DISABLED_BadEntriesOfARecordAreSkipped) {
+    const std::string good = Keepsake(Cell(1, 1)).transformData;
+    const std::string infinite = R"({"position":{"x":null,"y":0,"z":0})" + good.substr(good.find(",\"rotation"));
+    TakeWarnings();
+    Loader::Instance()->SpawnLevelObjects({{"../Gone", good},
+                                           {"Keepsake", "junk"},
+                                           {"Keepsake", "{}"},
+                                           {"Keepsake", infinite},
+                                           Keepsake(Vec3(1e30f)),
+                                           {"Keepsake", good}});
+    EXPECT_THAT(TakeWarnings(), SizeIs(5));
+    EXPECT_EQ(KeepsakeCount(), 2);
+}
+
+TEST_F(Saves, DISABLED_ErasingInsideALevelLeavesOnlyAFreshGlobalRecord) {
+    LiveSave().cash = 70;
+    Loader::Instance()->Save();
+    Loader::Instance()->EraseData();
+    ReturnToTitle();
+    EXPECT_THAT(DataFolder().Entries(), SizeIs(1));
+    EXPECT_EQ(LiveSave().cash, 0);
+}
+
+TEST_F(Saves, DISABLED_TheReturnToTheTitleSavesAndLeavesNobodyBehind) {
+    const Ref<PlayerBehaviour> digger = Player();
+    Loader::Instance()->GoToMenu();
+    Loader::Instance()->GoToMenu();
+    ReturnToTitle();
+    EXPECT_FALSE(digger);
+    EXPECT_THAT(Scenes().Loaded(), SizeIs(1));
+    EXPECT_THAT(DataFolder().Read(kRecord).value_or(""), HasSubstr("Keepsake"));
+}
+
+using Continuing = GameTest;
+
+TEST_F(Continuing, DISABLED_InASceneThatIsNoLevelOpensTheMapInstead) {
+    DefineScene("Map", "");
+    DataFolder().Write("globalSave", R"({"levelProgress":1,"sceneToLoadNext":"EmptyScene"})");
+    Launch();
+    Loader::Instance()->LoadLevelWithoutSaving("");
+    EXPECT_TRUE(RunUntil([] { return Scenes().Active()->Name() == "Map"; }));
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("EmptyScene")));
+}
+
+TEST_F(Continuing, DISABLED_DropsOnlyTheSavedLevelsThatAreOutdated) {
+    const struct {
+        std::string level, version;
+        int progress;
+        bool kept;
+    } cases[] = {
+        {"01DigSite", "9.9999.99.99", 1, true},
+        {"01DigSite", "0.0001.01.01", 1, false},
+        {"01DigSite", "", 1, false},
+        {"Lab", "", 1, true},
+        {"Lab", "9.9999.99.99", 0, false},
+    };
+    for (const auto& [level, version, progress, kept] : cases) {
+        NewWorld();
+        DataFolder().Write("globalSave", fmt::format(R"({{"levelProgress":{}}})", progress));
+        DataFolder().Write(level + "Objects.json", ToJson(LevelData{.saveVersion = version}));
+        Launch();
+        EXPECT_EQ(DataFolder().Exists(level + "Objects.json"), kept) << level << " " << version;
+    }
+}
+
+TEST_F(Continuing, ASlotsLastSceneIsOnlyAReserve) {
+    LevelSet set;
+    const LevelMapProperties slot{.possibleLevels = {"A", "B", "C"}};
+    set.worlds.push_back({.levels = {slot, slot, slot, slot}});
+    for (int round = 0; round < 20; ++round) {
+        const std::vector<std::string> chosen = set.ChooseAllLevels();
+        EXPECT_THAT(std::span(chosen).first(2), testing::UnorderedElementsAre("A", "B"));
+        EXPECT_EQ(chosen[2], "C");
+    }
+}
+
+TEST_F(Continuing, TheGlobalRecordKeepsItsFormat) {
+    const std::string json = ToJson(GlobalSave());
+    EXPECT_THAT(json, testing::StartsWith(R"({"lang":"English","createVersion":"","createDate":0,)"));
+    EXPECT_THAT(json, HasSubstr(R"("resolution":{"x":0,"y":0},"fullscreen":true,"graphicsQuality":2,)"));
+    EXPECT_THAT(json, HasSubstr(R"("playerProfiles":[{"character":1,"skinIndex":0},{"character":2,)"));
+    EXPECT_THAT(ParseJson(json)->Members(), SizeIs(51));
+
+    LoadSceneText("", "Map");
+    EXPECT_EQ(ItemFlagId({12.5f, 3, -7.6f}), 120805);
+}
+
+}  // namespace
+}  // namespace Tarnwick
