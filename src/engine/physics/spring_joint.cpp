@@ -11,11 +11,13 @@ struct End {
 
     Vec3 Velocity() const { return body.velocity + cross(body.angularVelocity, lever); }
 
-    /// The speed along the direction that an impulse of 1 along it gives the point.
-    float Give(Vec3 direction) const {
+    /// Turns an impulse at the point into the velocity that it gives the point.
+    Mat3 Give() const {
         Bullet::Body& simulated = *Bullet::Body::Of(body);
-        return dot(direction, simulated.LinearResponse(direction) +
-                                  cross(simulated.AngularResponse(cross(lever, direction)), lever));
+        const auto along = [&](Vec3 axis) {
+            return simulated.LinearResponse(axis) + cross(simulated.AngularResponse(cross(lever, axis)), lever);
+        };
+        return {along(kRight), along(kUp), along(kForward)};
     }
 
     Rigidbody& body;
@@ -54,12 +56,13 @@ void SpringJoint::Pull(float step) {
 
     // The force is taken at the end of the step, not its beginning, which is what keeps a stiff spring calm.
     const Vec3 direction = Normalized(other.point - own.point);
-    const float separatingSpeed = dot(other.Velocity() - own.Velocity(), direction);
-    const float resistance = damper + step * spring;
-    const float impulse = step * (spring * stretch + resistance * separatingSpeed) /
-                          (1 + step * resistance * (own.Give(direction) + other.Give(direction)));
+    // A taut spring also resists sideways, the more so the shorter its slack.
+    const Mat3 lengthwise = glm::outerProduct(direction, direction);
+    const Mat3 sideways = (Mat3(1) - lengthwise) * (stretch > 0 ? stretch / length : 0);
+    const Mat3 resistance = (lengthwise + sideways) * (damper + step * spring);
+    const Vec3 force = glm::inverse(Mat3(1) + step * resistance * (own.Give() + other.Give())) *
+                       (direction * (spring * stretch) + resistance * (other.Velocity() - own.Velocity()));
 
-    const Vec3 force = direction * (impulse / step);
     if (Length(force) > breakForce || Length(cross(other.lever, force)) > breakTorque) return Remove();
     own.body.AddForceAtPosition(force, own.point);
     other.body.AddForceAtPosition(-force, other.point);
