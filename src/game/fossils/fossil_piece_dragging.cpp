@@ -56,7 +56,10 @@ void FossilPiece::OnLockRotation() {
 }
 
 void FossilPiece::OnLockPosition() {
-    if (ConnectRigidbody()) myRigidbody->constraints = Constraints::FreezePosition;
+    // Pinned at its middle and free to tilt, it would dig an edge into the floor.
+    constexpr Constraints kOnlyYaw =
+        Constraints::FreezePosition | Constraints::FreezeRotationX | Constraints::FreezeRotationZ;
+    if (ConnectRigidbody()) myRigidbody->constraints = kOnlyYaw;
 }
 
 void FossilPiece::OnLockReset() {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "support/game_test.h"
+
+namespace Tarnwick {
+
+class FossilConnector;
+class FossilPiece;
+
+/// Moves fossil pieces as a player does, with the stick and the buttons alone. It goes round the piece that it wants,
+/// but finds no way round anything else. Every operation runs frames, and gives false if it doesn't get there.
+class Hauler {
+public:
+    explicit Hauler(GameTest& game, int player = 0) : game(game), index(player) {}
+
+    /// Takes hold from a free side, brings the piece through the waypoints to the pose, and lets go.
+    [[nodiscard]] bool Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std::vector<Vec3>& via = {});
+    /// Delivers the piece of the first connector so that the two meet, and waits for the link.
+    [[nodiscard]] bool Attach(Ref<FossilConnector> own, Ref<FossilConnector> theirs, const std::vector<Vec3>& via = {});
+
+    /// Walks round the piece to the side that the direction points at, and drags or lifts it from there.
+    [[nodiscard]] bool Grab(Ref<FossilPiece> piece, Vec3 side);
+    /// Walks round the dragged piece with its position locked.
+    [[nodiscard]] bool TurnTo(float yaw);
+    /// In a straight line; a dragged piece with its rotation locked.
+    [[nodiscard]] bool MoveTo(Vec3 position, float tolerance = 0.04f);
+    void LetGo();
+
+private:
+    std::optional<Vec3> FreeSide(const FossilPiece& piece, Vec3 position, Quat rotation) const;
+    bool GoRound(Vec3 center, float radius, Vec3 side);
+    bool Steer(const std::function<Vec3()>& wayLeft, float tolerance, const char* lock = nullptr);
+    Ref<PlayerBehaviour> Player() const { return GameTest::Player(index); }
+    int Seat() const;
+
+    GameTest& game;
+    int index;
+    Ref<FossilPiece> held;
+};
+
+}  // namespace Tarnwick
