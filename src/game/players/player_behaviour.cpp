@@ -101,14 +101,11 @@ void PlayerBehaviour::OnFrame() {
     if (!player) return;
     if (Time().RealDelta() > 0) UpdateCameraPoint();
 
-    const Ref<Loader> loader = Loader::Instance();
-    if (!loader) return;
-    const Loader::GameState state = loader->GetGameState();
-    if (state != Loader::GameState::InGame && state != Loader::GameState::InLab) return;
+    if (!Loader::IsInPlay()) return;
     ScanInFront();
     PollInputs();
     UpdateAudio();
-    if (!loader->loading) LeaveIfIdle();
+    if (!IsLevelChanging()) LeaveIfIdle();
 }
 
 bool PlayerBehaviour::IsLevelChanging() {

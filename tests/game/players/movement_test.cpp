@@ -1,0 +1,102 @@
+#include "digger_test.h"
+
+namespace Tarnwick {
+namespace {
+
+using MovementTest = DiggerTest;
+using testing::Contains;
+
+TEST_F(MovementTest, AWalkGathersSpeedStopsShortAndIsSlowedByALoad) {
+    PlayLane("..............");
+    Walk(kEast, 0.2f);
+    const float early = Player()->myRigidbody->velocity.x;
+    Walk(kEast, 0.8f);
+    const float top = Player()->myRigidbody->velocity.x;
+    EXPECT_GT(early, 3);
+    EXPECT_GT(top, early + 0.5f);
+    EXPECT_THAT(TakeSounds(), Contains("event:/SFX/Player1_Footsteps"));
+
+    const float letGoAt = Progress();
+    RunSeconds(1);
+    EXPECT_LT(Progress() - letGoAt, 0.45f);
+    EXPECT_NEAR(Player()->Position().y, 0, 0.02f);
+
+    Player()->SetMovementPenalty(0.5f);
+    Walk(kEast, 1);
+    EXPECT_NEAR(Player()->myRigidbody->velocity.x, top / 2, 0.1f);
+}
+
+TEST_F(MovementTest, AStickInsideTheDeadZoneTurnsToTheNearestSixteenthWithoutWalking) {
+    PlayLane("....");
+    for (const auto& [stickYaw, facing] : {std::pair{5.0f, 0.0f}, {50, 45}, {-100, -90}, {150, 157.5f}}) {
+        Walk(0.08f * Vec2(std::sin(Radians(stickYaw)), std::cos(Radians(stickYaw))), 0.5f);
+        EXPECT_NEAR(DeltaAngle(Player()->Object().Euler().y, facing), 0, 1.01f) << stickYaw;
+    }
+    EXPECT_THAT(Player()->Position(), IsNear(Along(0), 0.02f));
+}
+
+TEST_F(MovementTest, ARollIsThreeCellsLongShieldsAtFirstAndHasACooldown) {
+    PlayLane(".........");
+    std::vector<float> rolled;
+    PlayerManager::Instance()->OnDodgeRoll.Subscribe(this, [&](float distance) { rolled.push_back(distance); });
+    Tap("Dodge");
+    EXPECT_FALSE(Player()->OnCrush());
+    RunSeconds(0.85f);
+    Tap("Dodge");
+    RunSeconds(0.5f);
+    ASSERT_EQ(rolled.size(), 1u);
+    EXPECT_NEAR(rolled[0], 3, 0.25f);
+    EXPECT_NEAR(Progress(), 3, 0.25f);
+
+    Tap("Dodge");
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Player()->OnCrush());
+    RunSeconds(0.6f);
+    EXPECT_FALSE(CanWalk()) << "The end of the roll must not put a knocked-out digger back on their feet.";
+}
+
+TEST_F(MovementTest, ARollLeapsOneCellOfPitFromNearOrFar) {
+    PlayLane("...o....");
+    for (const float start : {1.3f, 1.8f, 2.4f}) {
+        Player()->Object().SetPosition(Along(start));
+        RunSeconds(0.2f);
+        Tap("Dodge");
+        RunSeconds(1.2f);
+        ASSERT_FALSE(Player()->IsDown()) << start;
+        EXPECT_GT(Progress(), 3.7f) << start;
+    }
+}
+
+TEST_F(MovementTest, AFreezeCutsARollShortAndLastsUntilEachFreezerLetsGo) {
+    PlayLane("........");
+    const Ref<SceneObject> door = SceneObject::Create("Door");
+    const Ref<SceneObject> lift = SceneObject::Create("Lift");
+    Tap("Dodge");
+    RunFrames(5);
+    for (const auto& freezer : {door, door, lift}) Player()->SetPlayerControlsActive(false, freezer);
+    EXPECT_THAT(TakeActions(), Contains("DodgeCancel"));
+    EXPECT_TRUE(Player()->myRigidbody->useGravity);
+    EXPECT_FALSE(CanWalk());
+
+    lift->Destroy();
+    RunFrames(1);
+    Player()->SetPlayerControlsActive(true, door);
+    EXPECT_FALSE(CanWalk());
+    Player()->SetPlayerControlsActive(true, door);
+    EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(MovementTest, OnlyAnIdlePlayerLeavesTheGame) {
+    PlayLane("....", 2);
+    const Ref<PlayerBehaviour> idler = Player(1);
+    Player(0)->maxIdleTime = idler->maxIdleTime = 3;
+    for (int round = 0; round < 4; ++round) {
+        Tap("Special");
+        RunSeconds(1);
+    }
+    EXPECT_FALSE(idler);
+    EXPECT_EQ(PlayerManager::Instance()->activePlayers.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Tarnwick
