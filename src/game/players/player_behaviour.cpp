@@ -8,6 +8,7 @@
 #include "engine/render/ambience.h"
 #include "engine/render/light.h"
 #include "game/camera/camera_parameters.h"
+#include "game/core/cutscene_player.h"
 #include "game/core/loader.h"
 #include "game/core/save_with_level.h"
 #include "game/items/elevator.h"
@@ -23,6 +24,10 @@ namespace {
 constexpr float kFrontCheckDip = 0.01f;
 constexpr float kLampDimmingByAmbience = 2;
 constexpr float kNearElevatorSquared = 2;
+
+bool IsCutscenePlaying() {
+    return std::ranges::any_of(FindAll<CutscenePlayer>(), [](Ref<CutscenePlayer> each) { return each->isPlaying; });
+}
 
 }  // namespace
 
@@ -82,7 +87,7 @@ void PlayerBehaviour::Initialize(int inputPlayerID) {
     createdAt = Time().Now();
 
     const Ref<PlayerManager> manager = PlayerManager::Instance();
-    if (manager && manager->activePlayers.size() > 1) ShowRespawnFX();
+    if (manager && manager->activePlayers.size() > 1 && !IsCutscenePlaying()) ShowRespawnFX();
     initialized = true;
     RefreshPlayer();
 }
