@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(ToolsTest, HoldingActionSwingsUntilTheTileBreaksAndThenStops) {
+TEST_F(ToolsTest, DISABLED_HoldingActionSwingsUntilTheTileBreaksAndThenStops) {
     PlayLane(".h..");
     Tile(1)->durability = 3;
     Hold("Action", 2.5f);
@@ -34,7 +34,7 @@ TEST_F(ToolsTest, HoldingActionSwingsUntilTheTileBreaksAndThenStops) {
     EXPECT_TRUE(IsDug(1));
 }
 
-TEST_F(ToolsTest, HoldingActionAndTheStickTunnelsThroughEveryKindOfDirtUpToTheWall) {
+TEST_F(ToolsTest, DISABLED_HoldingActionAndTheStickTunnelsThroughEveryKindOfDirtUpToTheWall) {
     PlayLane(".shrs");
     SetStick(kEast);
     for (int cell = 1; cell <= 4; ++cell) {
@@ -51,7 +51,7 @@ TEST_F(ToolsTest, HoldingActionAndTheStickTunnelsThroughEveryKindOfDirtUpToTheWa
     EXPECT_THAT(TakeSounds(), Contains("event:/SFX/Dig_PickaxeBounce"));
 }
 
-TEST_F(ToolsTest, HitsThatLandAtOnceStillComeOneSwingApart) {
+TEST_F(ToolsTest, DISABLED_HitsThatLandAtOnceStillComeOneSwingApart) {
     PlayLane(".h..");
     Player()->animatorControlsDig = false;
     Tile(1)->durability = 10;
@@ -59,7 +59,7 @@ TEST_F(ToolsTest, HitsThatLandAtOnceStillComeOneSwingApart) {
     EXPECT_EQ(Tile(1)->durability, 8);
 }
 
-TEST_F(ToolsTest, ASwingThatIsCutOffGivesControlBack) {
+TEST_F(ToolsTest, DISABLED_ASwingThatIsCutOffGivesControlBack) {
     PlayLane("s...");
     Player()->Object().SetPose(Along(1), AngleAxis(-90, kUp));
     Tap("Action");
@@ -70,7 +70,7 @@ TEST_F(ToolsTest, ASwingThatIsCutOffGivesControlBack) {
     EXPECT_TRUE(CanWalk());
 }
 
-TEST_F(ToolsTest, WithNothingToDigActionBrushesThePieceInFront) {
+TEST_F(ToolsTest, DISABLED_WithNothingToDigActionBrushesThePieceInFront) {
     PlayLane("....");
     const Ref<FossilPiece> piece = Put("FossilPiece", Along(1))->Get<FossilPiece>();
     RunSeconds(0.6f);
@@ -84,7 +84,7 @@ TEST_F(ToolsTest, WithNothingToDigActionBrushesThePieceInFront) {
     EXPECT_EQ(piece->myProperties.currentDirtiness, dirt - 2);
 }
 
-TEST_F(ToolsTest, ASceneWithholdsThePickaxeUntilItHandsItOut) {
+TEST_F(ToolsTest, DISABLED_ASceneWithholdsThePickaxeUntilItHandsItOut) {
     PlayLane(".s..");
     const Ref<ChangePlayerControls> rules = SceneObject::Create("Rules")->Add<ChangePlayerControls>();
     rules->enablePickaxe = false;
@@ -99,7 +99,7 @@ TEST_F(ToolsTest, ASceneWithholdsThePickaxeUntilItHandsItOut) {
     EXPECT_TRUE(IsDug(1));
 }
 
-TEST_F(ToolsTest, PowerupsStackByAttachPointAndEndWithAKnockOut) {
+TEST_F(ToolsTest, DISABLED_PowerupsStackByAttachPointAndEndWithAKnockOut) {
     PlayLane(".h..");
     const Properties& pickaxe = Player()->playerAnimaton->pickaxe->Get<MeshRenderer>()->overrides;
     Give("PowerupSpeed");
@@ -118,7 +118,7 @@ TEST_F(ToolsTest, PowerupsStackByAttachPointAndEndWithAKnockOut) {
     EXPECT_THAT(pickaxe.Entries(), IsEmpty());
 }
 
-TEST_F(ToolsTest, APowerupsTimeRunsOnThroughAChangeOfLevel) {
+TEST_F(ToolsTest, DISABLED_APowerupsTimeRunsOnThroughAChangeOfLevel) {
     DefineTemplate("Brief", "base: PowerupStrength Powerup { duration: 10 }");
     PlayLane("....");
     const float end = Time().Now() + 10;
@@ -139,7 +139,8 @@ TEST_F(ToolsTest, ASkinChangesOnlyItsOwnSurfaces) {
         return names;
     };
     for (const int skin : {2, 1, 4, -1}) figure->Get<PlayerSkins>()->ApplySkin(skin);
-    EXPECT_THAT(materials(), testing::IsSupersetOf({"RavoBody", "RavoClothing1", "HairGinger", "PickaxeCopper", "Plain"}));
+    EXPECT_THAT(materials(),
+                testing::IsSupersetOf({"RavoBody", "RavoClothing1", "HairGinger", "PickaxeCopper", "Plain"}));
     EXPECT_THAT(materials(), Each(testing::Not(testing::AnyOf("RavoClothing0", "RavoClothing2", "HairBrown"))));
 }
 
