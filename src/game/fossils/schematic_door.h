@@ -5,6 +5,7 @@
 namespace Tarnwick {
 
 class AuthoredSchematic;
+class Elevator;
 class SchematicDoorTemplate;
 class SchematicPath;
 
@@ -63,7 +64,8 @@ private:
     void CheckContent(std::vector<std::string>& faults) const override;
 
     void SetUp();
-    Sequence Unlock(Ref<SceneObject> blockingPlatform);
+    std::vector<Ref<SchematicDoorTemplate>> Outlines() const;
+    Sequence Unlock(Ref<Elevator> elevator);
 };
 
 }  // namespace Tarnwick

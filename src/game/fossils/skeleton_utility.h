@@ -91,6 +91,18 @@ public:
     const WorldGem* GetGemByWorld(World world) const;
     /// One of the worlds that the players have reached.
     static World RandomWorld();
+
+    // Tools for making schematics
+
+    /// The mean of their positions.
+    static Vec3 GetCenter(const Pieces& pieces);
+    static float GetLargestXZDimension(const Pieces& pieces);
+    /// Whether two entries are the same piece with the same neighbours.
+    static bool FossilMatch(const FossilData& a, const FossilData& b);
+    /// The percentage of the blueprint's pieces that the candidate matches; 0 unless both have the same pieces.
+    static int CompareSkeletons(const SkeletonData& bluePrintSkeleton, const SkeletonData& candidateSkeleton);
+    /// Stores a picture from straight above as a screenshot of that name. It takes a window to draw with.
+    static void SaveSnapshot(const std::string& schematicName, Vec3 skeletonCenter, float skeletonMaxDimension);
 };
 
 }  // namespace Tarnwick

@@ -6,7 +6,7 @@
 
 namespace Tarnwick {
 
-class ButtonSpriteSet;
+struct ButtonSpriteSet;
 
 /// A bubble beside something in a level, with the icon of a button and a label.
 class ShowPrompt : public Component {
