@@ -50,7 +50,7 @@ void SchematicDoor::OnEnable() {
 void SchematicDoor::SetUp() {
     templates = Object().GetAllInChildren<SchematicDoorTemplate>();
     SetObjectiveComplete(IsComplete());
-    if (!schematic) Log::Error("SchematicDoor doesn't have a schematic!");
+    if (!schematic) Log::Error(*this, "SchematicDoor doesn't have a schematic!");
 }
 
 bool SchematicDoor::IsComplete() const {
@@ -103,7 +103,7 @@ void SchematicDoor::MarkSchematicComplete() {
     SkeletonUtility::FireSchematicCompleted();
     const Ref<Elevator> elevator = FindFirst<Elevator>();
     if (!elevator || !elevator->blockingPlatform) {
-        return Log::Error("Schematic is complete, but missing a blockingPlatform reference");
+        return Log::Error(*this, "Schematic is complete, but missing a blockingPlatform reference");
     }
     if (unlockNextLevel) LiveSave().UnlockNextLevel();
     Run(Unlock(elevator));

@@ -1,6 +1,6 @@
 #include "game/fossils/schematic_path.h"
 
-#include "engine/render/line_renderer.h"
+#include "engine/effects/line_renderer.h"
 
 namespace Tarnwick {
 
