@@ -28,7 +28,8 @@ void TakeCamera() {
 }
 
 void HandCameraBack() {
-    if (const auto camera = PlayerCamera::Instance()) camera->ChangeCameraState(PlayerCamera::CameraState::FollowCamera);
+    if (const auto camera = PlayerCamera::Instance())
+        camera->ChangeCameraState(PlayerCamera::CameraState::FollowCamera);
 }
 
 }  // namespace Tarnwick

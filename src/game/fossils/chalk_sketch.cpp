@@ -37,7 +37,8 @@ void ChalkSketch::Depict(const FossilPiece& piece) {
 
 void ChalkSketch::OnLateFrame() {
     const float step = Time().Delta() * kLookRate;
-    shown = {Lerp(shown.maskPower, look.maskPower, step), Lerp(shown.pan, look.pan, step), Lerp(shown.color, look.color, step)};
+    shown = {Lerp(shown.maskPower, look.maskPower, step), Lerp(shown.pan, look.pan, step),
+             Lerp(shown.color, look.color, step)};
     Paint(*frame, shown);
     for (const auto& stroke : boneStrokes) Paint(*stroke, shown);
 }

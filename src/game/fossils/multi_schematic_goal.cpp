@@ -27,7 +27,8 @@ void MultiSchematicGoal::OnStart() {
 }
 
 void MultiSchematicGoal::SchematicDoorUnlocked(Ref<SchematicDoor> door) {
-    if (std::ranges::any_of(schematicDoors, [](auto each) { return each && !each->opened; })) return onOneDoorOpened.Raise();
+    if (std::ranges::any_of(schematicDoors, [](auto each) { return each && !each->opened; }))
+        return onOneDoorOpened.Raise();
     onAllDoorsOpened.Raise();
     if (unlockNextLevel) LiveSave().UnlockNextLevel();
     if (showProgressionSequence) Run(ShowProgression(door));

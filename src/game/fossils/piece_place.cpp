@@ -34,7 +34,8 @@ std::pair<float, float> Shadow(const PiecePlace& place, Vec3 axis) {
 }
 
 bool Overlap(const PiecePlace& a, const PiecePlace& b) {
-    const std::array axes{a.Rotation() * kRight, a.Rotation() * kForward, b.Rotation() * kRight, b.Rotation() * kForward};
+    const std::array axes{a.Rotation() * kRight, a.Rotation() * kForward, b.Rotation() * kRight,
+                          b.Rotation() * kForward};
     return std::ranges::all_of(axes, [&](Vec3 axis) {
         const auto [aLow, aHigh] = Shadow(a, axis);
         const auto [bLow, bHigh] = Shadow(b, axis);

@@ -98,7 +98,8 @@ void SchematicLayout::OnCreate() {
 
 void SchematicLayout::CheckContent(std::vector<std::string>& faults) const {
     const size_t joined = Join(pieces).size();
-    if (joined < pieces.size()) faults.push_back(fmt::format("Piece {} of the list finds no open connector.", joined + 1));
+    if (joined < pieces.size())
+        faults.push_back(fmt::format("Piece {} of the list finds no open connector.", joined + 1));
 }
 
 }  // namespace Tarnwick

@@ -26,19 +26,20 @@ std::vector<Vec3> PositionsOf(const SkeletonUtility::Pieces& pieces) {
 Vec3 SkeletonUtility::GetCenter(const Pieces& pieces) {
     const std::vector<Vec3> positions = PositionsOf(pieces);
     Vec3 center;
-    for (const Vec3 position : positions) center += position / static_cast<float>(positions.size());
+    for (const Vec3& position : positions) center += position / static_cast<float>(positions.size());
     return center;
 }
 
 float SkeletonUtility::GetLargestXZDimension(const Pieces& pieces) {
     Bounds extent = Bounds::Around(GetCenter(pieces), {});
-    for (const Vec3 position : PositionsOf(pieces)) extent.Include(position);
+    for (const Vec3& position : PositionsOf(pieces)) extent.Include(position);
     return std::max(extent.Size().x, extent.Size().z);
 }
 
 bool SkeletonUtility::FossilMatch(const FossilData& a, const FossilData& b) {
     if (a.assetName.empty() || a.assetName != b.assetName || a.symmetrical != b.symmetrical) return false;
-    if (!a.symmetrical) return std::ranges::mismatch(a.connectionNames, b.connectionNames).in1 == a.connectionNames.end();
+    if (!a.symmetrical)
+        return std::ranges::mismatch(a.connectionNames, b.connectionNames).in1 == a.connectionNames.end();
     return a.connectionNames.size() == b.connectionNames.size() &&
            std::ranges::all_of(a.connectionNames, [&](const auto& name) { return Contains(b.connectionNames, name); });
 }

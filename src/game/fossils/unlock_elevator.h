@@ -4,8 +4,8 @@
 
 namespace Tarnwick {
 
-/// A scripted shot that shows the elevator's gate opening and ends on a target. It leaves the camera there, for whatever
-/// `onUnlockEnd` starts to take over.
+/// A scripted shot that shows the elevator's gate opening and ends on a target. It leaves the camera there, for
+/// whatever `onUnlockEnd` starts to take over.
 class UnlockElevator : public Component {
 public:
     Ref<SceneObject> endTarget;

@@ -14,7 +14,8 @@ Asset<FossilQuest> QuestSet::GetQuestByIndex(int index) const {
 
 int QuestSet::GetIndexOfQuest(Asset<FossilQuest> quest) const {
     const int index = IndexOf(quests, quest);
-    if (index < 0) Log::Error("QuestSet.GetIndexOfQuest({}) failed: that quest is not in the list.", quest ? quest->name : "");
+    if (index < 0)
+        Log::Error("QuestSet.GetIndexOfQuest({}) failed: that quest is not in the list.", quest ? quest->name : "");
     return index;
 }
 
