@@ -114,7 +114,7 @@ void Loader::FadeVolume(bool enabled) {
 
 Sequence Loader::RampVolume(bool enabled) {
     co_await FrameEnd();
-    const float normal = Clamp01(LiveSave().sfxVolume);
+    const float normal = LiveSave().sfxVolume;
     const auto apply = [=](float fraction) {
         for (const std::string_view bus : {kSfxBus, kUiBus})
             Sound().SetBusVolume(bus, normal * (enabled ? fraction : 1 - fraction));

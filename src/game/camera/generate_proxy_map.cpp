@@ -1,0 +1,236 @@
+#include "game/camera/generate_proxy_map.h"
+
+#include "engine/render/linear_color.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "game/camera/fog_of_war_overlay.h"
+#include "game/camera/level_select.h"
+#include "game/camera/proxy_map_level.h"
+#include "game/core/level_set.h"
+#include "game/core/loader.h"
+#include "game/players/player_manager.h"
+
+namespace Tarnwick {
+namespace {
+
+constexpr int kFramesBeforeBuilding = 3;
+constexpr size_t kVertexLimit = 65'000;
+constexpr float kDarkestFog = 0.333f;
+constexpr float kGlowAlpha = 0.2f;
+constexpr float kGlowDepth = 0.25f;
+const Vec3 kLockPosition{0, -10, 0};
+
+TileName KindAt(const Image& grid, int x, int y) {
+    return static_cast<TileName>(RoundToInt(grid.GetPixel(x, y).r * 100));
+}
+
+bool IsDirt(TileName kind) {
+    return kind >= TileName::Soft && kind <= TileName::Rock;
+}
+
+bool IsFossil(std::string_view name) {
+    return name.starts_with("Basic_") || name.starts_with("Dig_") || name.starts_with("Mush_") ||
+           name.starts_with("Lava_");
+}
+
+std::optional<Image> FogOf(const LevelData& record) {
+    std::optional<Image> fog;
+    for (const LevelObject& object : record.levelObjects) {
+        const std::optional<SaveTransform> pose = object.GetSaveTransform();
+        if (!pose || Loader::OutOfBounds(pose->position)) {
+            Log::Info("{} is out of level bounds, skipping it.", object.assetName);
+        } else if (object.assetName == DiscoverData::kAssetName && FogOfWarOverlay::Instance()) {
+            if (const auto data = DiscoverData::Parse(object.detailedData))
+                fog = FogOfWarOverlay::Instance()->GetLevelFog(*data);
+        }
+    }
+    return fog;
+}
+
+}  // namespace
+
+void ProxyMapCubes::Describe(Description<ProxyMapCubes>& self) {
+    self.Field("wallCube", &ProxyMapCubes::wallCube);
+    self.Field("groundCube", &ProxyMapCubes::groundCube);
+    self.Field("softDirtCube", &ProxyMapCubes::softDirtCube);
+    self.Field("hardDirtCube", &ProxyMapCubes::hardDirtCube);
+    self.Field("rockyDirtCube", &ProxyMapCubes::rockyDirtCube);
+    self.Field("pitCube", &ProxyMapCubes::pitCube);
+    self.Field("platformCube", &ProxyMapCubes::platformCube);
+    self.Field("bridgeCube", &ProxyMapCubes::bridgeCube);
+}
+
+Asset<Mesh> ProxyMapCubes::ChooseTileMesh(TileName kind) const {
+    switch (kind) {
+        case TileName::Wall: return wallCube;
+        case TileName::Ground: return groundCube;
+        case TileName::Soft: return softDirtCube;
+        case TileName::Hard: return hardDirtCube;
+        case TileName::Rock: return rockyDirtCube;
+        case TileName::Custom1: return platformCube;
+        case TileName::Bridge: return bridgeCube;
+        case TileName::Pit:
+        case TileName::Null: return pitCube;
+        default: return nullptr;
+    }
+}
+
+void GenerateProxyMap::Describe(Description<GenerateProxyMap>& self) {
+    self.Field("levelSet", &GenerateProxyMap::levelSet);
+    self.Field("cubeSet", &GenerateProxyMap::cubeSet);
+    self.Field("perLevelOffset", &GenerateProxyMap::perLevelOffset);
+    self.Field("perLevelRotation", &GenerateProxyMap::perLevelRotation);
+    self.Field("submeshMaterials", &GenerateProxyMap::submeshMaterials);
+    self.Field("levelSelect", &GenerateProxyMap::levelSelect);
+    self.Field("buildOnStart", &GenerateProxyMap::buildOnStart);
+    self.Field("layer", &GenerateProxyMap::layer);
+    self.Field("elevatorPrefab", &GenerateProxyMap::elevatorPrefab);
+    self.Field("labPrefab", &GenerateProxyMap::labPrefab);
+    self.Field("lockedLevelPrefab", &GenerateProxyMap::lockedLevelPrefab);
+    self.Field("glowResoluton", &GenerateProxyMap::glowResoluton);
+    self.Field("glowPadding", &GenerateProxyMap::glowPadding);
+    self.Field("glowStamp", &GenerateProxyMap::glowStamp);
+    self.Field("paintTileDownRes", &GenerateProxyMap::paintTileDownRes);
+}
+
+Sequence GenerateProxyMap::Begin() {
+    for (int frame = 0; frame < kFramesBeforeBuilding; ++frame) co_await FrameEnd();
+    if (!levelSelect) levelSelect = FindFirst<LevelSelect>();
+    Loader::Instance()->gameState = Loader::GameState::LevelSelect;
+    if (buildOnStart) GetLevelMeshes();
+    Loader::Instance()->SetLoadScreen(false);
+}
+
+void GenerateProxyMap::GetLevelMeshes() {
+    const std::vector<std::string>& scenes = PlayerManager::Instance()->chosenLevels;
+    const int progress = Clamp<int>(LiveSave().levelProgress, 0, scenes.size() - 1);
+    levelParents.clear();
+    std::vector<Ref<ProxyMapLevel>> levels;
+    for (int index = 0; index <= progress + 1 && HasIndex(scenes, index); ++index) {
+        levels.push_back(BuildMiniature(index, scenes[index]));
+        levelParents.push_back(&levels.back()->Object());
+    }
+    for (const Ref<ProxyMapLevel>& level : levels) {
+        if (level->levelIndex > progress || (level->levelIndex == progress && LiveSave().showLevelUnlock))
+            ShowLockOnLevel(level);
+    }
+
+    levelSelect->levelMeshes = levelParents;
+    levelSelect->TakeLevelObjects(levels);
+    levelSelect->elevator =
+        Instantiate(elevatorPrefab, {Vec3(0, LevelSelect::kElevatorHeight, 0), FromEuler(0, 180, 0)});
+    levelSelect->elevator->SetLayer(layer);
+}
+
+Ref<ProxyMapLevel> GenerateProxyMap::BuildMiniature(int index, const std::string& scene) {
+    const Ref<SceneObject> miniature = SceneObject::Create(scene);
+    miniature->SetLayer(layer);
+    miniature->SetPose(Position() + kUp * (index * perLevelOffset), FromEuler(0, perLevelRotation, 0));
+    if (scene == "Lab") Instantiate(labPrefab, {.parent = miniature})->SetLayer(layer);
+
+    const Image grid = Loader::Instance()->GetLevelGridTexture(scene);
+    const std::optional<LevelData> record = Loader::Instance()->GetLevelData(scene, false);
+    const Vec3 middle(grid.Width() / 2, 0, grid.Height() / 2);
+    Vec3 offset = levelSet->GetOffsetForLevel(scene);
+    if (offset == Vec3(0)) offset = Vec3(1, 0, 1) * (grid.Width() * 0.5f);
+    miniature->Add<MeshRenderer>();
+    if (record) BuildTiles(*miniature, grid, *record, offset);
+
+    const auto glowMaterial = Asset<Material>::Make("Particles/Additive");
+    glowMaterial->properties.SetColor(ProxyMapLevel::kTint, levelSet->GetColorForLevel(scene).WithAlpha(kGlowAlpha));
+    const Ref<ProxyMapLevel> level = miniature->Add<ProxyMapLevel>();
+    level->SetLevelSize(grid.Width(), grid.Height());
+    level->CreateGlowPlane(middle - offset - kUp * kGlowDepth,
+                           grid.Width() * (1 + 2 * glowPadding.x / glowResoluton.x));
+    level->Initialize(scene, index, glowMaterial, Asset<Texture>::Make(GetLevelGlow(grid)));
+    level->secretsUncovered = record && record->undiscoveredNotes == 0;
+    level->backgroundColor = levelSet->GetBGColorForLevel(scene);
+    return level;
+}
+
+void GenerateProxyMap::BuildTiles(SceneObject& miniature, const Image& grid, const LevelData& record,
+                                  Vec3 offset) const {
+    MeshData tiles;
+    MeshData ground;
+    for (int y = 0; y < grid.Height(); ++y) {
+        for (int x = 0; x < grid.Width(); ++x) {
+            const TileName kind = KindAt(grid, x, y);
+            const Asset<Mesh> cube = cubeSet.ChooseTileMesh(kind);
+            if (!cube || kind == TileName::Wall || kind == TileName::Pit || kind == TileName::Null) continue;
+            const Mat4 place = Compose(Vec3(x, 0, y) - offset, {}, Vec3(1));
+            tiles.Append(cube->Data(), place, static_cast<size_t>(kind));
+            if (IsDirt(kind)) ground.Append(cubeSet.groundCube->Data(), place);
+        }
+    }
+
+    const std::optional<Image> fog = FogOf(record);
+    const Color worldColor = levelSet->GetColorForLevel(miniature.name);
+    for (MeshData* mesh : {&tiles, &ground}) {
+        mesh->colors.clear();
+        if (!fog) continue;
+        for (const Vec3& vertex : mesh->positions) {
+            const Vec2 pixel = Vec2(vertex.x + offset.x, vertex.z + offset.z) / Vec2(grid.Size()) * Vec2(fog->Size());
+            const Color light = fog->GetPixel(RoundToInt(pixel.x), RoundToInt(pixel.y));
+            mesh->colors.push_back(ToLinear(Color::From(glm::max(light.Channels(), kDarkestFog)) * worldColor));
+        }
+    }
+
+    if (ground.positions.size() >= kVertexLimit)
+        Log::Error("ERROR: GroundMesh for level {} is over the vertex limit (65000)!", miniature.name);
+    if (tiles.positions.size() >= kVertexLimit)
+        Log::Error("ERROR: TilesMesh for level {} is over the vertex limit ({}/65000)!", miniature.name,
+                   tiles.positions.size());
+    AddMesh(*SceneObject::Create(miniature.name + "_ground", &miniature), "groundMesh", std::move(ground),
+            {submeshMaterials[static_cast<size_t>(TileName::Ground)]});
+    AddMesh(miniature, "levelMesh", std::move(tiles), {submeshMaterials.begin(), submeshMaterials.end()});
+}
+
+void GenerateProxyMap::AddMesh(SceneObject& object, const char* meshName, MeshData data,
+                               std::vector<Asset<Material>> materials) const {
+    if (data.positions.empty()) return;
+    const auto mesh = Asset<Mesh>::Make(std::move(data));
+    mesh->name = meshName;
+    object.SetLayer(layer);
+    const Ref<MeshRenderer> renderer = object.GetOrAdd<MeshRenderer>();
+    renderer->SetMesh(mesh);
+    renderer->materials = std::move(materials);
+}
+
+Image GenerateProxyMap::GetLevelGlow(const Image& grid) const {
+    Image glow(RoundToInt(glowResoluton.x), RoundToInt(glowResoluton.y), kBlack);
+    const float inner = glowResoluton.x - 2 * glowPadding.x;
+    for (int cell = 0; cell < grid.Width() * grid.Height(); cell += std::max(1, paintTileDownRes)) {
+        const Int2 at(cell % grid.Width(), cell / grid.Width());
+        if (const TileName kind = KindAt(grid, at.x, at.y); kind != TileName::Ground && !IsDirt(kind)) continue;
+        const Vec2 pixel = Vec2(at) / static_cast<float>(grid.Height()) * inner + glowPadding;
+        Stamp(glowStamp->GetImage(), {RoundToInt(pixel.x), RoundToInt(pixel.y)}, glow,
+              [](Color below, Color above) { return below.r < above.r ? above : below; });
+    }
+    return glow;
+}
+
+void GenerateProxyMap::ToggleLevelChildren(int levelNumber, bool enable) {
+    if (!HasIndex(levelParents, levelNumber)) return;
+    for (const Ref<SceneObject>& child : levelParents[levelNumber]->Children()) {
+        if (child->name.starts_with("Glow") || child->name.ends_with("_ground") || IsFossil(child->name))
+            child->SetActive(enable);
+    }
+}
+
+void GenerateProxyMap::ShowLockOnLevel(Ref<ProxyMapLevel> level) {
+    ToggleLevelChildren(level->levelIndex, false);
+    level->Get<MeshRenderer>()->SetEnabled(false);
+
+    level->lockSreen = Instantiate(lockedLevelPrefab, {.parent = &level->Object()});
+    level->lockSreen->name = "locked";
+    level->lockSreen->SetLocalPosition(kLockPosition);
+    level->lockSreen->SetActive(level->levelIndex - 1 <= LiveSave().levelProgress);
+    level->lockGlow = level->lockSreen->Find("Glow")->Get<MeshRenderer>();
+    level->useLockGlow = true;
+    level->HideLockGlow();
+}
+
+}  // namespace Tarnwick
+
+template class Registered<Tarnwick::GenerateProxyMap>;

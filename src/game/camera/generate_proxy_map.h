@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/image/image.h"
+#include "game/core/level_data.h"
+
+namespace Engine {
+class Material;
+class Mesh;
+class Texture;
+struct MeshData;
+}  // namespace Engine
+
+namespace Tarnwick {
+
+class LevelSelect;
+class LevelSet;
+class ProxyMapLevel;
+
+/// The block that stands for each kind of tile.
+struct ProxyMapCubes {
+    Asset<Mesh> wallCube;
+    Asset<Mesh> groundCube;
+    Asset<Mesh> softDirtCube;
+    Asset<Mesh> hardDirtCube;
+    Asset<Mesh> rockyDirtCube;
+    Asset<Mesh> pitCube;
+    Asset<Mesh> platformCube;
+    Asset<Mesh> bridgeCube;
+
+    static void Describe(Description<ProxyMapCubes>& self);
+
+    Asset<Mesh> ChooseTileMesh(TileName kind) const;
+};
+
+/// Builds the map: a miniature of each unlocked level and of the next, as the players left it, one below the other.
+class GenerateProxyMap : public Component {
+public:
+    Asset<LevelSet> levelSet;
+    ProxyMapCubes cubeSet;
+    float perLevelOffset = 5;
+    float perLevelRotation = 45;
+    std::array<Asset<Material>, 8> submeshMaterials;  ///< By tile kind.
+    Ref<LevelSelect> levelSelect;
+    bool buildOnStart = true;
+    Layer layer = "Tile";
+    Ref<SceneObject> elevatorPrefab;
+    Ref<SceneObject> labPrefab;
+    Ref<SceneObject> lockedLevelPrefab;
+    Vec2 glowResoluton{128, 128};
+    Vec2 glowPadding{32, 32};  ///< Pixels.
+    Asset<Texture> glowStamp;
+    int paintTileDownRes = 5;  ///< One cell in this many is stamped into the glow.
+
+    static void Describe(Description<GenerateProxyMap>& self);
+
+    void GetLevelMeshes();
+    /// What a padlock hides, apart from the miniature's own mesh.
+    void ToggleLevelChildren(int levelNumber, bool enable);
+    void ShowLockOnLevel(Ref<ProxyMapLevel> level);
+
+private:
+    void OnStart() override { Run(Begin()); }
+
+    Sequence Begin();
+    Ref<ProxyMapLevel> BuildMiniature(int index, const std::string& scene);
+    void BuildTiles(SceneObject& miniature, const Image& grid, const LevelData& record, Vec3 offset) const;
+    void AddMesh(SceneObject& object, const char* meshName, MeshData data,
+                 std::vector<Asset<Material>> materials) const;
+    Image GetLevelGlow(const Image& grid) const;
+
+    std::vector<Ref<SceneObject>> levelParents;
+};
+
+}  // namespace Tarnwick
