@@ -80,6 +80,10 @@ public:
     void SendReleaseToAllPlayers();
     void SetPlayerBoneSprings(float weight);
     void AllowItems(bool allow) { allowItems = allow; }
+    /// The one who has been in play longest. None if there is no player, or no manager.
+    static Ref<PlayerBehaviour> FirstPlayer() {
+        return Instance() && !Instance()->activePlayers.empty() ? Instance()->activePlayers.front() : nullptr;
+    }
     Ref<PlayerBehaviour> GetMainPlayer() const;
     Ref<SceneObject> GetMainPlayerObject() const;
     Ref<PlayerBehaviour> GetClosestPlayerTo(Vec3 position) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/prelude.h"
+#include "game/ui/player_button_name.h"
 
 namespace Engine {
 class Texture;
@@ -25,6 +26,9 @@ struct ButtonSpriteSet : Resource {
     Asset<Texture> radialFill;  ///< The ring round an icon that fills while the button is held.
 
     static void Describe(Description<ButtonSpriteSet>& self);
+
+    /// None for `NoButton`.
+    Asset<Texture> GetSpriteByButtonName(PlayerButtonName button) const;
 };
 
 }  // namespace Tarnwick

@@ -1,14 +1,29 @@
 #pragma once
 
+#include "engine/audio/sound_path.h"
 #include "game/core/singleton.h"
 
+namespace Engine {
+class Button;
+}  // namespace Engine
+
 namespace Tarnwick {
+
+class ShowPlatformButton;
 
 /// The menu that stops the game, with the journal and the settings behind it.
 class PauseScreen : public Singleton<PauseScreen> {
 public:
     static inline Event<> OnPause;
     static inline Event<> OnResume;
+
+    std::vector<Ref<ShowPlatformButton>> platformButtons;
+    Ref<SceneObject> myCanvas;
+    Ref<SceneObject> labelDropout;
+    Ref<SceneObject> labelRespawn;
+    SoundPath audioJournalOpen = "event:/UI/Journal_Open";
+    Ref<Button> dropoutPlayerButton;  ///< Optional, like the next.
+    Ref<Button> journalButton;
 
     Ref<PlayerBehaviour> myPlayer;  ///< Who opened it.
     bool paused = false;
@@ -24,6 +39,14 @@ public:
     void DropOutPlayer();
     void QuitGame();
     void GoToMainMenu();
+
+private:
+    void OnStart() override;
+
+    Sequence SwitchControls(bool state);
+    Sequence TurnToJournal();
+
+    bool buttonIsDropout = false;
 };
 
 }  // namespace Tarnwick

@@ -4,8 +4,10 @@
 #include "game/core/prelude.h"
 
 namespace Engine {
+class Picture;
 class SoundEmitter;
-}
+class TextLabel;
+}  // namespace Engine
 
 namespace Tarnwick {
 
@@ -15,6 +17,8 @@ public:
     float fillTime = 1;  ///< Seconds.
     SceneEvent onBarFill;
     AnimatorRef myAnimator;
+    Ref<Picture> radialFill;
+    Ref<TextLabel> label;
     bool maintainRotation = true;
 
     float fillProgress = 0;  ///< Seconds held so far.
@@ -25,8 +29,9 @@ public:
     void Show();
     /// Also stops it.
     void Hide();
-    /// One frame of holding. These two give the progress.
+    /// One frame of holding. This and the next give the progress.
     float FillBar();
+    /// At 1 the bar glows, hides and fires.
     float SetBarValue(float value);
     void Stop();
     float GetFillProgress() const;

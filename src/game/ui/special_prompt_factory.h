@@ -22,7 +22,10 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
+    void OnStart() override { Run(ConfigureAgain()); }
+
+    /// Picks up what the owner has changed since the creation.
+    Sequence ConfigureAgain();
 };
 
 }  // namespace Tarnwick

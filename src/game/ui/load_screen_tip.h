@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/prelude.h"
+
+namespace Tarnwick {
+
+/// Inks the label on its object in the colour of the world ahead.
+class LoadScreenTip : public Component {
+private:
+    void OnEnable() override;
+};
+
+}  // namespace Tarnwick
