@@ -30,8 +30,8 @@ void FossilPiece::SetupAudio() {
 void FossilPiece::SweepAudio(bool allClean, bool isMoss) {
     const Ref<SoundEmitter> emitter = isMoss ? audioEmitterMoss : audioEmitterNormal;
     if (!emitter) return;
-    emitter->SetParameter("Clean", allClean ? 1 : 0);
     emitter->Play();
+    emitter->SetParameter("Clean", allClean ? 1 : 0);
 }
 
 void FossilPiece::GetDirty() {

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kSoundSnap = "event:/SFX/Fossil_Snap";
 constexpr float kSnapTime = 0.66f;
 constexpr float kArrivalDistance = 0.025f;
+constexpr float kArrivalAngle = 1;
 /// What rises no higher than this above a piece's underside is the floor to it.
 constexpr float kFloorTolerance = 0.05f;
 
@@ -105,7 +106,8 @@ Sequence FossilPiece::SnapTowards(Ref<SceneObject> pivot, Vec3 position, Quat ro
         const float factor = elapsed / kSnapTime;
         pivot->SetPose(Lerp(pivot->Position(), position, factor), Lerp(pivot->Rotation(), rotation, factor));
         DitchVelocity();
-        if (Distance(pivot->Position(), position) < kArrivalDistance) break;
+        // One that was let go right on its partner has yet to turn.
+        if (Distance(pivot->Position(), position) < kArrivalDistance && Angle(pivot->Rotation(), rotation) < kArrivalAngle) break;
         co_await NextStep();
     }
     if (!snap.hasCollided) Sound().PlayOneShot(kSoundSnap, Position());

@@ -85,6 +85,7 @@ void SmallFossil::OnDrop(Ref<PlayerBehaviour> /*player*/) {
     isHeld = false;
     UnburdenCarrier();
     Object().SetParent({});
+    BackOutOfWall();
     Object().Child(0)->SetLocalPosition({});
     SetLayers(layer);
     SetComponentsAndObjects(true);
@@ -94,6 +95,16 @@ void SmallFossil::OnDrop(Ref<PlayerBehaviour> /*player*/) {
     MakeConnections();
     if (const auto players = PlayerManager::Instance()) players->FossilGrabbed(false);
     Run(ScanForTemplates());
+}
+
+// It is carried through tiles, and would stay in one that it was wholly inside. Half out, it is pushed the rest of the way.
+void SmallFossil::BackOutOfWall() {
+    if (!liftingPlayer) return;
+    const Vec3 center = myCollider->WorldCenter();
+    const Vec3 from = WithY(liftingPlayer->Position(), center.y);
+    const float clear = Distance(from, center) + colliderDepth / 2;
+    const auto wall = Physics().Raycast(from, center - from, clear, {Layer("Tile"), Triggers::Ignore});
+    if (wall) Object().SetPosition(Position() - Normalized(center - from) * (clear - wall->distance));
 }
 
 void SmallFossil::UnburdenCarrier() {

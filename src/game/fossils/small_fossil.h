@@ -40,6 +40,7 @@ private:
 
     void GoToCarryPosition();
     void LeaveTemplate();
+    void BackOutOfWall();
     void UnburdenCarrier();
     void SetLayers(Layer value);
     Sequence ScanForTemplates();
