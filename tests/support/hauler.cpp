@@ -41,7 +41,7 @@ bool Hauler::Attach(Ref<FossilConnector> own, Ref<FossilConnector> theirs, const
     const float yaw = theirs->Object().Euler().y + 180 - own->Object().LocalEuler().y;
     const Vec3 position = Flat(theirs->Position() - AngleAxis(yaw, kUp) * own->Object().LocalPosition());
     std::vector<Vec3> route = via;
-    route.push_back(position + theirs->Object().Forward() * kRunUp);
+    if (!piece.As<SmallFossil>()) route.push_back(position + theirs->Object().Forward() * kRunUp);
     return Deliver(piece, position, yaw, route) &&
            game.RunUntil(
                [&] {
@@ -58,7 +58,10 @@ bool Hauler::Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std
     if (!carried) arrived = arrived && TurnTo(yaw);
     for (const Vec3& waypoint : via) arrived = arrived && MoveTo(waypoint, 0.15f);
     // What is carried turns with the digger, so the last stretch decides how it lies.
-    if (carried) arrived = arrived && game.WalkTo(position + rotation * *side * (kRunUp * 2), index);
+    if (carried && arrived) {
+        const Quat facing = rotation * Inverse(piece->Object().Rotation()) * Player()->Object().Rotation();
+        arrived = game.WalkTo(position - facing * kForward * (kRunUp * 2), index);
+    }
     arrived = arrived && MoveTo(position);
     LetGo();
     return arrived;
@@ -78,7 +81,7 @@ std::optional<Vec3> Hauler::FreeSide(const FossilPiece& piece, Vec3 position, Qu
                              [&](Vec3 side) { return Distance(piece.Object().ToWorld(side), Player()->Position()); });
     for (const Vec3& side : sides) {
         const Vec3 stand = side * (HalfSizeOf(piece) + kBerth);
-        if (isFree(piece.Object().ToWorld(stand)) && isFree(position + rotation * stand)) return side;
+        if (isFree(piece.Object().ToWorld(stand)) && (piece.Get<SmallFossil>() || isFree(position + rotation * stand))) return side;
     }
     return {};
 }
@@ -86,7 +89,6 @@ std::optional<Vec3> Hauler::FreeSide(const FossilPiece& piece, Vec3 position, Qu
 bool Hauler::Grab(Ref<FossilPiece> piece, Vec3 side) {
     if (!GoRound(piece->Position(), Length(HalfSizeOf(*piece)) + kBerth, side)) return false;
     const auto inward = [&] { return Flat(piece->Position() - Player()->Position()); };
-    game.Face({inward().x, inward().z}, index);
 
     // The grab keeps trying for a moment after each press, while the digger creeps up.
     const auto holds = [&] { return Player()->dragObject == piece || Player()->carryObject == piece; };

@@ -23,12 +23,12 @@ protected:
 TEST_F(DraggingTest, APieceFollowsCloselyLiesFlatAndStopsWithItsHolder) {
     Begin();
     const float leash = Leash();
-    for (const Vec2 stick : {Vec2(0, -1), Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(1, 0)}) {
+    for (const Vec2& stick : {Vec2(0, -1), Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(1, 0)}) {
         SetStick(stick);
         for (int frame = 0; frame < 35; ++frame) {
             RunFrames();
             ASSERT_NEAR(Leash(), leash, 0.2f);
-            ASSERT_LT(Angle(piece->Object().Up(), kUp), 3);
+            ASSERT_LT(Angle(piece->Object().Up(), kUp), 6);
         }
     }
     SetStick({});

@@ -51,7 +51,7 @@ TEST_F(PieceCareTest, MossWeighsAPieceDownUntilItIsBrushedOff) {
     const float mass = piece->myRigidbody->mass;
     piece->ApplyMoss();
     RunSeconds(9);
-    EXPECT_NEAR(piece->myRigidbody->mass, 3 * mass, 0.1f);
+    EXPECT_NEAR(piece->myRigidbody->mass, 3 * mass, mass / 100);
     EXPECT_FALSE(piece->connectors[0]->IsOpen());
 
     Brush(5);

@@ -9,7 +9,7 @@ namespace {
 using SmallFossilTest = PieceTest;
 using BigFossilTest = PieceTest;
 
-TEST_F(SmallFossilTest, IsCarriedToAConnectorAndSnapsOnHoweverItIsTurned) {
+TEST_F(SmallFossilTest, IsCarriedToAConnectorAndSnapsOnHoweverItLay) {
     PlayInRoom();
     const Ref<FossilPiece> head = Lay("End", Cell(6, 6), 180);
     const Ref<FossilPiece> pebble = Lay("Pebble", Cell(3, 3), 180);
@@ -47,12 +47,13 @@ TEST_F(SmallFossilTest, BreakingInTheCarriersArmsLiftsThePenalty) {
     const Ref<FossilPiece> pebble = Lay("Pebble", Cell(3, 3));
     Settle();
     ASSERT_TRUE(hauler.Grab(pebble, -kForward));
-    RunSeconds(1);
-    EXPECT_LT(Player()->currentSpeed, Player()->GetMinMoveSpeed());
+    SetStick({1, 0});
+    RunSeconds(0.6f);
+    EXPECT_LT(Player()->currentSpeed, Player()->GetMaxMoveSpeed());
 
     pebble->OnCrush();
-    RunSeconds(1);
-    EXPECT_EQ(Player()->currentSpeed, Player()->GetMinMoveSpeed());
+    RunSeconds(0.5f);
+    EXPECT_EQ(Player()->currentSpeed, Player()->GetMaxMoveSpeed());
 }
 
 TEST_F(BigFossilTest, IsStuckUntilTheLastTileOverItIsGone) {

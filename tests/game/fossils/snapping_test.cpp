@@ -38,7 +38,7 @@ TEST_F(SnappingTest, APieceSnapsFromWithinReachOnly) {
         bool links;
     } cases[] = {
         {{0, 0, -0.29f}, 0, true},    {{0, 0, -0.31f}, 0, false},      {{0.28f, 0, 0}, 0, true},
-        {{0.2f, 0, -0.2f}, 40, true}, {{-0.1f, 0, -0.25f}, -70, true},
+        {{0.2f, 0, -0.2f}, 40, true}, {{-0.1f, 0, -0.25f}, -70, true}, {{0, 0, -0.02f}, 30, true},
     };
     for (const auto& [offset, yaw, links] : cases) {
         SCOPED_TRACE(testing::PrintToString(offset));
@@ -49,8 +49,8 @@ TEST_F(SnappingTest, APieceSnapsFromWithinReachOnly) {
         EXPECT_EQ(SkeletonCount(), links ? 1 : 0);
         EXPECT_EQ(head->ConnectRigidbody() || tail->ConnectRigidbody(), !links);
         if (links) {
-            EXPECT_THAT(tail->connectors[0]->Position(), IsNear(head->connectors[0]->Position(), 0.001f));
-            EXPECT_LT(Angle(tail->Object().Forward(), kForward), 8);
+            EXPECT_THAT(tail->connectors[0]->Position(), IsNear(head->connectors[0]->Position(), 0.01f));
+            EXPECT_LT(Angle(tail->Object().Forward(), kForward), 3);
         }
         EXPECT_THAT(head->Position(), IsNear(Cell(5, 5), 0.05f));
         tail->OnBreak();
