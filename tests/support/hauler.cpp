@@ -81,7 +81,8 @@ std::optional<Vec3> Hauler::FreeSide(const FossilPiece& piece, Vec3 position, Qu
                              [&](Vec3 side) { return Distance(piece.Object().ToWorld(side), Player()->Position()); });
     for (const Vec3& side : sides) {
         const Vec3 stand = side * (HalfSizeOf(piece) + kBerth);
-        if (isFree(piece.Object().ToWorld(stand)) && (piece.Get<SmallFossil>() || isFree(position + rotation * stand))) return side;
+        if (isFree(piece.Object().ToWorld(stand)) && (piece.Get<SmallFossil>() || isFree(position + rotation * stand)))
+            return side;
     }
     return {};
 }

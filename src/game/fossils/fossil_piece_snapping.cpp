@@ -107,7 +107,9 @@ Sequence FossilPiece::SnapTowards(Ref<SceneObject> pivot, Vec3 position, Quat ro
         pivot->SetPose(Lerp(pivot->Position(), position, factor), Lerp(pivot->Rotation(), rotation, factor));
         DitchVelocity();
         // One that was let go right on its partner has yet to turn.
-        if (Distance(pivot->Position(), position) < kArrivalDistance && Angle(pivot->Rotation(), rotation) < kArrivalAngle) break;
+        if (Distance(pivot->Position(), position) < kArrivalDistance &&
+            Angle(pivot->Rotation(), rotation) < kArrivalAngle)
+            break;
         co_await NextStep();
     }
     if (!snap.hasCollided) Sound().PlayOneShot(kSoundSnap, Position());

@@ -97,7 +97,8 @@ void SmallFossil::OnDrop(Ref<PlayerBehaviour> /*player*/) {
     Run(ScanForTemplates());
 }
 
-// It is carried through tiles, and would stay in one that it was wholly inside. Half out, it is pushed the rest of the way.
+// It is carried through tiles, and would stay in one that it was wholly inside. Half out, it is pushed the rest of the
+// way.
 void SmallFossil::BackOutOfWall() {
     if (!liftingPlayer) return;
     const Vec3 center = myCollider->WorldCenter();
