@@ -1,5 +1,5 @@
 // The slab round a fossil, in its world's rock. Vertices without blue are loose dirt, which rises and sinks.
-#include "parts/FossilWear.glsl"
+#include "FossilWear.glsl"
 property texture _MainTex
 property texture _Specular
 property texture _Gloss

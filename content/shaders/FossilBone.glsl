@@ -1,5 +1,5 @@
 // Ivory under smears of its world's rock, cracks and moss.
-#include "parts/FossilWear.glsl"
+#include "FossilWear.glsl"
 property texture _DirtyTex
 instanced float _DirtBlend = 0
 instanced float _DamageMaskBlend = 0
@@ -18,6 +18,6 @@ void Shade(inout Surface surface) {
     surface.albedo = Mossed(surface.albedo, blots, _Mossiness);
     surface.gloss = 0.35 * (1.0 - Saturate(dirtiness * 2.0));
     // A little light of its own keeps bone the brightest thing in a dim cave.
-    surface.emission = surface.albedo * (0.14 + _Flash * vec3(1.6, 1.3, 0.7));
+    surface.emission = surface.albedo * (vec3(0.1, 0.08, 0.04) + _Flash * vec3(1.6, 1.3, 0.7));
     surface.alpha = _Alpha;
 }

@@ -3,6 +3,7 @@
 #include "game/core/prelude.h"
 
 namespace Engine {
+class Material;
 class MeshRenderer;
 class Rigidbody;
 }  // namespace Engine
@@ -28,6 +29,13 @@ public:
 
     /// The sizes are the piece's, in cells.
     void BreakFX(float sizeX, float sizeY, World worldType);
+
+private:
+    void Scatter();
+    Sequence Decay();
+
+    Asset<Material> matBone;
+    Asset<Material> matBlock;
 };
 
 }  // namespace Tarnwick

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/texture.h"
+#include "engine/render/properties.h"
 #include "game/core/prelude.h"
 
 namespace Tarnwick {
@@ -17,6 +17,8 @@ struct FossilSetTextures {
     float selfIllumScaling = 1;
 
     static void Describe(Description<FossilSetTextures>& self);
+
+    void Dress(Properties& bone, Properties& block) const;
 };
 
 /// The rock of every world.
@@ -25,6 +27,9 @@ public:
     std::vector<FossilSetTextures> worldSets;
 
     static void Describe(Description<FossilTextures>& self);
+
+    /// From the skeleton manager's textures; null without a manager or a set for that world.
+    static const FossilSetTextures* Of(World world);
 };
 
 }  // namespace Tarnwick
