@@ -10,7 +10,7 @@ float CrackCover(vec3 place, float damage) {
 
 // `blots` is noise from 0 to 1.
 vec3 Mossed(vec3 albedo, float blots, float mossiness) {
-    float depth = mix(0.12, 0.8, mossiness) - blots;
+    float depth = mix(0.12, 0.7, mossiness) - blots;
     vec3 moss = mix(vec3(0.3, 0.55, 0.05), vec3(0.05, 0.2, 0.04), Saturate(depth * 2.4));
     return mix(albedo, moss, Saturate(depth * 30.0) * step(0.001, mossiness));
 }
