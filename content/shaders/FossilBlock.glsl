@@ -23,7 +23,7 @@ vec3 Displace(vec3 position, vec3 normal, vec4 color) {
 void Shade(inout Surface surface) {
     vec2 uv = surface.localPosition.xz + surface.localPosition.y;
     float loose = step(surface.vertexColor.b, 0.01);
-    surface.albedo = Sample(_MainTex, uv * _Scale).rgb * surface.vertexColor.r * (1.0 + 0.7 * loose);
+    surface.albedo = Sample(_MainTex, uv * _Scale).rgb * surface.vertexColor.r * (1.0 + 1.3 * loose);
     surface.albedo *= 1.0 - 0.9 * CrackCover(surface.localPosition, _DamageMaskBlend);
     surface.albedo = Mossed(surface.albedo, Noise(surface.localPosition * 11.0), _Mossiness);
     surface.emission = Sample(_Emission, uv * _EmissionTile).rgb * _SelfLit * (1.0 - loose);
