@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "shot/interface_shot.h"
 #include "shot/scene_shot.h"
 #include "shot/turntable.h"
 
@@ -24,8 +25,9 @@ int main(int argc, char** argv) {
     }
 
     const bool isScene = request->names.size() == 1 && content.Has(fmt::format("scenes/{}.json", request->names[0]));
-    const std::optional<Image> picture =
-        isScene ? ShootScene(content, *window, *request) : ShootTurntable(content, *window, *request);
+    std::optional<Image> picture =
+        isScene ? ShootScene(content, *window, *request) : ShootInterface(content, *window, *request);
+    if (!picture) picture = ShootTurntable(content, *window, *request);
     if (!picture) return 1;
 
     const std::error_code error =

@@ -43,6 +43,7 @@ const char* const Request::kUsage = R"(Usage: scripts/shot NAME... OUT.png [OPTI
 
 NAME is a scene, a template, a model ("model:Name" if a template has the name too) or a mesh ("Model/Node").
 Templates, models and meshes stand on a floor of unit squares; several share one sheet.
+Templates of the interface are shown as in the game, with their first control selected.
 
   --view PITCH,YAW   look from this side (yaw 0 looks north, 180 at a figure's face); may be repeated
   --apart            set a model's top-level nodes side by side

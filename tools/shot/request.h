@@ -11,8 +11,10 @@ namespace Shot {
 
 using namespace Engine;
 
-/// The pitch of the game's camera.
+/// Of the game's camera.
 inline constexpr float kGamePitch = 55;
+inline constexpr float kGameFieldOfView = 40;
+inline constexpr float kGameDistance = 17;
 
 /// What the command line asks for.
 struct Request {

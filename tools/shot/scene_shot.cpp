@@ -8,8 +8,6 @@ namespace Shot {
 namespace {
 
 constexpr int kUsualFrames = 10;
-constexpr float kGameFieldOfView = 40;
-constexpr float kGameDistance = 17;
 constexpr int kMapSide = 1500;
 /// A map is taken in pieces, so many to a side, since one picture has room for only a few lamps.
 constexpr int kMapPieces = 5;

@@ -1,5 +1,6 @@
 #include "engine/base/text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -38,6 +39,19 @@ std::optional<double> ParseNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
     if (error != std::errc() || end != text.end() || !std::isfinite(number)) return std::nullopt;
     return number;
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+    const auto byteAt = [&](size_t at) { return static_cast<unsigned char>(at < text.size() ? text[at] : 0); };
+    std::u32string characters;
+    for (size_t at = 0; at < text.size();) {
+        const int length = std::countl_one(byteAt(at));
+        char32_t code = byteAt(at++) & (0xff >> length);
+        int taken = 1;
+        for (; taken < length && std::countl_one(byteAt(at)) == 1; ++taken) code = code << 6 | (byteAt(at++) & 0x3f);
+        characters += length == 0 || (taken == length && length >= 2 && length <= 4) ? code : U'\ufffd';
+    }
+    return characters;
 }
 
 }  // namespace Engine

@@ -47,19 +47,24 @@ SceneEvent& SceneEvent::operator=(const SceneEvent& other) {
 }
 
 void SceneEvent::Raise() const {
-    for (const Call& call : calls) {
-        if (const auto object = call.target.As<SceneObject>()) {
-            object->SetActive(call.argument.AsBool());
-        } else if (const auto component = call.target.As<Component>(); component && call.operation == kSetEnabled) {
-            component->SetEnabled(call.argument.AsBool());
-        } else if (component) {
-            component->Call(call.operation, call.argument);
-        }
-    }
+    MakeCalls({});
     Event::Raise();
 }
 
-void Codec<SceneEvent>::Read(SceneEvent& event, const Value& value, Reader& reader) {
+void SceneEvent::MakeCalls(const Value& given) const {
+    for (const Call& call : calls) {
+        const Value& argument = call.argument.IsNull() && !given.IsNull() ? given : call.argument;
+        if (const auto object = call.target.As<SceneObject>()) {
+            object->SetActive(argument.AsBool());
+        } else if (const auto component = call.target.As<Component>(); component && call.operation == kSetEnabled) {
+            component->SetEnabled(argument.AsBool());
+        } else if (component) {
+            component->Call(call.operation, argument);
+        }
+    }
+}
+
+void Codec<SceneEvent>::Read(SceneEvent& event, const Value& value, Reader& reader, const Value& sample) {
     if (!value.IsList()) return reader.Expected(value, "a list of calls");
     event.calls.clear();
     for (const Value& item : value.Items()) {
@@ -67,9 +72,11 @@ void Codec<SceneEvent>::Read(SceneEvent& event, const Value& value, Reader& read
         ReadValue(binding, item, reader);
         if (!item.Find("target")) reader.Report(item, "This call needs a target.");
         if (!binding.target) continue;
+        const bool takesSample = binding.with.IsNull() && !sample.IsNull();
+        if (takesSample) binding.with = sample;
         if (!binding.with.place.file) binding.with.place = item.place;
         if (const Ref<Referent> receiver = binding.FindReceiver(reader)) {
-            event.calls.push_back({receiver, binding.Operation(), binding.with});
+            event.calls.push_back({receiver, binding.Operation(), takesSample ? Value() : binding.with});
         } else {
             reader.Report(item,
                           fmt::format("Nothing on '{}' has an operation '{}'.", binding.target->name, binding.call));

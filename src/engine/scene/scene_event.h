@@ -26,6 +26,8 @@ public:
 
 private:
     friend struct Codec<SceneEvent>;
+    template <class T>
+    friend class SceneEventOf;
 
     struct Call {
         Ref<Referent> target;  ///< An object or a component.
@@ -33,13 +35,47 @@ private:
         Value argument;
     };
 
+    /// Calls without an argument of their own get `given`.
+    void MakeCalls(const Value& given) const;
+
     std::vector<Call> calls;
 };
 
 template <>
 struct Codec<SceneEvent> {
-    static void Read(SceneEvent& event, const Value& value, Reader& reader);
+    /// `sample` is like what the event will hand to calls that have no `with`.
+    static void Read(SceneEvent& event, const Value& value, Reader& reader, const Value& sample = {});
     static void Remap(SceneEvent& event, const CopyMap& copies);
+};
+
+/// A scene event that tells a value: to its subscribers, and to the calls that have no `with`.
+template <class T>
+class SceneEventOf : public Event<T> {
+public:
+    SceneEventOf() = default;
+    SceneEventOf(const SceneEventOf& other) : Event<T>(), listed(other.listed) {}
+    SceneEventOf& operator=(const SceneEventOf& other) {
+        listed = other.listed;
+        return *this;
+    }
+
+    void Raise(T value) const {
+        listed.MakeCalls(ToValue(value));
+        Event<T>::Raise(value);
+    }
+
+private:
+    friend struct Codec<SceneEventOf>;
+
+    SceneEvent listed;
+};
+
+template <class T>
+struct Codec<SceneEventOf<T>> {
+    static void Read(SceneEventOf<T>& event, const Value& value, Reader& reader) {
+        Codec<SceneEvent>::Read(event.listed, value, reader, ToValue(T{}));
+    }
+    static void Remap(SceneEventOf<T>& event, const CopyMap& copies) { RemapReferences(event.listed, copies); }
 };
 
 }  // namespace Engine

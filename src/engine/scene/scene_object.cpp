@@ -87,6 +87,12 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     return self;
 }
 
+void SceneObject::MakeFirstSibling() {
+    auto& siblings = parent ? parent->children : scene->roots;
+    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get);
+    std::rotate(siblings.begin(), place, place + 1);
+}
+
 bool SceneObject::IsWithin(const SceneObject& ancestorOrSelf) const {
     return this == &ancestorOrSelf || (parent && parent->IsWithin(ancestorOrSelf));
 }

@@ -55,6 +55,8 @@ public:
     Ref<SceneObject> Root();
     /// None makes it a root.
     void SetParent(Ref<SceneObject> newParent, Keep keep = Keep::WorldPose);
+    /// On a canvas, that draws it behind the others.
+    void MakeFirstSibling();
     bool IsWithin(const SceneObject& ancestorOrSelf) const;
     int ChildCount() const { return static_cast<int>(children.size()); }
     /// None for an index out of range.

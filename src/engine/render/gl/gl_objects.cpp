@@ -8,6 +8,7 @@ GLuint CreateObject(Kind kind) {
         case Kind::Buffer: glGenBuffers(1, &name); break;
         case Kind::VertexArray: glGenVertexArrays(1, &name); break;
         case Kind::Texture: glGenTextures(1, &name); break;
+        case Kind::Sampler: glGenSamplers(1, &name); break;
         case Kind::Framebuffer: glGenFramebuffers(1, &name); break;
         case Kind::Program: name = glCreateProgram(); break;
     }
@@ -19,6 +20,7 @@ void DeleteObject(Kind kind, GLuint name) {
         case Kind::Buffer: return glDeleteBuffers(1, &name);
         case Kind::VertexArray: return glDeleteVertexArrays(1, &name);
         case Kind::Texture: return glDeleteTextures(1, &name);
+        case Kind::Sampler: return glDeleteSamplers(1, &name);
         case Kind::Framebuffer: return glDeleteFramebuffers(1, &name);
         case Kind::Program: return glDeleteProgram(name);
     }

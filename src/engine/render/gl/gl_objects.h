@@ -10,7 +10,7 @@
 // Everything in this folder is for engine modules only, and needs the OpenGL context to be current.
 namespace Engine::Gl {
 
-enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Program };
+enum class Kind { Buffer, VertexArray, Texture, Sampler, Framebuffer, Program };
 
 GLuint CreateObject(Kind kind);
 void DeleteObject(Kind kind, GLuint name);
@@ -36,6 +36,7 @@ private:
 using Buffer = Object<Kind::Buffer>;
 using VertexArray = Object<Kind::VertexArray>;
 using TextureObject = Object<Kind::Texture>;
+using Sampler = Object<Kind::Sampler>;
 
 /// Binds the buffer and replaces what it holds.
 template <class T>
