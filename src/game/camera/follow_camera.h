@@ -4,6 +4,7 @@
 
 namespace Tarnwick {
 
+class Elevator;
 struct CameraParameters;
 
 /// Keeps the players in the picture. Its object is the point that the rig follows.
@@ -29,11 +30,20 @@ public:
 
     bool ShouldCameraMove() const;
     /// How far they are spread, from 0 to 1.
-    float GetDistanceBetweenPlayers();
+    float GetDistanceBetweenPlayers() const;
     Vec3 GetAveragePosition();
     Vec3 GetElevatorPosition();
     Vec3 ClampToBounds(Vec3 point) const;
     static Vec3 ClampNormal(Vec3 point);
+
+private:
+    void OnFrame() override;
+
+    std::vector<Vec3> CameraPoints() const;
+    void FitSpread();
+
+    std::optional<Vec4> bounds;
+    Ref<Elevator> elevator;
 };
 
 }  // namespace Tarnwick

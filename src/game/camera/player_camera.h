@@ -5,12 +5,14 @@
 
 namespace Engine {
 class Camera;
-}
+class DecalProjector;
+class PostProfile;
+}  // namespace Engine
 
 namespace Tarnwick {
 
 struct CameraParameters;
-class FocusData;
+class FocusSource;
 
 /// The rig of the one camera that shows all players: a look point, a pitch and an arm, with a shake on top. It follows
 /// the players unless a scripted shot has taken it over.
@@ -28,7 +30,7 @@ public:
     float followDistance = 0;
     float followAngle = 0;
     bool useFocusRegions = true;
-    std::vector<Ref<FocusData>> focusRegions;
+    std::vector<Ref<FocusSource>> focusRegions;
     bool allowCameraShake = true;
     float baseShake = 0;  ///< A rumble impulse, which decays.
 
@@ -57,8 +59,8 @@ public:
     void UpdateDistanceAngle(bool withFocusRegions);
     void FollowUpdate();
     void ApplyFollowPosition();
-    void EnterFocusRegion(Ref<FocusData> region) { AddUnique(focusRegions, region); }
-    void ExitFocusRegion(Ref<FocusData> region) { EraseFirst(focusRegions, region); }
+    void EnterFocusRegion(Ref<FocusSource> region) { AddUnique(focusRegions, region); }
+    void ExitFocusRegion(Ref<FocusSource> region) { EraseFirst(focusRegions, region); }
     bool AreSubjectsInFrame(const std::vector<Vec3>& targets) const;
 
     // Scripted shots. They move it only while its state is `Manual`.
@@ -86,6 +88,25 @@ private:
     void OnLateFrame() override;
     void OnDisable() override;
 
+    /// Where the rig is, or is to go.
+    struct Shot {
+        Vec3 lookPoint;
+        float distance;
+        float angle;
+    };
+
+    void LevelEnd();
+    void BlendFocus();
+    Shot FollowShot(bool withFocusRegions) const;
+    void MoveArm(float factor);
+    Sequence FlyTo(std::function<Shot()> goal, float seconds, Curve easeCurve);
+    Sequence FlyBack(float delay, float seconds, Curve easeCurve);
+
+    Sequence ShakeOnce(Vec3 source, CamShakeParams shake);
+    void Shake(const CamShakeParams& shake, float amplitude);
+    void AdvanceLoopingShake();
+    void UpdateRumble() const;
+
     CameraState cameraState = CameraState::FollowCamera;
     float focusDistance = 0;
     float focusAngle = 0;
@@ -93,7 +114,9 @@ private:
     float targetDistance = 0;   ///< The arm's local z, so never positive.
     Quat targetRotation;
     ShakeState shakeState = ShakeState::NotShaking;
-    float rampProgress = 0;  ///< Seconds.
+    float rampProgress = 0;           ///< Seconds.
+    Asset<PostProfile> levelProfile;  ///< The camera draws with a copy, which has the player's settings in it.
+    std::vector<Ref<DecalProjector>> decalProjectors;
 };
 
 }  // namespace Tarnwick

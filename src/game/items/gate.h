@@ -15,6 +15,7 @@ public:
     Vec3 spacingOpen{-0.36f, 0, 0};    ///< And at 1.
     std::vector<Ref<SceneObject>> gateJoints;
     std::vector<Ref<BoxCollider>> gateColliders;
+    Ref<SceneObject> lattice;  ///< The scissor links, modelled drawn out. They are squeezed along x with the bars.
     Vec3 colliderSizeClosed{0.13f, 2, 0.14f};
     Vec3 colliderSizeOpen{0.36f, 2, 0.14f};
     bool alwaysUpdate = false;  ///< It follows `gateTargetValue` by itself.

@@ -16,6 +16,11 @@ public:
     void DropMoney(int value, Vec3 where, float delay, float scatterDist);
 
 private:
+    void CheckContent(std::vector<std::string>& faults) const override;
+
+    void Scatter(int value, Vec3 where, float scatterDist) const;
+
+private:
     Sequence Drop(int value, Vec3 where, float delay, float scatterDist);
 };
 

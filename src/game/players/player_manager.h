@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
+
 #include "game/core/global_save.h"
 #include "game/core/singleton.h"
 
 namespace Engine {
 class InputPlayer;
+struct ControllerNotice;
 struct InputEvent;
 }  // namespace Engine
 
@@ -12,7 +15,6 @@ namespace Tarnwick {
 
 class QuestSet;
 class SettingsManager;
-struct PathParameters;
 struct PlayerParameters;
 
 /// Owns the players of a run and the live global record: joining, leaving, respawning, money and rumble.
@@ -35,7 +37,6 @@ public:
 
     Asset<QuestSet> collectorQuestSet;
     Ref<SettingsManager> settingsManager;
-    Asset<PathParameters> pathParams;
     Ref<SceneObject> cameraPrefab;
     Ref<SceneObject> prefabVeza;
     Ref<SceneObject> prefabDiro;  ///< Ravo.
@@ -63,6 +64,9 @@ public:
     // Joining and leaving
 
     bool PlayerCanJoin() const;
+    /// Which saved profile that input player gets when it is added. Without this, the first join takes the slot that
+    /// the number of players gives.
+    void SetProfileSlot(int playerID, int slot) { playerMappings[playerID] = slot; }
     void AddPlayer(int playerID);
     void RemovePlayer(int playerID);
     void RemovePlayer(Ref<PlayerBehaviour> player);
@@ -115,6 +119,28 @@ public:
     void SetSustainedRumble(float intensity) const;
 
 private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    void HandleOnLevelLoadStart();
+    void HandleOnLevelLoadEnd();
+    /// A copy without dead entries, so it may be walked while players come and go.
+    std::vector<Ref<PlayerBehaviour>> LivingPlayers() const;
+    Ref<PlayerBehaviour> FindPlayer(int playerID) const;
+
+    void OnPlayerJoin(const InputEvent& input);
+    void OnControllerDisconnected(const ControllerNotice& notice);
+    Ref<SceneObject> PlayAs(PlayerCharacter character, int slot);
+    void EnsureCameraRig() const;
+
+    Vec3 FindSpawnZoneAround(Vec3 position, int playerID) const;
+    Vec3 PlaceByTeamMate(int playerID) const;
+    Sequence RespawnPlayer(Ref<PlayerBehaviour> player, float respawnDelay);
+    Sequence WithEverybodyFrozen(Sequence respawn);
+    Sequence IMenuRespawnPlayer(Ref<PlayerBehaviour> player);
+    Sequence IRespawnNearby(Ref<PlayerBehaviour> player);
+
+    std::map<int, int> playerMappings;  ///< The profile slot of each input player that has joined in this run.
     int mainPlayerID = -1;
 };
 
