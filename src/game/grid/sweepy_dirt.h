@@ -30,8 +30,12 @@ public:
     void ProcessExtraData(const std::string& extra) override;
 
 private:
+    void CheckContent(std::vector<std::string>& faults) const override;
     void OnCreate() override;
     Sequence LerpMat();
+    /// The share of the dirt that is left.
+    float NormalizedDirtiness() const;
+    float SizeFactor() const;
 
     Vec3 originalScale{1};
 };

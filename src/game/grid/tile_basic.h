@@ -20,7 +20,19 @@ public:
     int z = 0;  ///< Its height above the grid.
     float durability = 1;
 
+    // Up is north. They are as of the last `GetNeighbors`.
+    Ref<TileBasic> neighborLeft;
+    Ref<TileBasic> neighborRight;
+    Ref<TileBasic> neighborUp;
+    Ref<TileBasic> neighborDown;
+    Ref<TileBasic> neighborUpLeft;
+    Ref<TileBasic> neighborUpRight;
+    Ref<TileBasic> neighborDownLeft;
+    Ref<TileBasic> neighborDownRight;
+
     static void Describe(Description<TileBasic>& self);
+
+    TileName Kind() const { return myTileSet ? myTileSet->id : TileName::Null; }
 
     float GetDurability() const override { return durability; }
     float GetVibration() const override { return 0; }
@@ -30,12 +42,18 @@ public:
     virtual void SetDirection(Direction /*direction*/) {}
     virtual void SetTileDestroyed() {}
     virtual void RefreshMaterial() {}
-    virtual void RefreshEdges();
+    virtual void RefreshEdges() { GetNeighbors(); }
+    /// Links the neighbours of its own set and height.
+    virtual void GetNeighbors();
     void RefreshNeighbors();
     /// Of the eight cells around it, whatever their set.
     std::vector<Ref<TileBasic>> GetAllNeighbors() const;
 
     void OnStart() override;
+
+protected:
+    /// Sets each link to what `find` gives for that neighbour's cell.
+    void LinkNeighbors(const std::function<Ref<TileBasic>(int, int)>& find);
 };
 
 }  // namespace Tarnwick

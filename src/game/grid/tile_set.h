@@ -23,4 +23,21 @@ struct TileSet : Resource {
     bool IsValid() const;
 };
 
+/// A set that also has whole-tile meshes, which are cheaper than four quarters.
+struct TileSetSwap : TileSet {
+    std::vector<Asset<Mesh>> allCorners;
+    std::vector<Asset<Mesh>> allFill;
+
+    static void Describe(Description<TileSetSwap>& self);
+};
+
+/// A tile set for each kind.
+struct EnvironmentSet : Resource {
+    Asset<TileSet> wall, ground, soft, hard, rock, pit, custom1, bridge, custom3, custom4, custom5;
+
+    static void Describe(Description<EnvironmentSet>& self);
+
+    Asset<TileSet> GetTileSetByName(TileName tileName) const;
+};
+
 }  // namespace Tarnwick
