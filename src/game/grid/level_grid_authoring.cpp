@@ -53,7 +53,7 @@ void LevelGrid::LoadSavedGrid(int newRows, int newColumns, const std::vector<Vec
     rows = newRows;
     columns = newColumns;
     ResizeGrid();
-    for (const Vec3 cell : gridData) PlaceTileAt(NumberToTile(cell.z), cell.x, cell.y, false);
+    for (const Vec3& cell : gridData) PlaceTileAt(NumberToTile(cell.z), cell.x, cell.y, false);
     OnGridLoaded.Raise();
     OnGridReady.Raise();
 }

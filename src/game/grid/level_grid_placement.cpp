@@ -103,7 +103,7 @@ void LevelGrid::DirtSplash(float zoneRadius, const TileBasic& placedTile) const 
 }
 
 Sequence LevelGrid::SwapForPits(std::vector<Vec2> cells) {
-    for (const Vec2 cell : cells) {
+    for (const Vec2& cell : cells) {
         if (const Ref<TileBasic> tile = GetTileAt(cell)) tile->SetTileDestroyed();
         PlaceTileAt(TileName::Pit, cell.x, cell.y);
         Sound().PlayOneShot(audioBridgeDestroy, GridCoordToWorldPosition(cell));

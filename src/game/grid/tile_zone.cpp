@@ -24,7 +24,7 @@ std::optional<std::vector<Vec2>> GetNeighborSquare(const LevelGrid& grid, const 
 }  // namespace
 
 TileZone::TileZone(std::vector<Vec2> cells, int zoneSize) : zoneSize(zoneSize), positions(std::move(cells)) {
-    for (const Vec2 position : positions) center += position;
+    for (const Vec2& position : positions) center += position;
     if (!positions.empty()) center /= static_cast<float>(positions.size());
 }
 
