@@ -34,6 +34,7 @@ std::string InputService::KeyLabel(std::string_view action) const {
 
 void InputService::SetKey(std::string_view key, bool pressed) {
     keys[std::string(key)].Set(pressed);
+    if (pressed) lastActive = ControllerType::Keyboard;
     const bool isBound = std::ranges::any_of(map->actions, [&](const ActionBinding& binding) {
         return Contains(binding.keys, key) || Contains(binding.negativeKeys, key);
     });
@@ -81,7 +82,9 @@ void InputService::DisconnectGamepad(int playerId) {
 
 void InputService::SetGamepadControl(int playerId, std::string_view control, float value) {
     const Ref<InputPlayer> player = Player(playerId);
-    if (player && player->hasGamepad) player->SetControl(ControllerType::Joystick, control, value);
+    if (!player || !player->hasGamepad) return;
+    player->SetControl(ControllerType::Joystick, control, value);
+    if (std::abs(value) > map->deadZone) lastActive = ControllerType::Joystick;
 }
 
 void InputService::OnPhase(Phase phase) {

@@ -30,6 +30,9 @@ public:
     /// What is printed on the first key of the action; empty if it has none.
     std::string KeyLabel(std::string_view action) const;
 
+    /// The kind of device that anybody used last; none before one was.
+    std::optional<ControllerType> LastActiveControllerType() const { return lastActive; }
+
     /// In window pixels from the bottom left.
     Vec2 PointerPosition() const { return pointerPosition; }
     const ButtonState& PointerButton() const { return pointerButton; }
@@ -57,6 +60,7 @@ private:
     Asset<InputMap> map;
     std::deque<InputPlayer> players;
     std::optional<int> keyboardPlayerId;
+    std::optional<ControllerType> lastActive;
     std::map<std::string, ButtonState, std::less<>> keys;
     std::map<std::string, std::string> keyLabels;
     Vec2 pointerPosition;

@@ -98,6 +98,7 @@ public:
     bool isDodgeRolling = false;
     bool falling = false;
     bool respawning = false;
+    bool nearSkeleton = false;  ///< Without it, the hold bar of their own bubble stays empty.
     bool onElevator = false;
 
     float bonusMaxSpeed = 0;
@@ -281,6 +282,7 @@ private:
     float leadSpaceInfluence = 0;
 
     Vec2 lastFaceDirection;
+    bool pausePressedInPlay = false;
     bool isTurning = false;
     float movementPenaltyFactor = 1;
     float lastDodgeTime = 0;

@@ -58,6 +58,8 @@ void PlayerBehaviour::ControllerDisconnectedEvent(const ControllerNotice& notice
 
 void PlayerBehaviour::PollInputs() {
     OnInputMove({player->Axis("Move Horizontal"), player->Axis("Move Vertical")});
+    // The keys that close the pause screen also open it, so their release counts only after a press made in play.
+    if (player->Down("Start") || player->Down("Quit")) pausePressedInPlay = allowInput;
     if (IsDown() || Time().Scale() == 0) return;
 
     // Letting go counts even while frozen.
@@ -84,7 +86,7 @@ bool PlayerBehaviour::HandleButtons() {
         OnInputSpecialDown();
     } else if (player->Held("Special")) {
         OnInputSpecialHold();
-    } else if (player->Up("Start") || player->Up("Quit")) {
+    } else if (pausePressedInPlay && (player->Up("Start") || player->Up("Quit"))) {
         OnInputStart();
     } else {
         return false;

@@ -99,11 +99,7 @@ void PlayerBehaviour::GetKnockedOut(const std::string& reason) {
 }
 
 void PlayerBehaviour::HideOffscreenIndicator() {
-    for (const Ref<OffscreenIndicator>& indicator : FindAll<OffscreenIndicator>()) {
-        if (indicator->myPlayer != this) continue;
-        Run(indicator->Hide(false, kIndicatorHideTime));
-        return;
-    }
+    if (const auto indicator = OffscreenIndicator::Of(this)) Run(indicator->Hide(false, kIndicatorHideTime));
 }
 
 void PlayerBehaviour::Respawn() {

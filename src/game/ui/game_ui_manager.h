@@ -91,6 +91,8 @@ public:
 
     /// About the middle of the canvas.
     Vec2 ScreenToUIPosition(Vec3 worldCoord) const;
+    /// Unless another has only just played.
+    void PlayMenuSound(const SoundPath& sound);
     void ResetAudioCooldown();
 
 private:
