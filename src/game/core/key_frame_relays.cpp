@@ -5,6 +5,7 @@
 namespace Tarnwick {
 
 void PassOnEvent::Describe(Description<PassOnEvent>& self) {
+    self.Field("OnEventFired", &PassOnEvent::OnEventFired);
     self.Operation("FireEvent", &PassOnEvent::FireEvent);
     self.Operation("FireNumberedEvent", &PassOnEvent::FireNumberedEvent);
 }

@@ -12,7 +12,7 @@ namespace Tarnwick {
 /// Turns a clip's key frames into events that code can hear.
 class PassOnEvent : public Component {
 public:
-    Event<> OnEventFired;
+    SceneEvent OnEventFired;
     Event<int> OnEventFiredNumbered;
 
     static void Describe(Description<PassOnEvent>& self);
