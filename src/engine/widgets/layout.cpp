@@ -126,7 +126,7 @@ Vec2 StackSize(const Widget& widget, Vec2 room) {
 
 Rect BoundsOf(Rect area, const Mat4& matrix) {
     Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec4 point = matrix * Vec4(area.At(corner), 0, 1);
         bounds = {glm::min(bounds.min, Vec2(point) / point.w), glm::max(bounds.max, Vec2(point) / point.w)};
     }

@@ -46,7 +46,8 @@ Vec2 Widget::SizeIn(Vec2 room) const {
     }
     if (result.x <= 0 || result.y <= 0) {
         const Vec2 inner = glm::max(result - 2.0f * padding, 0.0f);
-        const Vec2 fitted = (stack == Stack::None ? ContentSize(inner) : Layout::StackSize(*this, inner)) + 2.0f * padding;
+        const Vec2 fitted =
+            (stack == Stack::None ? ContentSize(inner) : Layout::StackSize(*this, inner)) + 2.0f * padding;
         for (const int axis : {0, 1}) {
             if (result[axis] <= 0) result[axis] = fitted[axis];
         }
@@ -55,7 +56,8 @@ Vec2 Widget::SizeIn(Vec2 room) const {
 }
 
 void Widget::CheckContent(std::vector<std::string>& faults) const {
-    if (Get<Widget>() != this) faults.push_back("An object can have only one canvas, label, picture or other widget.");
+    if (Get<Widget>() != this)
+        faults.emplace_back("An object can have only one canvas, label, picture or other widget.");
 }
 
 }  // namespace Engine
