@@ -15,6 +15,8 @@ void Loader::GoToMenu() {
 Sequence Loader::GoToMenuCoroutine() {
     co_await FrameEnd();
     co_await UnloadLevel(false);
+    // Another change may have been under way; it must save its level while that is still the active scene.
+    while (loading && levelIsInPlace) co_await FrameEnd();
     co_await Scenes().Load("EmptyScene", LoadMode::Additive);
 }
 

@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(Saves, DISABLED_ADugLevelIsAsItWasLeftAfterARestart) {
+TEST_F(Saves, ADugLevelIsAsItWasLeftAfterARestart) {
     LevelGrid::Instance()->DestroyTileAt(Cell(3, 1));
     Loader::Instance()->SpawnLevelObjects({Keepsake({50.01f, 0, 3})});
     LiveSave().cash = 70;
@@ -55,7 +55,7 @@ TEST_F(Saves, DISABLED_ADugLevelIsAsItWasLeftAfterARestart) {
     EXPECT_THAT(Object("Keepsake")->Forward(), IsNear(kRight, 1e-5f));
 }
 
-TEST_F(Saves, DISABLED_QuittingAtAnyMomentOfASceneChangeLosesNothing) {
+TEST_F(Saves, QuittingAtAnyMomentOfASceneChangeLosesNothing) {
     Loader::Instance()->SaveAndLoadNewLevel(false);
     for (int frame = 0; frame < 150; ++frame) {
         Loader::Instance()->Save();
@@ -65,7 +65,7 @@ TEST_F(Saves, DISABLED_QuittingAtAnyMomentOfASceneChangeLosesNothing) {
     EXPECT_EQ(KeepsakeCount(), 1);
 }
 
-TEST_F(Saves, DISABLED_UnreadableFilesAreSetAsideAndTheGameGoesOn) {
+TEST_F(Saves, UnreadableFilesAreSetAsideAndTheGameGoesOn) {
     NewWorld();
     DataFolder().Write("globalSave", R"({"cash":12,"levelP)");
     DataFolder().Write(kRecord, "\x01\x02");
@@ -79,7 +79,7 @@ TEST_F(Saves, DISABLED_UnreadableFilesAreSetAsideAndTheGameGoesOn) {
     EXPECT_EQ(DataFolder().Read("globalSave.unreadable-1"), R"({"cash":12,"levelP)");
 }
 
-TEST_F(Saves, DISABLED_BadEntriesOfARecordAreSkipped) {
+TEST_F(Saves, BadEntriesOfARecordAreSkipped) {
     const std::string good = Keepsake(Cell(1, 1)).transformData;
     const std::string infinite = R"({"position":{"x":null,"y":0,"z":0})" + good.substr(good.find(",\"rotation"));
     TakeWarnings();
@@ -93,7 +93,7 @@ TEST_F(Saves, DISABLED_BadEntriesOfARecordAreSkipped) {
     EXPECT_EQ(KeepsakeCount(), 2);
 }
 
-TEST_F(Saves, DISABLED_ErasingInsideALevelLeavesOnlyAFreshGlobalRecord) {
+TEST_F(Saves, ErasingInsideALevelLeavesOnlyAFreshGlobalRecord) {
     LiveSave().cash = 70;
     Loader::Instance()->Save();
     Loader::Instance()->EraseData();
@@ -102,7 +102,7 @@ TEST_F(Saves, DISABLED_ErasingInsideALevelLeavesOnlyAFreshGlobalRecord) {
     EXPECT_EQ(LiveSave().cash, 0);
 }
 
-TEST_F(Saves, DISABLED_TheReturnToTheTitleSavesAndLeavesNobodyBehind) {
+TEST_F(Saves, TheReturnToTheTitleSavesAndLeavesNobodyBehind) {
     const Ref<PlayerBehaviour> digger = Player();
     Loader::Instance()->GoToMenu();
     Loader::Instance()->GoToMenu();
@@ -114,7 +114,7 @@ TEST_F(Saves, DISABLED_TheReturnToTheTitleSavesAndLeavesNobodyBehind) {
 
 using Continuing = GameTest;
 
-TEST_F(Continuing, DISABLED_InASceneThatIsNoLevelOpensTheMapInstead) {
+TEST_F(Continuing, InASceneThatIsNoLevelOpensTheMapInstead) {
     DefineScene("Map", "");
     DataFolder().Write("globalSave", R"({"levelProgress":1,"sceneToLoadNext":"EmptyScene"})");
     Launch();
@@ -123,7 +123,7 @@ TEST_F(Continuing, DISABLED_InASceneThatIsNoLevelOpensTheMapInstead) {
     EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("EmptyScene")));
 }
 
-TEST_F(Continuing, DISABLED_DropsOnlyTheSavedLevelsThatAreOutdated) {
+TEST_F(Continuing, DropsOnlyTheSavedLevelsThatAreOutdated) {
     const struct {
         std::string level, version;
         int progress;

@@ -1,0 +1,104 @@
+#include <fmt/ranges.h>
+
+#include "engine/base/record.h"
+#include "engine/platform/data_folder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text_label.h"
+#include "game/camera/discover_zone_manager.h"
+#include "game/camera/level_select.h"
+#include "game/core/level_set.h"
+#include "game/players/player_behaviour.h"
+#include "support/game_test.h"
+
+namespace Tarnwick {
+namespace {
+
+class Map : public GameTest {
+protected:
+    void OpenWith(const std::string& globalSave) {
+        DataFolder().Write("globalSave", globalSave);
+        Launch();
+        Loader::Instance()->LoadMap();
+        ASSERT_TRUE(RunUntil([] { return TakesInput(); }, 15));
+    }
+
+    static bool TakesInput() { return FindFirst<Slider>() && FindFirst<Slider>()->IsSelected(); }
+
+    void Push(Vec2 direction) {
+        SetStick(direction);
+        RunFrames(2);
+        SetStick({});
+        RunSeconds(0.4f);
+    }
+
+    static bool IsLocked(const std::string& level) { return bool(Object(level)->Find("locked")); }
+};
+
+TEST_F(Map, OpensThePadlockThatIsOwedAndSendsTheElevatorThere) {
+    OpenWith(R"({"levelProgress":1,"showLevelUnlock":true})");
+    EXPECT_FALSE(LiveSave().showLevelUnlock);
+    EXPECT_FALSE(IsLocked("01DigSite"));
+    EXPECT_TRUE(IsLocked("02DigSite"));
+    EXPECT_EQ(Object("01DigSite")->LocalScale(), Vec3(1));
+
+    Push({0, -1});
+    EXPECT_EQ(FindFirst<LevelSelect>()->labelLevelNumber->text, "Level 1");
+    Push({0, 1});
+    EXPECT_EQ(FindFirst<LevelSelect>()->labelLevelNumber->text, "");
+    Push({0, -1});
+    Tap("Submit");
+    EXPECT_EQ(Loader::Instance()->elevatorDir, Loader::ElevatorDirection::down);
+    EXPECT_TRUE(RunUntil([] { return Scenes().Active()->Name() == "01DigSite"; }));
+    EXPECT_EQ(LiveSave().previousLevelIndex, 1);
+}
+
+TEST_F(Map, OpensWhateverTheSavesSay) {
+    const auto zones = [](std::string data) {
+        return ToJson(LevelData{{{"Discover Zones", SaveTransform().ToText(), data}}, {}, 1, "9.9999.99.99"});
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"levelProgress":2147483647,"previousLevelIndex":-9,"showLevelUnlock":true})",
+         zones(R"({"numberOfZones":{"x":0,"y":0}})")},
+        {R"({"levelProgress":-4,"previousLevelIndex":2147483647})", zones(R"({"zones":[{"x":1e30,"y":0,"z":1}]})")},
+    };
+    for (const auto& [globalSave, labRecord] : cases) {
+        NewWorld();
+        DataFolder().Write("LabObjects.json", labRecord);
+        OpenWith(globalSave);
+        Tap("Submit");
+        EXPECT_TRUE(RunUntil([] { return Scenes().Active()->Name() != "Map"; })) << globalSave;
+    }
+}
+
+TEST_F(Map, AnUnlockWithoutItsAnimationStillGivesTheMapBack) {
+    DefineTemplate("LockedLevel", "/Glow { MeshRenderer {} }");
+    OpenWith(R"({"levelProgress":1,"showLevelUnlock":true})");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("lockAnimator is null!")));
+    EXPECT_FALSE(LiveSave().showLevelUnlock);
+    EXPECT_TRUE(On<MeshRenderer>("01DigSite")->IsEnabled());
+}
+
+TEST_F(Map, IsBrightOnlyWhereThePlayersHaveBeen) {
+    std::vector<std::string> rows(10, std::string(30, '.'));
+    rows[5][1] = '1';
+    DefineLevel("01DigSite", fmt::format(R"(world: DigSite version: 1.0000.00.01 origin: [10 20] map: ["{}"])",
+                                         fmt::join(rows, "\" \"")));
+    EnterLevel("01DigSite");
+    if (!FindFirst<DiscoverZoneManager>()) SpawnLevelObject({"Discover Zones", SaveTransform().ToText()});
+    RunFrames(2);
+    FindFirst<DiscoverZoneManager>()->CreateDataFromZones();
+    EXPECT_FLOAT_EQ(FindFirst<DiscoverZoneManager>()->GetDiscoveryProgress(), 1.0f / 3);
+
+    LiveSave().levelProgress = 1;
+    Loader::Instance()->LoadMap();
+    ASSERT_TRUE(RunUntil(TakesInput));
+    const MeshData& miniature = On<MeshRenderer>("01DigSite")->GetMesh()->Data();
+    const auto [west, east] =
+        std::ranges::minmax_element(miniature.positions, {}, [](Vec3 corner) { return corner.x + corner.z; });
+    EXPECT_GT(miniature.colors[west - miniature.positions.begin()].r,
+              3 * miniature.colors[east - miniature.positions.begin()].r);
+}
+
+}  // namespace
+}  // namespace Tarnwick
