@@ -82,11 +82,10 @@ TEST_F(Map, AnUnlockWithoutItsAnimationStillGivesTheMapBack) {
 TEST_F(Map, IsBrightOnlyWhereThePlayersHaveBeen) {
     std::vector<std::string> rows(10, std::string(30, '.'));
     rows[5][1] = '1';
-    DefineLevel("01DigSite", fmt::format(R"(world: DigSite version: 1.0000.00.01 origin: [10 20] map: ["{}"])",
-                                         fmt::join(rows, "\" \"")));
+    DefineLevel("01DigSite",
+                fmt::format(R"(world: DigSite version: 1.0000.00.01 discover: true origin: [10 20] map: ["{}"])",
+                            fmt::join(rows, "\" \"")));
     EnterLevel("01DigSite");
-    if (!FindFirst<DiscoverZoneManager>()) SpawnLevelObject({"Discover Zones", SaveTransform().ToText()});
-    RunFrames(2);
     FindFirst<DiscoverZoneManager>()->CreateDataFromZones();
     EXPECT_FLOAT_EQ(FindFirst<DiscoverZoneManager>()->GetDiscoveryProgress(), 1.0f / 3);
 
