@@ -19,7 +19,8 @@ void Tell(Ref<SceneObject> object, void (SelectionListener::*notice)(Args...), A
     if (!object) return;
     for (const Ref<Component>& component : object->GetAll()) {
         const Ref<SelectionListener> listener = component.As<SelectionListener>();
-        if (listener && component->IsActiveAndEnabled()) Guarded(component.Get(), [&] { (*listener.*notice)(args...); });
+        if (listener && component->IsActiveAndEnabled())
+            Guarded(component.Get(), [&] { (*listener.*notice)(args...); });
     }
 }
 

@@ -81,7 +81,8 @@ Letter MakeLetter(const Typeface& typeface, char16_t code) {
     Int2 high(0);
     for (int y = 0; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x) {
-            if (IsInked(image, {x, y})) std::tie(low, high) = std::pair(glm::min(low, {x, y}), glm::max(high, {x + 1, y + 1}));
+            if (IsInked(image, {x, y}))
+                std::tie(low, high) = std::pair(glm::min(low, {x, y}), glm::max(high, {x + 1, y + 1}));
         }
     }
     if (high == Int2(0)) low = high = pen;
@@ -126,7 +127,8 @@ void BakeFont(Job& job) {
     const auto source = Read<FontSource>(job.Document());
     const auto read = [&](const std::string& path) {
         std::optional<std::string> bytes = ReadFile(path);
-        if (!bytes) throw Mistake(fmt::format("{}: '{}' can't be read. Is its package installed?", job.Source().path, path));
+        if (!bytes)
+            throw Mistake(fmt::format("{}: '{}' can't be read. Is its package installed?", job.Source().path, path));
         return std::move(*bytes);
     };
     const std::string bytes = read(source.file);
