@@ -8,8 +8,6 @@
 namespace Tarnwick {
 namespace {
 
-constexpr float kEast = 90;
-
 /// A connector as seen from above.
 struct Socket {
     Vec3 position;
@@ -34,14 +32,14 @@ std::vector<PiecePlace> Join(const std::vector<Ref<FossilPiece>>& pieces) {
         if (!piece) break;
         std::vector<Socket> own = SocketsOf(*piece);
         PiecePlace place{piece};
-        if (places.empty()) {
-            if (!own.empty()) place.yaw = kEast - own.front().yaw;
-        } else {
+        if (!places.empty()) {
             if (open.empty() || own.empty()) break;
-            place.yaw = open.back().yaw + 180 - own.front().yaw;
-            place.position = open.back().position - place.Rotation() * own.front().position;
+            const auto yawWith = [&](const Socket& socket) { return DeltaAngle(socket.yaw, open.back().yaw + 180); };
+            const auto joining = std::ranges::min_element(own, {}, [&](auto each) { return std::abs(yawWith(each)); });
+            place.yaw = yawWith(*joining);
+            place.position = open.back().position - place.Rotation() * joining->position;
             open.pop_back();
-            own.erase(own.begin());
+            own.erase(joining);
         }
         std::ranges::reverse(own);
         for (const Socket& socket : own) open.push_back({place.ToOuter(socket.position), place.yaw + socket.yaw});

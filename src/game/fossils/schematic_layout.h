@@ -14,8 +14,8 @@ class SchematicDoorTemplate;
 /// hangs south from this object, which is the middle of its north edge.
 class SchematicLayout : public Component {
 public:
-    /// The first one's first connector points east. Each further one joins, by its own first connector, the first open
-    /// connector of the latest piece that has one; so list a limb to its end before the next limb.
+    /// The first lies unturned. Each further one takes the first open connector of the latest piece that has one,
+    /// turning as little as it can; so list a limb to its end before the next limb.
     std::vector<Ref<FossilPiece>> pieces;
     Ref<SchematicDoorTemplate> outlinePrefab;
     Ref<MeshRenderer> slab;  ///< A unit square, lying flat.
