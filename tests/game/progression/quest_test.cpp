@@ -1,0 +1,52 @@
+#include "game/fossils/fossil_piece.h"
+#include "game/progression/quest_set.h"
+#include "support/world_test.h"
+
+namespace Tarnwick {
+namespace {
+
+using QuestTest = WorldTest;
+
+TEST_F(QuestTest, AQuestTakesTheSkeletonsThatPassTheTestsItUses) {
+    DefineTemplate("Head", "FossilPiece { fossilTags: [medium skull] }");
+    DefineTemplate("Rump", "FossilPiece { fossilTags: [medium tail] }");
+    const auto head = Resources().Template("Head")->Get<FossilPiece>();
+    const auto rump = Resources().Template("Rump")->Get<FossilPiece>();
+
+    const struct {
+        std::string quest;
+        std::vector<Ref<FossilPiece>> pieces;
+        bool taken;
+    } cases[] = {
+        {"requiredCount: 9 requiredTags: [wing]", {head}, true},
+        {"useCount: true requiredCount: 2", {head, rump}, false},
+        {"useCount: true requiredCount: 2", {head, rump, rump}, true},
+        {"useCount: true requiredCount: 2 comparisonSign: EqualTo", {head, rump}, true},
+        {"useCount: true requiredCount: 2 comparisonSign: LessThan", {head, rump}, false},
+        {"useTags: true", {head}, true},
+        {"useTags: true requiredTags: [skull skull]", {head, rump, nullptr}, false},
+        {"useTags: true requiredTags: [skull tail]", {head, head}, true},
+        {"useTags: true requiredTags: [skull] useCount: true requiredCount: 2", {head, rump}, false},
+    };
+    int number = 0;
+    for (const auto& each : cases) {
+        const std::string name = fmt::format("Quest{}", ++number);
+        Define("data/" + name + ".json", each.quest);
+        EXPECT_EQ(Resources().Find<FossilQuest>(name)->QuestMatchesSkeleton(each.pieces), each.taken) << each.quest;
+    }
+}
+
+TEST_F(QuestTest, ASetFindsItsOwnQuestsOnly) {
+    for (const std::string name : {"First", "Second", "Stray"}) Define("data/" + name + ".json", "useCount: true");
+    Define("data/Chain.json", "quests: [First Second]");
+    const auto chain = Resources().Find<QuestSet>("Chain");
+
+    EXPECT_EQ(chain->GetIndexOfQuest(chain->GetQuestByName("sECOND")), 1);
+    EXPECT_FALSE(chain->GetQuestByIndex(-1));
+    EXPECT_FALSE(chain->GetQuestByIndex(2));
+    EXPECT_EQ(chain->GetIndexOfQuest(Resources().Find<FossilQuest>("Stray")), -1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("GetIndexOfQuest(Stray) failed")));
+}
+
+}  // namespace
+}  // namespace Tarnwick
