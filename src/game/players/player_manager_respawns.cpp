@@ -27,9 +27,7 @@ constexpr float kPenaltyDropDelay = 0.01f;
 constexpr float kPenaltyScatter = 0.3f;
 
 void ShowIndicatorOf(Ref<PlayerBehaviour> player) {
-    for (const Ref<OffscreenIndicator>& indicator : FindAll<OffscreenIndicator>()) {
-        if (indicator->myPlayer == player) indicator->UnHide();
-    }
+    if (const auto indicator = OffscreenIndicator::Of(player)) indicator->UnHide();
 }
 
 void Vanish(Ref<PlayerBehaviour> player) {
