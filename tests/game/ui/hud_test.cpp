@@ -1,0 +1,110 @@
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/text_label.h"
+#include "game/camera/follow_camera.h"
+#include "game/players/player_behaviour.h"
+#include "game/players/player_manager.h"
+#include "game/ui/game_ui_manager.h"
+#include "game/ui/offscreen_indicator.h"
+#include "support/game_test.h"
+
+namespace Tarnwick {
+namespace {
+
+class HudTest : public GameTest {
+protected:
+    static Ref<GameUIManager> Hud() { return GameUIManager::Instance(); }
+    /// 0 for what is switched off.
+    static float Opacity(Ref<SceneObject> object) { return object->IsActive() ? CanvasGroup::TintAt(*object).a : 0; }
+    static std::string Shown(Ref<TextLabel> label) { return Opacity(&label->Object()) > 0.9f ? label->text : ""; }
+};
+
+TEST_F(HudTest, TheLoadScreenCoversInTimeAndStaysLongerWithTheAutosaveNotice) {
+    Launch();
+    const Ref<SceneObject> screen = &Hud()->loadScreen->Object();
+    for (const auto& [mention, stay] : {std::pair{true, 3.0f}, {false, 1.0f}}) {
+        Hud()->loadScreenMentionAutosave |= mention;
+        Hud()->ShowLoadScreen();
+        RunSeconds(Hud()->loadScreenTransitionDuration);
+        EXPECT_EQ(Opacity(screen), 1);
+        EXPECT_EQ(screen->FindBelow("Autosave")->IsActive(), mention);
+
+        Hud()->HideLoadScreen();
+        RunSeconds(stay - 0.8f);
+        EXPECT_EQ(Opacity(screen), 1);
+        RunSeconds(0.7f);
+        EXPECT_EQ(Opacity(screen), 0);
+        RunSeconds(0.2f);
+        EXPECT_FALSE(screen->IsActive());
+    }
+}
+
+TEST_F(HudTest, TheCoinCounterSumsUpQuickChangesAndLeavesUnlessItIsHeld) {
+    Play({"..."});
+    RunSeconds(6);
+    EXPECT_EQ(Shown(Hud()->totalText), "");
+    for (const int coins : {5, 7}) {
+        PlayerManager::Instance()->GotMoney(coins);
+        RunSeconds(0.8f);
+    }
+    PlayerManager::Instance()->LoseMoney(3);
+    RunFrames();
+    EXPECT_EQ(Shown(Hud()->addingText), "+12");
+    EXPECT_EQ(Shown(Hud()->subtractingText), "-3");
+    EXPECT_EQ(Shown(Hud()->totalText), "9");
+
+    Hud()->CoinCounterAutoExpire(false);
+    RunSeconds(7);
+    EXPECT_EQ(Shown(Hud()->addingText) + Shown(Hud()->subtractingText), "");
+    EXPECT_EQ(Shown(Hud()->totalText), "9");
+    Hud()->CoinCounterAutoExpire(true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Shown(Hud()->totalText), "");
+
+    PlayerManager::Instance()->GotMoney(1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Shown(Hud()->addingText), "+1");
+}
+
+TEST_F(HudTest, BannerAndBubblesComeAndGo) {
+    Play({"...."}, "", 2);
+    for (const int index : {0, 1}) Player(index)->Object().SetPosition(Cell(3 * index, 0));
+    Hud()->ShowOnScreenPrompt(PlayerButtonName::Dodge, "Roll");
+    Hud()->SetActionPrompt(Player(1), true, Cell(1, 0), "Talk");
+    RunSeconds(1);
+    Hud()->SetActionPrompt(Player(1), true, Cell(2, 0), "Buy");
+    const Ref<TextLabel> bubble = Hud()->Object().Child(0)->Find("Message/Bubble/Label")->Get<TextLabel>();
+    EXPECT_EQ(Shown(bubble), "Talk");
+    EXPECT_EQ(Shown(Hud()->tutorialMessage), "Roll");
+
+    Hud()->HideOnScreenPrompt();
+    PlayerManager::Instance()->RemovePlayer(Player(1));
+    RunSeconds(1);
+    EXPECT_EQ(Shown(Hud()->tutorialMessage), "");
+    EXPECT_FALSE(bubble);
+    EXPECT_EQ(FindAll<OffscreenIndicator>().size(), 1);
+}
+
+TEST_F(HudTest, APlayerOutOfViewGetsAnArrowAndIsFetchedBackAlsoAfterADeathAlone) {
+    Play({std::string(28, '.')});
+    Player()->OnBreak();
+    RunSeconds(4);
+    ASSERT_TRUE(Player()->allowInput);
+
+    PlayerManager::Instance()->AddPlayer(1);
+    RunSeconds(2);
+    FollowCamera::Instance()->RemoveTarget(Player(0));
+    Player(1)->Object().SetPosition(Cell(27, 0));
+    Player(0)->Object().SetPosition(Cell(0, 0));
+    const Ref<OffscreenIndicator> indicator = OffscreenIndicator::Of(Player(0));
+    ASSERT_TRUE(RunUntil([&] { return indicator->arrow->IsEnabled(); }, 2));
+    RunSeconds(2.5f);
+    EXPECT_EQ(indicator->playerText->text, "P1");
+    EXPECT_NEAR(indicator->arrow->Object().LocalEuler().z, 90, 1);
+    const Ref<Widget> place = indicator->Get<Widget>();
+    EXPECT_NEAR(place->CanvasPosition().x, (place->Size().x - Hud()->canvasRect->Size().x) / 2, 1);
+    EXPECT_TRUE(RunUntil([] { return Distance(Player(0)->Position(), Player(1)->Position()) < 3; }, 3));
+}
+
+}  // namespace
+}  // namespace Tarnwick
