@@ -1,21 +1,43 @@
 #pragma once
 
+#include "engine/animation/animator.h"
+#include "engine/audio/sound_path.h"
 #include "game/core/loader.h"
+
+namespace Engine {
+class BoxCollider;
+}
 
 namespace Tarnwick {
 
 class ElevatorPlatform;
 class Gate;
+class SaveWithLevel;
 
 /// The lift that takes the players and their cargo from one level to the next.
 class Elevator : public Component {
 public:
     Ref<ElevatorPlatform> elevatorPlatform;
-    Ref<SceneObject> elevatorPlatformObject;  ///< Riders and cargo are its children during a save and a move.
-    Ref<SceneObject> blockingPlatform;
+    Ref<SceneObject> elevatorPlatformObject;  ///< Places are saved relative to it, and what rides is its child.
+    Ref<SceneObject> blockingPlatform;        ///< The seal that shows while the level's goal is open.
+    AnimatorRef animator;
+    std::string downAnimation;  ///< Every arrival lasts as long as this clip.
     Ref<Gate> elevatorGate;
+    std::vector<Ref<SceneObject>> sideRespawnPositions;
+    Ref<BoxCollider> doorFillCheck;
+    SoundPath audioElevatorClose{"event:/UI/Elevator_Close"};
+    Ref<SceneObject> useSpecial;  ///< The use point.
+    float cutoffStart = 5;        ///< The seal's "_CutoffAmount" when it is whole,
+    float cutoffEnd = 0;          ///< and when it is gone.
+    float doorCloseSpeed = 1;     ///< Door widths a second.
+    Ref<SceneObject> doorEdge;
+    Vec3 doorColliderBoxSize;
+    LayerMask doorCollisionLayer;
+    float dropItemTime = 1;                   ///< Seconds from the door's shutting to the trip.
+    float levelEntrancePauseDuration = 0.5f;  ///< Seconds from the landing to the release.
+
     bool inMotion = false;
-    bool doorOpen = false;
+    bool doorOpen = false;  ///< It slides open by itself.
 
     static void Describe(Description<Elevator>& self);
 
@@ -23,25 +45,61 @@ public:
     /// For when the level's goal has been reached.
     void UnlockBlockingPlatform();
 
+    // The door
+
     /// One held frame of closing.
     void CallCloseDoor();
+    /// Shutting is always instant, and locks the door until this opens it again.
     void CallOpenCloseDoor(bool open, bool instant);
     /// Lets the door open again.
     void OnPlayerStopUsingDoor();
+    /// At its moving edge.
     bool IsDoorBlocked() const;
+    /// Anywhere in the doorway.
     bool CheckDoorBlocked() const;
+    void MapLoad();
+
+    // The cargo file
 
     std::vector<Ref<SceneObject>> ObjectsOnBoard() const;
     void SaveElevatorObjects();
     void LoadElevatorObjects();
     void ClearElevator();
-
-    Vec3 GetRespawnPosition() const;
     /// Moves the spawn points to where the players stood when they left.
     void SetSpawnPositions();
-    /// The arrival.
-    void LevelLoad(Loader::ElevatorDirection eleDir, std::vector<Ref<PlayerBehaviour>> players);
-    void MapLoad();
+
+    // The arrival
+
+    virtual void LevelLoad(Loader::ElevatorDirection eleDir, std::vector<Ref<PlayerBehaviour>> players);
+    Vec3 GetRespawnPosition() const;
+    /// From the clips: 0 as it starts to move, 1 as it lands.
+    void AnimationEvent(int i);
+
+    void OnEnable() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+protected:
+    void HoldRiders();
+    virtual Sequence AnimatePlatformMove(std::string triggerName, bool isLab);
+    void GroundAllPlayers() const;
+    void ReleaseItemsAndPlayers();
+    Sequence IEReleaseItemsAndPlayers();
+    Sequence CameraLockSequence(float delay, bool ignoreHeight);
+
+    std::vector<Ref<PlayerBehaviour>> onboardPlayers;
+
+private:
+    void SetCutoff(float amount) const;
+    Sequence IEUnlockBlockingPlatform(float durationUnlockElevator);
+    void Depart();
+    void AbandonArrival();
+    SaveTransform PoseOnPlatform(const SceneObject& object) const;
+    std::optional<SaveTransform> UsablePose(std::string_view transformData) const;
+
+    std::vector<Ref<SaveWithLevel>> loadedObjects;  ///< The cargo, until it is released.
+    bool doorBlocked = false;
+    bool departing = false;
 };
 
 }  // namespace Tarnwick

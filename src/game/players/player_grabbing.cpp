@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/spring_joint.h"
+#include "game/core/save_with_level.h"
 #include "game/items/powerup.h"
 #include "game/players/player_behaviour.h"
 
@@ -41,6 +42,8 @@ Sequence PlayerBehaviour::OnInputGrab(float tryTime) {
 
 bool PlayerBehaviour::TryCarry(Ref<ICanCarry> thing) {
     if (!thing->OnPickup(this)) return false;
+    // The platform doesn't see a thing leave that is lifted off it. If it stays aboard, it is marked again.
+    if (const auto cargo = thing->GetSceneObject()->Get<SaveWithLevel>()) cargo->inElevator = false;
     carryObject = thing;
     carryCollider = thing->GetCollider();
     CallAnimAction("HoldStart");
