@@ -24,8 +24,8 @@ public:
         DefineScene("Map", "/Nothing {}");
         for (const auto& [name, origin] : {std::pair{"UpperDigSite", "[20 20]"}, {"LowerDigSite", "[5 30]"}}) {
             DefineLevel(name, fmt::format(R"(world: DigSite  version: 1.0000.00.01  origin: {}
-                legend {{ E {{ tile: Platform  scene: Elevator }} }}
-                map: [".+++." ".+E+." ".+++." "....." "....." "....."])",
+                legend {{ E {{ tile: Pit  scene: Elevator }} }}
+                map: [".ooo." ".oEo." ".ooo." "....." "....." "....."])",
                                           origin));
         }
     }
