@@ -104,7 +104,8 @@ Ref<SceneObject> ItemDrop::GetRandomDrop(const TileBasic& tile) {
 
         const Ref<BigFossil> big = drop->Get<BigFossil>();
         if (!big) {
-            if (const auto players = PlayerManager::Instance(); players && HasText(drop->name, "Gem")) players->GotGem();
+            if (const auto players = PlayerManager::Instance(); players && HasText(drop->name, "Gem"))
+                players->GotGem();
             return drop;
         }
         if (FitBigFossil(*big, tile)) return drop;

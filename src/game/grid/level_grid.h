@@ -109,7 +109,8 @@ public:
     void MergeGroundMesh();
     void DeleteMergedGroundMesh();
 
-    // The saved form: a pixel for each cell, with the kind in red and a bridge's direction in green, both in hundredths.
+    // The saved form: a pixel for each cell, with the kind in red and a bridge's direction in green, both in
+    // hundredths.
 
     Image GetGridTexture() const;
     void SetGridTexture(const Image& newTexture);

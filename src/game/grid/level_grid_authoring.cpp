@@ -43,7 +43,8 @@ void LevelGrid::RefreshGrid() {
 
 std::vector<Vec3> LevelGrid::GetGridData() const {
     std::vector<Vec3> data;
-    for (const Ref<TileBasic>& tile : PlacedTiles()) data.emplace_back(tile->x, tile->y, static_cast<int>(tile->Kind()));
+    for (const Ref<TileBasic>& tile : PlacedTiles())
+        data.emplace_back(tile->x, tile->y, static_cast<int>(tile->Kind()));
     return data;
 }
 

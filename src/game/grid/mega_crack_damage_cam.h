@@ -5,7 +5,7 @@
 namespace Engine {
 class Material;
 class Texture;
-}
+}  // namespace Engine
 
 namespace Tarnwick {
 

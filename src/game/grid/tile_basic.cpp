@@ -13,9 +13,8 @@ struct Link {
 };
 
 constexpr Link kLinks[] = {
-    {&TileBasic::neighborLeft, -1, 0},      {&TileBasic::neighborRight, 1, 0},
-    {&TileBasic::neighborUp, 0, 1},         {&TileBasic::neighborDown, 0, -1},
-    {&TileBasic::neighborUpLeft, -1, 1},    {&TileBasic::neighborUpRight, 1, 1},
+    {&TileBasic::neighborLeft, -1, 0},      {&TileBasic::neighborRight, 1, 0},      {&TileBasic::neighborUp, 0, 1},
+    {&TileBasic::neighborDown, 0, -1},      {&TileBasic::neighborUpLeft, -1, 1},    {&TileBasic::neighborUpRight, 1, 1},
     {&TileBasic::neighborDownLeft, -1, -1}, {&TileBasic::neighborDownRight, 1, -1},
 };
 

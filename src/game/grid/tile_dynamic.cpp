@@ -29,10 +29,14 @@ struct Quarter {
 };
 
 const Quarter kQuarters[] = {
-    {&TileDynamic::topLeft, &TileBasic::neighborUp, &TileBasic::neighborLeft, &TileBasic::neighborUpLeft, kNorthWest, kNorth, kWest},
-    {&TileDynamic::topRight, &TileBasic::neighborUp, &TileBasic::neighborRight, &TileBasic::neighborUpRight, kNorthEast, kNorth, kEast},
-    {&TileDynamic::bottomLeft, &TileBasic::neighborDown, &TileBasic::neighborLeft, &TileBasic::neighborDownLeft, kSouthWest, kSouth, kWest},
-    {&TileDynamic::bottomRight, &TileBasic::neighborDown, &TileBasic::neighborRight, &TileBasic::neighborDownRight, kSouthEast, kSouth, kEast},
+    {&TileDynamic::topLeft, &TileBasic::neighborUp, &TileBasic::neighborLeft, &TileBasic::neighborUpLeft, kNorthWest,
+     kNorth, kWest},
+    {&TileDynamic::topRight, &TileBasic::neighborUp, &TileBasic::neighborRight, &TileBasic::neighborUpRight, kNorthEast,
+     kNorth, kEast},
+    {&TileDynamic::bottomLeft, &TileBasic::neighborDown, &TileBasic::neighborLeft, &TileBasic::neighborDownLeft,
+     kSouthWest, kSouth, kWest},
+    {&TileDynamic::bottomRight, &TileBasic::neighborDown, &TileBasic::neighborRight, &TileBasic::neighborDownRight,
+     kSouthEast, kSouth, kEast},
 };
 
 }  // namespace

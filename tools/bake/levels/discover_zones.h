@@ -4,7 +4,8 @@
 
 namespace Bake {
 
-/// The extra data of a level's "Discover Zones": none explored, and off limits where there is too little to walk or dig.
+/// The extra data of a level's "Discover Zones": none explored, and off limits where there is too little to walk or
+/// dig.
 Value DiscoverZonesOf(const LevelMap& map);
 
 }  // namespace Bake

@@ -10,9 +10,9 @@ constexpr int kEast = 1;
 
 std::map<char, Symbol> ReadLegend(const Value& legend) {
     std::map<char, Symbol> symbols{
-        {'#', {Tile::Wall}}, {'.', {Tile::Ground}}, {'s', {Tile::Soft}},     {'h', {Tile::Hard}},
-        {'r', {Tile::Rock}}, {'o', {Tile::Pit}},    {'+', {Tile::Platform}}, {'|', {Tile::Bridge}},
-        {'=', {.tile = Tile::Bridge, .yaw = 90}},
+        {'#', {Tile::Wall}},     {'.', {Tile::Ground}}, {'s', {Tile::Soft}},
+        {'h', {Tile::Hard}},     {'r', {Tile::Rock}},   {'o', {Tile::Pit}},
+        {'+', {Tile::Platform}}, {'|', {Tile::Bridge}}, {'=', {.tile = Tile::Bridge, .yaw = 90}},
     };
     for (int player = 0; player < kMostPlayers; ++player) {
         Value& spawnPoint = symbols[static_cast<char>('1' + player)].scene = Value::Map();

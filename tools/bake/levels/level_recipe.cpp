@@ -97,7 +97,8 @@ Value MakeScene(const LevelSource& level, const LevelMap& map, const std::string
 std::vector<SavedObject> SavedObjects(const LevelSource& level, const LevelMap& map) {
     std::vector<SavedObject> objects;
     if (level.drops) objects.push_back({NameAt("ItemDrop", level.world)});
-    if (level.discover) objects.push_back({.source = NameAt("Discover Zones", level.world), .data = DiscoverZonesOf(map)});
+    if (level.discover)
+        objects.push_back({.source = NameAt("Discover Zones", level.world), .data = DiscoverZonesOf(map)});
     for (const LevelMap::Mark& mark : map.Marks()) {
         const Vec3 at = PositionOf(mark);
         const Symbol& symbol = mark.symbol;
