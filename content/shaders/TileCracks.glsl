@@ -13,10 +13,10 @@ vec3 Displace(vec3 position, vec3 normal, vec4 color) {
 void Shade(inout Surface surface) {
     float crack = SampleData(_MainTex, surface.uv).a;
     float lip = SampleData(_MainTex, surface.uv + vec2(0, 0.025)).a;
-    float reach = smoothstep(0.0, 0.12, 0.3 + 0.5 * _oMax - length(surface.uv - 0.5));
-    float least = 0.6 - 0.75 * _oMax;
-    float dark = smoothstep(least, least + 0.15, crack) * step(0.03, crack);
-    float bright = smoothstep(least, least + 0.15, lip) * step(0.03, lip);
+    float reach = smoothstep(0.0, 0.12, 0.38 + 0.2 * _oMax - length(surface.uv - 0.5));
+    float least = 0.62 - 0.55 * _oMax;
+    float dark = smoothstep(least, least + 0.15, crack);
+    float bright = smoothstep(least, least + 0.15, lip);
     surface.albedo = mix(vec3(0.6, 0.45, 0.3), vec3(0.012, 0.006, 0.004), dark);
     surface.alpha = max(dark * 0.92, bright * 0.45) * reach;
 }
