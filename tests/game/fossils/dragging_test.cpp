@@ -20,7 +20,7 @@ protected:
     Ref<FossilPiece> piece;
 };
 
-TEST_F(DraggingTest, DISABLED_APieceFollowsCloselyLiesFlatAndStopsWithItsHolder) {
+TEST_F(DraggingTest, APieceFollowsCloselyLiesFlatAndStopsWithItsHolder) {
     Begin();
     const float leash = Leash();
     for (const Vec2& stick : {Vec2(0, -1), Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(1, 0)}) {
@@ -38,7 +38,7 @@ TEST_F(DraggingTest, DISABLED_APieceFollowsCloselyLiesFlatAndStopsWithItsHolder)
     EXPECT_THAT(piece->Position(), IsNear(rest, 0.02f));
 }
 
-TEST_F(DraggingTest, DISABLED_OneLockKeepsItsHeadingAndTheOtherItsPlace) {
+TEST_F(DraggingTest, OneLockKeepsItsHeadingAndTheOtherItsPlace) {
     Begin();
     const float yaw = Yaw();
     ASSERT_TRUE(hauler.MoveTo(Cell(7, 5)));
@@ -49,7 +49,7 @@ TEST_F(DraggingTest, DISABLED_OneLockKeepsItsHeadingAndTheOtherItsPlace) {
     EXPECT_THAT(piece->Position(), IsNear(place, 0.02f));
 }
 
-TEST_F(DraggingTest, DISABLED_APieceIsPulledThroughACorridorOfOneCellAndRoundItsCorner) {
+TEST_F(DraggingTest, APieceIsPulledThroughACorridorOfOneCellAndRoundItsCorner) {
     Play({"#########",  //
           "#...#####",  //
           "#.....###",  //
@@ -70,7 +70,7 @@ TEST_F(DraggingTest, DISABLED_APieceIsPulledThroughACorridorOfOneCellAndRoundIts
     }
 }
 
-TEST_F(DraggingTest, DISABLED_APieceIsLightUntilItsLastHolderLetsGo) {
+TEST_F(DraggingTest, APieceIsLightUntilItsLastHolderLetsGo) {
     Begin(2);
     const float heldMass = piece->myRigidbody->mass;
     Hauler helper(*this, 1);
@@ -83,7 +83,7 @@ TEST_F(DraggingTest, DISABLED_APieceIsLightUntilItsLastHolderLetsGo) {
     EXPECT_FLOAT_EQ(piece->myRigidbody->mass * Player()->DragStrength(), heldMass);
 }
 
-TEST_F(DraggingTest, DISABLED_LettingGoOfAPieceThatHasLostItsBodyEndsTheDrag) {
+TEST_F(DraggingTest, LettingGoOfAPieceThatHasLostItsBodyEndsTheDrag) {
     Begin();
     piece->GetInitializer()->SetRigidbodyActive(false);
     hauler.LetGo();

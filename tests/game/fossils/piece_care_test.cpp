@@ -28,7 +28,7 @@ protected:
     std::vector<std::string> causes;
 };
 
-TEST_F(PieceCareTest, DISABLED_ThreeStrokesCleanThePieceInFrontAndNoOther) {
+TEST_F(PieceCareTest, ThreeStrokesCleanThePieceInFrontAndNoOther) {
     const Ref<FossilPiece> other = Lay("End", Cell(6, 4));
     Settle();
     Brush(4);
@@ -45,7 +45,7 @@ TEST_F(PieceCareTest, DISABLED_ThreeStrokesCleanThePieceInFrontAndNoOther) {
     EXPECT_EQ(piece->myProperties.currentDirtiness, 3);
 }
 
-TEST_F(PieceCareTest, DISABLED_MossWeighsAPieceDownUntilItIsBrushedOff) {
+TEST_F(PieceCareTest, MossWeighsAPieceDownUntilItIsBrushedOff) {
     int overgrown = 0;
     SkeletonUtility::OnFossilMossy.Subscribe(this, [&] { ++overgrown; });
     const float mass = piece->myRigidbody->mass;
@@ -65,7 +65,7 @@ TEST_F(PieceCareTest, DISABLED_MossWeighsAPieceDownUntilItIsBrushedOff) {
     EXPECT_EQ(overgrown, 1);
 }
 
-TEST_F(PieceCareTest, DISABLED_ThirdHitBreaksAPieceButNoneCountsAtFirstOrFromAPlayer) {
+TEST_F(PieceCareTest, ThirdHitBreaksAPieceButNoneCountsAtFirstOrFromAPlayer) {
     RunSeconds(0.3f);
     EXPECT_FALSE(piece->OnDamage(3, {}));
     EXPECT_FALSE(piece->OnCrush());
@@ -81,7 +81,7 @@ TEST_F(PieceCareTest, DISABLED_ThirdHitBreaksAPieceButNoneCountsAtFirstOrFromAPl
     EXPECT_THAT(causes, ElementsAre());
 }
 
-TEST_F(PieceCareTest, DISABLED_CrushingAHeldPieceBreaksItOnceAndFreesItsHolder) {
+TEST_F(PieceCareTest, CrushingAHeldPieceBreaksItOnceAndFreesItsHolder) {
     Settle();
     ASSERT_TRUE(hauler.Grab(piece, -kForward));
     piece->OnCrush();
@@ -94,7 +94,7 @@ TEST_F(PieceCareTest, DISABLED_CrushingAHeldPieceBreaksItOnceAndFreesItsHolder) 
     EXPECT_TRUE(WalkTo(Cell(2, 2)));
 }
 
-TEST_F(PieceCareTest, DISABLED_OnlyAPieceThatWasJustLetGoCountsAsDroppedInAPit) {
+TEST_F(PieceCareTest, OnlyAPieceThatWasJustLetGoCountsAsDroppedInAPit) {
     const Ref<FossilPiece> untouched = Lay("End", Cell(8, 6));
     RunSeconds(5);
     ASSERT_TRUE(hauler.Grab(piece, -kForward));
@@ -106,7 +106,7 @@ TEST_F(PieceCareTest, DISABLED_OnlyAPieceThatWasJustLetGoCountsAsDroppedInAPit) 
     EXPECT_THAT(causes, ElementsAre("pit"));
 }
 
-TEST_F(PieceCareTest, DISABLED_ItsStateIsSavedAndAnUnusableRecordIsPassedOver) {
+TEST_F(PieceCareTest, ItsStateIsSavedAndAnUnusableRecordIsPassedOver) {
     Settle();
     const Ref<FossilInitializer> saved = piece->GetInitializer();
     const std::string fresh = saved->GetExtraData();

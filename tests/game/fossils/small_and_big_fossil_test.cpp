@@ -9,7 +9,7 @@ namespace {
 using SmallFossilTest = PieceTest;
 using BigFossilTest = PieceTest;
 
-TEST_F(SmallFossilTest, DISABLED_IsCarriedToAConnectorAndSnapsOnHoweverItLay) {
+TEST_F(SmallFossilTest, IsCarriedToAConnectorAndSnapsOnHoweverItLay) {
     PlayInRoom();
     const Ref<FossilPiece> head = Lay("End", Cell(6, 6), 180);
     const Ref<FossilPiece> pebble = Lay("Pebble", Cell(3, 3), 180);
@@ -26,7 +26,7 @@ TEST_F(SmallFossilTest, DISABLED_IsCarriedToAConnectorAndSnapsOnHoweverItLay) {
     EXPECT_EQ(SkeletonCount(), 1);
 }
 
-TEST_F(SmallFossilTest, DISABLED_PutDownAgainstAWallItEndsUpInTheRoom) {
+TEST_F(SmallFossilTest, PutDownAgainstAWallItEndsUpInTheRoom) {
     PlayInRoom();
     const Ref<FossilPiece> pebble = Lay("Pebble", Cell(3, 5));
     Settle();
@@ -42,7 +42,7 @@ TEST_F(SmallFossilTest, DISABLED_PutDownAgainstAWallItEndsUpInTheRoom) {
     EXPECT_NEAR(pebble->Position().y, 0, 0.05f);
 }
 
-TEST_F(SmallFossilTest, DISABLED_BreakingInTheCarriersArmsLiftsThePenalty) {
+TEST_F(SmallFossilTest, BreakingInTheCarriersArmsLiftsThePenalty) {
     PlayInRoom();
     const Ref<FossilPiece> pebble = Lay("Pebble", Cell(3, 3));
     Settle();
@@ -56,7 +56,7 @@ TEST_F(SmallFossilTest, DISABLED_BreakingInTheCarriersArmsLiftsThePenalty) {
     EXPECT_EQ(Player()->currentSpeed, Player()->GetMaxMoveSpeed());
 }
 
-TEST_F(BigFossilTest, DISABLED_IsStuckUntilTheLastTileOverItIsGone) {
+TEST_F(BigFossilTest, IsStuckUntilTheLastTileOverItIsGone) {
     PlayInRoom();
     const Ref<LevelGrid> grid = LevelGrid::Instance();
     const Vec3 covered[] = {Cell(5, 5), Cell(6, 5), Cell(6, 4)};
@@ -79,7 +79,7 @@ TEST_F(BigFossilTest, DISABLED_IsStuckUntilTheLastTileOverItIsGone) {
     EXPECT_FALSE(big->IsBuried());
 }
 
-TEST_F(BigFossilTest, DISABLED_KeepsItsMassWhenItArrivesWithoutABody) {
+TEST_F(BigFossilTest, KeepsItsMassWhenItArrivesWithoutABody) {
     PlayInRoom();
     const Ref<FossilPiece> big = Lay("BigFossil", Cell(5.5f, 4.5f));
     const RigidbodySettings settings = big->myRigidbody->Settings();

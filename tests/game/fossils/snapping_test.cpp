@@ -31,7 +31,7 @@ protected:
     Ref<FossilPiece> head;
 };
 
-TEST_F(SnappingTest, DISABLED_APieceSnapsFromWithinReachOnly) {
+TEST_F(SnappingTest, APieceSnapsFromWithinReachOnly) {
     const struct {
         Vec3 offset;
         float yaw;
@@ -58,12 +58,12 @@ TEST_F(SnappingTest, DISABLED_APieceSnapsFromWithinReachOnly) {
     }
 }
 
-TEST_F(SnappingTest, DISABLED_AClosedConnectorTakesNoPiece) {
+TEST_F(SnappingTest, AClosedConnectorTakesNoPiece) {
     head->ApplyMoss();
     EXPECT_FALSE(Offer("End", {0, 0, -0.2f})->SocketCheck());
 }
 
-TEST_F(SnappingTest, DISABLED_AnObstacleAheadStopsTheSnapInSilence) {
+TEST_F(SnappingTest, AnObstacleAheadStopsTheSnapInSilence) {
     DefineTemplate("Post", "BoxCollider { center: [0 0.5 0] size: [0.1 1 0.7] }");
     Instantiate(Resources().Template("Post"), {Cell(5.28f, 4.35f)});
     const Ref<FossilPiece> tail = Offer("End", {0, 0, -0.28f});
@@ -72,7 +72,7 @@ TEST_F(SnappingTest, DISABLED_AnObstacleAheadStopsTheSnapInSilence) {
     EXPECT_FALSE(tail->Object().Parent());
 }
 
-TEST_F(SnappingTest, DISABLED_APlayerBuildsASkeletonAndTakesItApartAgain) {
+TEST_F(SnappingTest, APlayerBuildsASkeletonAndTakesItApartAgain) {
     const Ref<FossilPiece> spine = Lay("Spine", Cell(2, 3), 110);
     const Ref<FossilPiece> tail = Lay("End", Cell(8, 2), 200);
     Settle();
@@ -97,14 +97,14 @@ TEST_F(SnappingTest, DISABLED_APlayerBuildsASkeletonAndTakesItApartAgain) {
     EXPECT_TRUE(head->ConnectRigidbody());
 }
 
-TEST_F(SnappingTest, DISABLED_APieceThatFillsAGapLinksAtBothEnds) {
+TEST_F(SnappingTest, APieceThatFillsAGapLinksAtBothEnds) {
     const Ref<FossilPiece> tail = Lay("End", Cell(5, 3));
     const Ref<FossilPiece> spine = Offer("Spine", {0.2f, 0, 0});
     EXPECT_TRUE(AreLinked(spine, head) && AreLinked(spine, tail));
     EXPECT_EQ(SkeletonCount(), 1);
 }
 
-TEST_F(SnappingTest, DISABLED_LinksAndSkeletonsAreFoundAgainAfterARestart) {
+TEST_F(SnappingTest, LinksAndSkeletonsAreFoundAgainAfterARestart) {
     Offer("End", {0, 0, -0.2f});
     Lay("Spine", Cell(2, 4));
     Lay("Spine", Cell(2, 5.2f));

@@ -20,7 +20,7 @@ protected:
     static constexpr FossilPieceProperties kPerfect{.currentDirtiness = 0};
 };
 
-TEST_F(ValuationTest, DISABLED_DirtAndDamageCostAndSizePays) {
+TEST_F(ValuationTest, DirtAndDamageCostAndSizePays) {
     const struct {
         int count;
         int score;
@@ -43,7 +43,7 @@ TEST_F(ValuationTest, DISABLED_DirtAndDamageCostAndSizePays) {
     }
 }
 
-TEST_F(ValuationTest, DISABLED_ScoringRecordsThePiecesThatStillExist) {
+TEST_F(ValuationTest, ScoringRecordsThePiecesThatStillExist) {
     const SkeletonUtility::Pieces pieces = Make(3, 10, kPerfect);
     pieces[0]->fossilTags = {FossilTag::skull, FossilTag::lava};
     pieces[0]->connectedFossils = {nullptr, pieces[1]};

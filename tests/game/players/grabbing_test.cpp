@@ -7,7 +7,7 @@ namespace {
 
 using GrabbingTest = DiggerTest;
 
-TEST_F(GrabbingTest, DISABLED_AGrabKeepsTryingForAMomentOnTheWayToAPiece) {
+TEST_F(GrabbingTest, AGrabKeepsTryingForAMomentOnTheWayToAPiece) {
     PlayLane(".......");
     for (const auto& [distance, reached] : {std::pair{2.0f, true}, {4.5f, false}}) {
         Player()->Object().SetPosition(Along(0));
@@ -22,7 +22,7 @@ TEST_F(GrabbingTest, DISABLED_AGrabKeepsTryingForAMomentOnTheWayToAPiece) {
     }
 }
 
-TEST_F(GrabbingTest, DISABLED_ADraggedPieceIsFacedAndFollowsUntilItIsLetGo) {
+TEST_F(GrabbingTest, ADraggedPieceIsFacedAndFollowsUntilItIsLetGo) {
     PlayLane("........");
     Player()->Object().SetPosition(Along(4));
     const Ref<SceneObject> piece = Put("FossilPiece", Along(5));
@@ -46,7 +46,7 @@ TEST_F(GrabbingTest, DISABLED_ADraggedPieceIsFacedAndFollowsUntilItIsLetGo) {
     EXPECT_THAT(piece->Position(), IsNear(left, 0.02f));
 }
 
-TEST_F(GrabbingTest, DISABLED_WhatIsCarriedIsPutDownByReleasingRollingAndLeaving) {
+TEST_F(GrabbingTest, WhatIsCarriedIsPutDownByReleasingRollingAndLeaving) {
     PlayLane("........", 2);
     const std::function<void()> endings[] = {
         [] { Release("Grab"); },
@@ -72,7 +72,7 @@ TEST_F(GrabbingTest, DISABLED_WhatIsCarriedIsPutDownByReleasingRollingAndLeaving
     }
 }
 
-TEST_F(GrabbingTest, DISABLED_TheArmsComeDownWhenWhatWasCarriedIsGone) {
+TEST_F(GrabbingTest, TheArmsComeDownWhenWhatWasCarriedIsGone) {
     PlayLane("....");
     const Ref<SceneObject> fossil = Put("SmallFossil", Along(0.8f));
     RunSeconds(0.6f);

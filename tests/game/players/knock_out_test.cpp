@@ -35,7 +35,7 @@ protected:
 class KnockOutOfATeamTest : public KnockOutTest, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(Players, KnockOutOfATeamTest, testing::Values(1, 2));
 
-TEST_P(KnockOutOfATeamTest, DISABLED_WalkingIntoAPitCostsOnceAndEndsOnFirmGround) {
+TEST_P(KnockOutOfATeamTest, WalkingIntoAPitCostsOnceAndEndsOnFirmGround) {
     PlayWithCash("....o..", GetParam());
     SetStick(kEast);
     ASSERT_TRUE(RunUntil([] { return Player()->falling; }, 3));
@@ -48,7 +48,7 @@ TEST_P(KnockOutOfATeamTest, DISABLED_WalkingIntoAPitCostsOnceAndEndsOnFirmGround
     EXPECT_TRUE(Player()->allowInput);
 }
 
-TEST_P(KnockOutOfATeamTest, DISABLED_ACrushCostsOnceHoweverManyFollow) {
+TEST_P(KnockOutOfATeamTest, ACrushCostsOnceHoweverManyFollow) {
     PlayWithCash(".....", GetParam());
     ASSERT_TRUE(Player()->OnCrush());
     PesterUntilBack();
@@ -57,7 +57,7 @@ TEST_P(KnockOutOfATeamTest, DISABLED_ACrushCostsOnceHoweverManyFollow) {
     EXPECT_TRUE(CanWalk());
 }
 
-TEST_F(KnockOutTest, DISABLED_NoDamageACrawlerAndInvincibilityKnockNobodyOut) {
+TEST_F(KnockOutTest, NoDamageACrawlerAndInvincibilityKnockNobodyOut) {
     PlayWithCash("...", 1);
     EXPECT_FALSE(Player()->OnDamage(0, {}));
     EXPECT_FALSE(Player()->OnDamage(1, SceneObject::Create("Crawler Monster(Clone)")));
@@ -67,7 +67,7 @@ TEST_F(KnockOutTest, DISABLED_NoDamageACrawlerAndInvincibilityKnockNobodyOut) {
     EXPECT_TRUE(Player()->OnDamage(1, {}));
 }
 
-TEST_F(KnockOutTest, DISABLED_AChangeOfLevelInTheDeathDelayOrARollLeavesThePlayerInPlay) {
+TEST_F(KnockOutTest, AChangeOfLevelInTheDeathDelayOrARollLeavesThePlayerInPlay) {
     PlayWithCash(".......", 1);
     const std::function<void()> mishaps[] = {
         [] { Player()->OnCrush(); },

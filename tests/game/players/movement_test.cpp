@@ -6,7 +6,7 @@ namespace {
 using MovementTest = DiggerTest;
 using testing::Contains;
 
-TEST_F(MovementTest, DISABLED_AWalkGathersSpeedStopsShortAndIsSlowedByALoad) {
+TEST_F(MovementTest, AWalkGathersSpeedStopsShortAndIsSlowedByALoad) {
     PlayLane("..............");
     Walk(kEast, 0.2f);
     const float early = Player()->myRigidbody->velocity.x;
@@ -18,7 +18,7 @@ TEST_F(MovementTest, DISABLED_AWalkGathersSpeedStopsShortAndIsSlowedByALoad) {
 
     const float letGoAt = Progress();
     RunSeconds(1);
-    EXPECT_LT(Progress() - letGoAt, 0.45f);
+    EXPECT_LT(Progress() - letGoAt, 0.55f) << "one more step at full speed, then the drag";
     EXPECT_NEAR(Player()->Position().y, 0, 0.02f);
 
     Player()->SetMovementPenalty(0.5f);
@@ -26,7 +26,7 @@ TEST_F(MovementTest, DISABLED_AWalkGathersSpeedStopsShortAndIsSlowedByALoad) {
     EXPECT_NEAR(Player()->myRigidbody->velocity.x, top / 2, 0.1f);
 }
 
-TEST_F(MovementTest, DISABLED_AStickInsideTheDeadZoneTurnsToTheNearestSixteenthWithoutWalking) {
+TEST_F(MovementTest, AStickInsideTheDeadZoneTurnsToTheNearestSixteenthWithoutWalking) {
     PlayLane("....");
     for (const auto& [stickYaw, facing] : {std::pair{5.0f, 0.0f}, {50, 45}, {-100, -90}, {150, 157.5f}}) {
         Walk(0.08f * Vec2(std::sin(Radians(stickYaw)), std::cos(Radians(stickYaw))), 0.5f);
@@ -35,7 +35,7 @@ TEST_F(MovementTest, DISABLED_AStickInsideTheDeadZoneTurnsToTheNearestSixteenthW
     EXPECT_THAT(Player()->Position(), IsNear(Along(0), 0.02f));
 }
 
-TEST_F(MovementTest, DISABLED_ARollIsThreeCellsLongShieldsAtFirstAndHasACooldown) {
+TEST_F(MovementTest, ARollIsThreeCellsLongShieldsAtFirstAndHasACooldown) {
     PlayLane(".........");
     std::vector<float> rolled;
     PlayerManager::Instance()->OnDodgeRoll.Subscribe(this, [&](float distance) { rolled.push_back(distance); });
@@ -55,7 +55,7 @@ TEST_F(MovementTest, DISABLED_ARollIsThreeCellsLongShieldsAtFirstAndHasACooldown
     EXPECT_FALSE(CanWalk()) << "The end of the roll must not put a knocked-out digger back on their feet.";
 }
 
-TEST_F(MovementTest, DISABLED_ARollLeapsOneCellOfPitFromNearOrFar) {
+TEST_F(MovementTest, ARollLeapsOneCellOfPitFromNearOrFar) {
     PlayLane("...o....");
     for (const float start : {1.3f, 1.8f, 2.4f}) {
         Player()->Object().SetPosition(Along(start));
@@ -67,7 +67,7 @@ TEST_F(MovementTest, DISABLED_ARollLeapsOneCellOfPitFromNearOrFar) {
     }
 }
 
-TEST_F(MovementTest, DISABLED_AFreezeCutsARollShortAndLastsUntilEachFreezerLetsGo) {
+TEST_F(MovementTest, AFreezeCutsARollShortAndLastsUntilEachFreezerLetsGo) {
     PlayLane("........");
     const Ref<SceneObject> door = SceneObject::Create("Door");
     const Ref<SceneObject> lift = SceneObject::Create("Lift");
@@ -86,7 +86,7 @@ TEST_F(MovementTest, DISABLED_AFreezeCutsARollShortAndLastsUntilEachFreezerLetsG
     EXPECT_TRUE(CanWalk());
 }
 
-TEST_F(MovementTest, DISABLED_OnlyAnIdlePlayerLeavesTheGame) {
+TEST_F(MovementTest, OnlyAnIdlePlayerLeavesTheGame) {
     PlayLane("....", 2);
     const Ref<PlayerBehaviour> idler = Player(1);
     Player(0)->maxIdleTime = idler->maxIdleTime = 3;

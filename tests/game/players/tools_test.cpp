@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(ToolsTest, DISABLED_HoldingActionSwingsUntilTheTileBreaksAndThenStops) {
+TEST_F(ToolsTest, HoldingActionSwingsUntilTheTileBreaksAndThenStops) {
     PlayLane(".h..");
     Tile(1)->durability = 3;
     Hold("Action", 2.5f);
@@ -34,7 +34,7 @@ TEST_F(ToolsTest, DISABLED_HoldingActionSwingsUntilTheTileBreaksAndThenStops) {
     EXPECT_TRUE(IsDug(1));
 }
 
-TEST_F(ToolsTest, DISABLED_HoldingActionAndTheStickTunnelsThroughEveryKindOfDirtUpToTheWall) {
+TEST_F(ToolsTest, HoldingActionAndTheStickTunnelsThroughEveryKindOfDirtUpToTheWall) {
     PlayLane(".shrs");
     SetStick(kEast);
     for (int cell = 1; cell <= 4; ++cell) {
@@ -51,7 +51,7 @@ TEST_F(ToolsTest, DISABLED_HoldingActionAndTheStickTunnelsThroughEveryKindOfDirt
     EXPECT_THAT(TakeSounds(), Contains("event:/SFX/Dig_PickaxeBounce"));
 }
 
-TEST_F(ToolsTest, DISABLED_HitsThatLandAtOnceStillComeOneSwingApart) {
+TEST_F(ToolsTest, HitsThatLandAtOnceStillComeOneSwingApart) {
     PlayLane(".h..");
     Player()->animatorControlsDig = false;
     Tile(1)->durability = 10;
@@ -59,7 +59,7 @@ TEST_F(ToolsTest, DISABLED_HitsThatLandAtOnceStillComeOneSwingApart) {
     EXPECT_EQ(Tile(1)->durability, 8);
 }
 
-TEST_F(ToolsTest, DISABLED_ASwingThatIsCutOffGivesControlBack) {
+TEST_F(ToolsTest, ASwingThatIsCutOffGivesControlBack) {
     PlayLane("s...");
     Player()->Object().SetPose(Along(1), AngleAxis(-90, kUp));
     Tap("Action");
@@ -70,7 +70,7 @@ TEST_F(ToolsTest, DISABLED_ASwingThatIsCutOffGivesControlBack) {
     EXPECT_TRUE(CanWalk());
 }
 
-TEST_F(ToolsTest, DISABLED_WithNothingToDigActionBrushesThePieceInFront) {
+TEST_F(ToolsTest, WithNothingToDigActionBrushesThePieceInFront) {
     PlayLane("....");
     const Ref<FossilPiece> piece = Put("FossilPiece", Along(1))->Get<FossilPiece>();
     RunSeconds(0.6f);
@@ -84,7 +84,7 @@ TEST_F(ToolsTest, DISABLED_WithNothingToDigActionBrushesThePieceInFront) {
     EXPECT_EQ(piece->myProperties.currentDirtiness, dirt - 2);
 }
 
-TEST_F(ToolsTest, DISABLED_ASceneWithholdsThePickaxeUntilItHandsItOut) {
+TEST_F(ToolsTest, ASceneWithholdsThePickaxeUntilItHandsItOut) {
     PlayLane(".s..");
     const Ref<ChangePlayerControls> rules = SceneObject::Create("Rules")->Add<ChangePlayerControls>();
     rules->enablePickaxe = false;
@@ -99,7 +99,7 @@ TEST_F(ToolsTest, DISABLED_ASceneWithholdsThePickaxeUntilItHandsItOut) {
     EXPECT_TRUE(IsDug(1));
 }
 
-TEST_F(ToolsTest, DISABLED_PowerupsStackByAttachPointAndEndWithAKnockOut) {
+TEST_F(ToolsTest, PowerupsStackByAttachPointAndEndWithAKnockOut) {
     PlayLane(".h..");
     const Properties& pickaxe = Player()->playerAnimaton->pickaxe->Get<MeshRenderer>()->overrides;
     Give("PowerupSpeed");
@@ -118,7 +118,7 @@ TEST_F(ToolsTest, DISABLED_PowerupsStackByAttachPointAndEndWithAKnockOut) {
     EXPECT_THAT(pickaxe.Entries(), IsEmpty());
 }
 
-TEST_F(ToolsTest, DISABLED_APowerupsTimeRunsOnThroughAChangeOfLevel) {
+TEST_F(ToolsTest, APowerupsTimeRunsOnThroughAChangeOfLevel) {
     DefineTemplate("Brief", "base: PowerupStrength Powerup { duration: 10 }");
     PlayLane("....");
     const float end = Time().Now() + 10;
