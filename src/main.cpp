@@ -48,6 +48,7 @@ int Play(const LaunchOptions& options) {
     Engine::World world(content, std::random_device()());
     DataFolder().SetRoot(DataFolderService::UsersFolder());
     System().graphicsName = window->DeviceName();
+    System().versionHost = options.versionHost;
     Graphics().SetDisplay(window.get());
     Physics().interpolates = true;
     Sound().Connect(soundDevice.Output());

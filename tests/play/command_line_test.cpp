@@ -41,6 +41,7 @@ TEST_F(CommandLine, AnswersOrRefusesInPlainWords) {
         {quoted + " --version", 0, "[0-9]\\.[0-9]{4}\\.[0-9]{2}\\.[0-9]{2}\n"},
         {quoted + " --help", 0, "Usage: tarnwick.*--version.*"},
         {quoted + " --deeper", 1, "There is no option '--deeper'[^\n]*\n"},
+        {quoted + " --version-host", 1, "[^\n]*needs a URL[^\n]*\n"},
         {"./lonely", 1, "Tarnwick can't find its game data[^\n]*\n"},
         {"SDL_VIDEODRIVER=dummy " + quoted, 1, "[^\n]*OpenGL[^\n]*\n"},
     };

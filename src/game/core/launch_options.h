@@ -14,6 +14,7 @@ struct LaunchOptions {
     bool help = false;
     bool version = false;
     bool windowed = false;
+    std::string versionHost;
     std::string problem;  ///< One sentence, if the line makes no sense.
 
     static LaunchOptions Parse(std::span<const char* const> arguments);

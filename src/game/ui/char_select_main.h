@@ -4,12 +4,34 @@
 
 namespace Tarnwick {
 
+class CharSelectSingle;
+class StartScreen;
+
 /// The panel of the title scene on which players join and choose their diggers.
 class CharSelectMain : public Singleton<CharSelectMain> {
 public:
+    Ref<StartScreen> startScreen;
+    std::vector<Ref<CharSelectSingle>> selectors;  ///< From left to right. Each edits the saved profile of its index.
+
+    std::vector<int> activePlayerIDs;  ///< Input players, in the order of joining.
+
+    static void Describe(Description<CharSelectMain>& self);
+
     void OnPlayerJoin(int playerID);
     /// Frees that player's slot. One who has not joined is ignored.
     void OnPlayerQuit(int playerID);
+    /// -1 when all are taken.
+    int GetAvailableSlot() const;
+    bool EverybodyIsReady() const;
+    /// Does nothing until everybody is ready.
+    void StartGame();
+
+private:
+    void OnFrame() override;
+
+    int SlotOf(int playerID) const;
+    void SpawnPlayers();
+    void ReturnToTitle();
 };
 
 }  // namespace Tarnwick
