@@ -11,6 +11,7 @@ using namespace Engine;
 namespace {
 
 constexpr float kLongestSeconds = 600;
+constexpr std::string_view kUsage = "Usage: scripts/film SCENE SECONDS OUT.ogv [HEIGHT QUALITY]";
 
 template <class... Args>
 int Fail(fmt::format_string<Args...> format, Args&&... args) {
@@ -21,13 +22,18 @@ int Fail(fmt::format_string<Args...> format, Args&&... args) {
 }  // namespace
 
 int main(int count, char** arguments) {
-    const float seconds = count == 4 ? std::strtof(arguments[2], nullptr) : 0;
-    if (!(seconds > 0 && seconds <= kLongestSeconds)) return Fail("Usage: scripts/film SCENE SECONDS OUT.ogv");
+    const float seconds = count == 4 || count == 6 ? std::strtof(arguments[2], nullptr) : 0;
+    if (!(seconds > 0 && seconds <= kLongestSeconds)) return Fail("{}", kUsage);
     const std::string scene = arguments[1];
 
     ContentStore content(ProgramFolder() / "data");
     if (!content.Has("scenes/" + scene + ".json")) return Fail("There is no scene '{}'.", scene);
-    const VideoFormat format;
+    VideoFormat format;
+    if (count == 6) {
+        format.size = format.size * std::atoi(arguments[4]) / format.size.y;
+        format.quality = std::atoi(arguments[5]);
+        if (format.size.y <= 0) return Fail("{}", kUsage);
+    }
     const Window::Opened opened =
         Window::Open(content, {.size = format.size, .offscreen = true, .limitsFrames = false});
     if (!opened.window) return Fail("{}", opened.problem);
