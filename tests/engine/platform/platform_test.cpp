@@ -1,7 +1,5 @@
-#include <netinet/in.h>
-#include <unistd.h>
-
 #include "engine/platform/web_request.h"
+#include "support/loopback_server.h"
 #include "support/world_test.h"
 
 namespace Engine {
@@ -40,22 +38,11 @@ TEST_F(DataFolderTest, NothingOutsideIsWrittenOrErased) {
 }
 
 TEST(WebRequestTest, GivesTheBodyOrAnErrorAndNeverHoldsUpQuitting) {
-    setenv("no_proxy", "127.0.0.1", 1);
-    const int server = socket(AF_INET, SOCK_STREAM, 0);
-    const Finally closing([&] { close(server); });
-    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), size), 0);
-    listen(server, 4);
-    getsockname(server, reinterpret_cast<sockaddr*>(&address), &size);
-    const std::string url = fmt::format("http://127.0.0.1:{}/version.txt", ntohs(address.sin_port));
+    const LoopbackServer server;
+    const std::string url = server.Url() + "/version.txt";
     const auto answered = [&](const std::string& answer) {
         const WebRequest request(url, {.bytes = 8});
-        const int client = accept(server, nullptr, nullptr);
-        char question[1024];
-        recv(client, question, sizeof question, 0);
-        send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-        close(client);
+        server.Answer(answer);
         return request.Response();
     };
     EXPECT_EQ(answered("HTTP/1.0 200 OK\r\n\r\n1.2").body, "1.2");
