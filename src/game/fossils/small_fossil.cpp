@@ -5,6 +5,7 @@
 #include "game/fossils/fossil_connector.h"
 #include "game/fossils/fossil_visuals.h"
 #include "game/fossils/schematic_door_template.h"
+#include "game/items/carrying.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
 
@@ -32,10 +33,7 @@ void SmallFossil::Describe(Description<SmallFossil>& self) {
 void SmallFossil::OnCreate() {
     FossilPiece::OnCreate();
     layer = Object().GetLayer();
-    const Quat rotation = Object().LocalRotation();
-    Object().SetLocalRotation({});
-    colliderDepth = myCollider->WorldBounds().Size().z / 2 * Object().LocalScale().z;
-    Object().SetLocalRotation(rotation);
+    colliderDepth = HalfDepth(Object(), *myCollider) * Object().LocalScale().z;
 }
 
 void SmallFossil::OnDestroy() {
@@ -62,7 +60,7 @@ bool SmallFossil::OnPickup(Ref<PlayerBehaviour> player) {
     if (playerMovementPenalty > 0) player->SetMovementPenalty(playerMovementPenalty);
     if (turnPlayerOnPickup) player->Object().LookAt(WithY(Position(), player->Position().y));
     GoToCarryPosition();
-    SetComponentsAndObjects(false);
+    SwitchAll(disableOnCarry, disableObjectsOnCarry, false);
 
     OnPickedUp.Raise(player);
     PlayerManager::Instance()->FossilGrabbed(true);
@@ -72,7 +70,7 @@ bool SmallFossil::OnPickup(Ref<PlayerBehaviour> player) {
 void SmallFossil::GoToCarryPosition() {
     Object().SetParent(&liftingPlayer->Object());
     if (snapToPlayer) Object().SetLocalEuler(carryOffsetRotation);
-    const float aboveUnderside = Position().y - myCollider->WorldBounds().min.y;
+    const float aboveUnderside = HeightAboveUnderside(Object(), *myCollider);
     Object().SetLocalPosition(
         {0, aboveUnderside + kGroundClearance, colliderDepth + liftingPlayer->myCollider->Radius()});
     Object().SetParent(liftingPlayer->frontCheckTransform);
@@ -85,27 +83,16 @@ void SmallFossil::OnDrop(Ref<PlayerBehaviour> /*player*/) {
     isHeld = false;
     UnburdenCarrier();
     Object().SetParent({});
-    BackOutOfWall();
+    if (liftingPlayer) BackOutOfWall(Object(), *myCollider, colliderDepth, liftingPlayer->Position());
     Object().Child(0)->SetLocalPosition({});
     SetLayers(layer);
-    SetComponentsAndObjects(true);
+    SwitchAll(disableOnCarry, disableObjectsOnCarry, true);
     ReaddRigidbody();
 
     OnDropped.Raise(std::exchange(liftingPlayer, {}));
     MakeConnections();
     if (const auto players = PlayerManager::Instance()) players->FossilGrabbed(false);
     Run(ScanForTemplates());
-}
-
-// It is carried through tiles, and would stay in one that it was wholly inside. Half out, it is pushed the rest of the
-// way.
-void SmallFossil::BackOutOfWall() {
-    if (!liftingPlayer) return;
-    const Vec3 center = myCollider->WorldCenter();
-    const Vec3 from = WithY(liftingPlayer->Position(), center.y);
-    const float clear = Distance(from, center) + colliderDepth / 2;
-    const auto wall = Physics().Raycast(from, center - from, clear, {Layer("Tile"), Triggers::Ignore});
-    if (wall) Object().SetPosition(Position() - Normalized(center - from) * (clear - wall->distance));
 }
 
 void SmallFossil::UnburdenCarrier() {
@@ -115,15 +102,6 @@ void SmallFossil::UnburdenCarrier() {
 void SmallFossil::SetLayers(Layer value) {
     Object().SetLayer(value);
     myCollider->Object().SetLayer(value);
-}
-
-void SmallFossil::SetComponentsAndObjects(bool value) {
-    for (const auto& component : disableOnCarry) {
-        if (component) component->SetEnabled(value);
-    }
-    for (const auto& object : disableObjectsOnCarry) {
-        if (object) object->SetActive(value);
-    }
 }
 
 void SmallFossil::MakeConnections() {

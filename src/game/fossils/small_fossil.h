@@ -32,7 +32,6 @@ public:
     void OnCarry(Ref<PlayerBehaviour> /*player*/) override {}
     void OnDrop(Ref<PlayerBehaviour> player) override;
 
-    void SetComponentsAndObjects(bool value);
 
 private:
     void OnCreate() override;
@@ -40,7 +39,6 @@ private:
 
     void GoToCarryPosition();
     void LeaveTemplate();
-    void BackOutOfWall();
     void UnburdenCarrier();
     void SetLayers(Layer value);
     Sequence ScanForTemplates();
