@@ -88,7 +88,8 @@ void Elevator::SetSpawnPositions() {
 void Elevator::ClearElevator() {
     Saver::Instance()->DeleteData(SaveType::LevelDataJSON, kCargoFile);
     for (const Ref<SceneObject>& item : std::exchange(elevatorPlatform->elevatorItems, {})) {
-        if (item && item->Get<SaveWithLevel>()->inElevator) item->Destroy();
+        const Ref<SaveWithLevel> cargo = item ? item->Get<SaveWithLevel>() : nullptr;
+        if (cargo && cargo->inElevator) item->Destroy();
     }
 }
 
