@@ -32,7 +32,6 @@ public:
     void OnCarry(Ref<PlayerBehaviour> /*player*/) override {}
     void OnDrop(Ref<PlayerBehaviour> player) override;
 
-
 private:
     void OnCreate() override;
     void OnDestroy() override;

@@ -95,11 +95,13 @@ TEST_F(CarriedToolTest, BarrelsSetEachOtherOffAndClearRockAndBridges) {
     EXPECT_THAT(FindAll<DynamicExplosion>(), SizeIs(1));
 }
 
-TEST_F(CarriedToolTest, DynamiteLitInTheHandKnocksItsCarrierOut) {
+TEST_F(CarriedToolTest, LitDynamiteThatIsNotPutDownKnocksItsCarrierOut) {
     Play({"1...."});
     const auto stick = Put("Dynamite", Cell(2, 0));
-    Lift(stick);
+    Approach(stick);
     Tap("Action");
+    Press("Grab");
+    ASSERT_TRUE(RunUntil([&] { return stick->Get<DynamicExplosion>()->isHeld; }, 1));
     const Ref<PlayerBehaviour> digger = Player();
     ASSERT_TRUE(RunUntil([&] { return digger->IsDown(); }, 6));
     EXPECT_FALSE(stick->Parent());
@@ -107,12 +109,12 @@ TEST_F(CarriedToolTest, DynamiteLitInTheHandKnocksItsCarrierOut) {
 }
 
 TEST_F(CarriedToolTest, OnlyLavaSetsOffWhatFallsIntoAPit) {
-    Play({"1.....o"});
-    for (const World world : {World::DigSite, World::Lava}) {
-        Loader::Instance()->currentWorldType = world;
+    for (const auto& [level, blasts] : {std::pair{"SomeDigSite", 0}, {"SomeLava", 1}}) {
+        DefineLevel(level, R"(world: DigSite  version: 1.0000.00.01  origin: [20 20]  map: ["1.....o"])");
+        EnterLevel(level);
         Put("Dynamite", Cell(6, 0));
         RunSeconds(1);
-        EXPECT_EQ(CountHeard("Dynamite_Explode"), world == World::Lava ? 1 : 0);
+        EXPECT_EQ(CountHeard("Dynamite_Explode"), blasts);
     }
 }
 

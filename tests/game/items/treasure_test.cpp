@@ -127,7 +127,7 @@ TEST_F(TreasureTest, AnIdolIsLostOnceToAPitOrToHarmButNeverToALoad) {
 TEST_F(TreasureTest, LostItemsComeBackAsFarAsThereArePlacesAndAreThenSaved) {
     Play({".....oo", "..L..oo", ".......", "1......"}, "legend { L { scene: LostAndFound } }");
     LiveSave().SetLostItems({"NoSuchThing", "Idol"});
-    for (const Vec3 pit : {Cell(5, 2), Cell(6, 2), Cell(5, 3), Cell(5.5f, 2.5f)}) Put("GemLava", pit);
+    for (const Vec3& pit : {Cell(5, 2), Cell(6, 2), Cell(5, 3), Cell(5.5f, 2.5f)}) Put("GemLava", pit);
     ASSERT_TRUE(RunUntil([] { return Gems().empty(); }));
 
     EnterLevel(kTestLevel);
@@ -158,8 +158,8 @@ TEST_F(TreasureTest, ARunestoneIsSavedDugAndDropsOneThingThatHasAChance) {
 TEST_F(TreasureTest, EveryItemSurvivesARestartAndARideAndCanStillBeLifted) {
     for (const char* level : {"UpperDigSite", "LowerDigSite"}) {
         DefineLevel(level, R"(world: DigSite  version: 1.0000.00.01  origin: [20 20]
-            legend { E { tile: Platform  scene: Elevator } }
-            map: ["+++" "+E+" "+++" "..." "..." "..." "..."])");
+            legend { E { tile: Pit  scene: Elevator } }
+            map: ["ooo" "oEo" "ooo" "..." "..." "..." "..."])");
     }
     // Places on the platform, clear of the first spawn point.
     const std::vector<std::pair<std::string, Vec3>> items{
