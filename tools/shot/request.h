@@ -12,9 +12,9 @@ namespace Shot {
 using namespace Engine;
 
 /// Of the game's camera.
-inline constexpr float kGamePitch = 55;
-inline constexpr float kGameFieldOfView = 40;
-inline constexpr float kGameDistance = 17;
+inline constexpr float kGamePitch = 52;
+inline constexpr float kGameFieldOfView = 38;
+inline constexpr float kGameDistance = 11.5f;
 
 /// What the command line asks for.
 struct Request {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "bake/levels/discover_zones.h"
+#include "bake/levels/dressing.h"
 #include "engine/base/notation.h"
 
 namespace Bake {
@@ -33,6 +34,7 @@ struct LevelSource {
     std::string version;
     Int2 origin;
     Value map;
+    Value dressing;
     Value legend;
     Value scene;
     std::vector<SavedObject> saved;
@@ -44,6 +46,7 @@ struct LevelSource {
         self.Field("version", &LevelSource::version);
         self.Field("origin", &LevelSource::origin);
         self.Field("map", &LevelSource::map);
+        self.Field("dressing", &LevelSource::dressing);
         self.Field("legend", &LevelSource::legend);
         self.Field("scene", &LevelSource::scene);
         self.Field("saved", &LevelSource::saved);
@@ -152,6 +155,11 @@ Value MakeRecord(Job& job, const LevelSource& level, const LevelMap& map, int no
     return record;
 }
 
+Dressing DressingOf(Job& job, const LevelSource& level) {
+    if (level.dressing.IsNull()) return {};
+    return Read<Dressing>(job.IncludeDocument(level.dressing.AsString() + ".dressing", level.dressing));
+}
+
 void BakeLevel(Job& job) {
     const Value document = job.Document();
     const auto level = Read<LevelSource>(document);
@@ -161,9 +169,11 @@ void BakeLevel(Job& job) {
                       "A level needs a version of the form 1.2026.12.26.");
     }
 
-    const LevelMap map(level.map, level.origin, level.legend);
+    const Dressing dressing = DressingOf(job, level);
+    const LevelMap map(level.map, level.origin, dressing.LegendWith(level.legend));
     const std::string stem = "LevelJSON/" + job.Name();
-    const Value scene = MakeScene(level, map, stem + "Grid");
+    Value scene = MakeScene(level, map, stem + "Grid");
+    if (!level.dressing.IsNull()) scene.Add("/Wall Tops", dressing.WallTops(map));
     job.Emit("text/" + stem + "Objects.json", WriteJson(MakeRecord(job, level, map, CountNotes(job, scene))));
     job.Emit("textures/" + stem + "Grid.png", map.GridImage().EncodePng(Channels::Rgb));
     job.EmitDocument("scenes/" + job.Name() + ".json", scene);
