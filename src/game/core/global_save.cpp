@@ -4,6 +4,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "game/players/player_manager.h"
+#include "game/progression/cheevo_tracker.h"
 #include "game/ui/game_ui_manager.h"
 
 namespace Tarnwick {
@@ -124,6 +125,7 @@ bool GlobalSave::UnlockJournalNote(const std::string& journalNote, Ref<PlayerBeh
     if (const auto interface = GameUIManager::Instance(); interface && player)
         interface->ShowJournalNotification(player);
     OnJournalNoteUnlocked.Raise(journalNote);
+    if (const auto tracker = CheevoTracker::Instance()) tracker->CheckJournalCheevoProgress();
     return true;
 }
 

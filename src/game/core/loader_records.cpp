@@ -3,6 +3,7 @@
 #include "game/core/save_with_level.h"
 #include "game/core/saver.h"
 #include "game/grid/level_grid.h"
+#include "game/progression/journal_event_trigger.h"
 
 namespace Tarnwick {
 namespace {
@@ -27,7 +28,8 @@ bool Loader::OutOfBounds(Vec3 position) {
 
 void Loader::SaveLevelData(const std::string& levelName, bool toResources) {
     TellMeAboutIt("Saving LevelData to " + levelName);
-    LevelData record{.undiscoveredNotes = 0, .saveVersion = tempLevelSaveVersion};
+    LevelData record{.undiscoveredNotes = JournalEventTrigger::CountUndiscovered(),
+                     .saveVersion = tempLevelSaveVersion};
     if (record.saveVersion.empty())
         record.saveVersion = GetLevelData(levelName, true).value_or(LevelData()).saveVersion;
 

@@ -8,6 +8,7 @@
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
 #include "game/players/spawn_point.h"
+#include "game/progression/cheevo_tracker.h"
 
 namespace Tarnwick {
 namespace {
@@ -59,6 +60,7 @@ void Elevator::SaveElevatorObjects() {
 void Elevator::LoadElevatorObjects() {
     loadedObjects.clear();
     const LevelData record = ReadCargoFile();
+    if (const auto tracker = CheevoTracker::Instance()) tracker->ElevatorItemsLoaded(std::ssize(record.levelObjects));
     for (const LevelObject& saved : record.levelObjects) {
         if (!UsablePose(saved.transformData)) {
             Log::Warning("Tried to load '{}' but failed.", saved.assetName);

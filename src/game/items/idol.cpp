@@ -1,14 +1,18 @@
 #include "game/items/idol.h"
 
+#include "engine/scene/scenes.h"
 #include "game/core/global_save.h"
 #include "game/core/loader.h"
 #include "game/core/save_with_level.h"
 #include "game/players/player_manager.h"
+#include "game/progression/cheevo_manager.h"
+#include "game/progression/cheevo_tracker.h"
 
 namespace Tarnwick {
 namespace {
 
 constexpr float kFallTime = 2;
+constexpr std::string_view kFinalLevel = "29Final";
 
 /// What goes with its scene, or with the whole game, isn't lost.
 bool IsPlayGoingOn() {
@@ -26,6 +30,10 @@ void Idol::Describe(Description<Idol>& self) {
 void Idol::OnCreate() {
     PickupAndHold::OnCreate();
     if (!saveWithLevel) saveWithLevel = Get<SaveWithLevel>();
+    if (Scenes().Active()->Name() != kFinalLevel) return;
+    OnPickedUp.Subscribe(this, [] {
+        if (const auto cheevos = CheevoManager::Instance()) cheevos->Unlock("IDOL_TREASUREHOARD");
+    });
 }
 
 void Idol::OnTriggerEnter(Collider& other) {
@@ -36,6 +44,7 @@ void Idol::OnTriggerEnter(Collider& other) {
 
 void Idol::OnDestroy() {
     if (!IsPlayGoingOn()) return;
+    if (const auto tracker = CheevoTracker::Instance()) tracker->GoldenIdolDropped();
     PickupAndHold::OnDestroy();
     RecordLoss();
 }

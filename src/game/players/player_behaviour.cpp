@@ -15,6 +15,7 @@
 #include "game/items/powerup.h"
 #include "game/players/player_animation.h"
 #include "game/players/player_manager.h"
+#include "game/progression/cheevo_tracker.h"
 #include "game/ui/button_sprite_set.h"
 
 namespace Tarnwick {
@@ -196,6 +197,7 @@ bool PlayerBehaviour::CanGetPowerup(Ref<Powerup> powerup) const {
 bool PlayerBehaviour::GainPowerup(Ref<Powerup> powerup) {
     if (!CanGetPowerup(powerup)) return false;
     powerups.push_back(powerup);
+    if (const auto tracker = CheevoTracker::Instance(); tracker && powerups.size() > 2) tracker->ThreePowerups();
     return true;
 }
 

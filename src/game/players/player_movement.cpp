@@ -5,6 +5,7 @@
 #include "game/core/loader.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
+#include "game/progression/cheevo_tracker.h"
 
 namespace Tarnwick {
 namespace {
@@ -144,7 +145,9 @@ void PlayerBehaviour::CancelDodgeRoll() {
 }
 
 bool PlayerBehaviour::IsInvincibleFromDodge() const {
-    return Time().Now() - lastDodgeTime < playerParameters->dodgeInvincibleTime;
+    if (Time().Now() - lastDodgeTime >= playerParameters->dodgeInvincibleTime) return false;
+    if (const auto tracker = CheevoTracker::Instance()) tracker->PlayerDodgedCaveIn();
+    return true;
 }
 
 }  // namespace Tarnwick
