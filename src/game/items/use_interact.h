@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "game/core/interactions.h"
+
+namespace Tarnwick {
+
+/// A lever or the like. Without a collider it answers a use that finds nothing else, if that is near enough.
+class UseInteract : public Component, public ICanUse {
+public:
+    bool isEnabled = true;
+    SceneEvent onUse;
+    float useRadius = 0.5f;
+    bool useOnce = false;
+    AnimatorRef animator;
+    std::string useTriggerName = "use";
+    std::string cantUseTriggerName = "cantUse";
+
+    static void Describe(Description<UseInteract>& self);
+
+    bool OnUse(Ref<PlayerBehaviour> who) override;
+    bool OnSpecialDown(Ref<PlayerBehaviour> /*who*/) override { return false; }
+    bool OnSpecialHold(Ref<PlayerBehaviour> /*who*/) override { return false; }
+    bool OnSpecialUp(Ref<PlayerBehaviour> /*who*/) override { return false; }
+
+private:
+    void OnStart() override;
+};
+
+}  // namespace Tarnwick
