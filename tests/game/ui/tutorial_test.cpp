@@ -1,0 +1,122 @@
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/text_label.h"
+#include "game/fossils/schematic_door.h"
+#include "game/items/draggable.h"
+#include "game/players/player_behaviour.h"
+#include "game/players/player_manager.h"
+#include "game/ui/game_ui_manager.h"
+#include "game/ui/tutorial_prompt.h"
+#include "support/game_test.h"
+
+namespace Tarnwick {
+namespace {
+
+using testing::HasSubstr;
+
+class TutorialTest : public GameTest {
+protected:
+    /// What the banner says once a change has had time to show.
+    std::string Banner(float after = 2.2f) {
+        RunSeconds(after);
+        const Ref<GameUIManager> hud = GameUIManager::Instance();
+        return hud->tutorialCanvas->Object().IsActive() ? hud->tutorialMessage->text : "";
+    }
+    static void StandAt(Vec3 place, float yaw = 0) { Player()->Object().SetPose(place, AngleAxis(yaw, kUp)); }
+    static bool BubbleSays(const std::string& text) {
+        return std::ranges::any_of(FindAll<TextLabel>(), [&](Ref<TextLabel> label) { return label->text == text; });
+    }
+};
+
+TEST_F(TutorialTest, TheLabLeadsANewcomerFromTheFirstStepToTheElevatorAndThenKeepsQuiet) {
+    EnterLevel("Lab");
+    EXPECT_THAT(Banner(), HasSubstr("Walk"));
+    ASSERT_TRUE(WalkTo({24, 0, 25}) && WalkTo({16.9f, 0, 25}));
+    EXPECT_THAT(Banner(), HasSubstr("dig"));
+    Tap("Action");
+    EXPECT_THAT(Banner(), HasSubstr("brushes"));
+    Face({1, 0});
+    for (int stroke = 0; stroke < 4; ++stroke) {
+        Tap("Action");
+        RunSeconds(0.6f);
+    }
+    EXPECT_THAT(Banner(), HasSubstr("stool"));
+    StandAt(FindFirst<Draggable>()->Position() + Vec3(0, 0, -0.7f));
+    Hold("Grab", 1.2f);
+    EXPECT_THAT(Banner(), HasSubstr("stool"));
+    Hold("Grab", 1.2f);
+    EXPECT_THAT(Banner(), HasSubstr("elevator"));
+
+    LiveSave().levelProgress = 1;
+    EnterLevel("Lab");
+    EXPECT_EQ(Banner(), "");
+}
+
+TEST_F(TutorialTest, TheFirstDigSiteTeachesItsDoorAsThePlayerGetsThere) {
+    EnterLevel("01DigSite");
+    ASSERT_TRUE(WalkTo({15, 0, 16.5f}));
+    EXPECT_THAT(Banner(), HasSubstr("digging"));
+    StandAt({28, 0, 21});
+    EXPECT_THAT(Banner(), HasSubstr("skull"));
+    StandAt({28, 0, 27});
+    EXPECT_THAT(Banner(), HasSubstr("outline"));
+    EXPECT_THAT(Banner(11), HasSubstr("turn"));
+    EXPECT_THAT(Banner(11), HasSubstr("brush"));
+
+    const Ref<SchematicDoor> door = FindFirst<SchematicDoor>();
+    door->onUnlockStart.Raise();
+    EXPECT_EQ(Banner(12), "");
+    door->onUnlockEnd.Raise();
+    EXPECT_THAT(Banner(5), HasSubstr("elevator"));
+}
+
+TEST_F(TutorialTest, TheSecondDigSiteTeachesHandingInAndALockThatMustBeHeld) {
+    EnterLevel("02DigSite");
+    StandAt({29, 0, 17});
+    EXPECT_THAT(Banner(), HasSubstr("carry"));
+    EXPECT_THAT(Banner(11), HasSubstr("hand it in"));
+    StandAt({22, 0, 28});
+    // The line before it runs out meanwhile, and must not take the banner along.
+    EXPECT_THAT(Banner(12), HasSubstr("turning"));
+    StandAt({29, 0, 17});
+    EXPECT_EQ(Banner(), "");
+
+    StandAt({22, 0, 28});
+    Instantiate(Resources().Template("DraggableStool"), {Vec3(22, 0, 28.7f)});
+    Press("Grab");
+    for (const char* lock : {"Modifier R", "Modifier L", "Modifier L"}) {
+        Hold(lock, 0.7f);
+        EXPECT_THAT(Banner(), HasSubstr("turning"));
+    }
+    Hold("Modifier L", 1.2f);
+    EXPECT_EQ(Banner(), "");
+}
+
+TEST_F(TutorialTest, ALeapPromptComesAndGoesUntilThePlayersAreAcross) {
+    Play(std::vector<std::string>(6, "."));
+    DefineTemplate("Leap", R"(base: Lesson  active: true
+        PromptToLeap { textToShow: .  showPromptHere: Near  hidePromptHere: Far }  /Near { position: [0 0 3] }  /Far {})");
+    const Ref<SceneObject> lesson = Instantiate(Resources().Template("Leap"), {Cell(0, 1)});
+    for (const auto& [row, shown] : {std::pair{5, false}, {3, true}, {5, false}, {2, true}, {0, false}, {2, false}}) {
+        StandAt(Cell(0, row));
+        EXPECT_EQ(!Banner().empty(), shown) << row;
+    }
+    EXPECT_FALSE(lesson);
+}
+
+TEST_F(TutorialTest, ATipComesOnceToWhoLingersAndNotToWhoKnows) {
+    Play({"...ss", "1..ss", "...ss"});
+    RunSeconds(10);
+    EXPECT_FALSE(LiveSave().tipDig);
+    StandAt(Cell(2, 1), 90);
+    ASSERT_TRUE(RunUntil([] { return BubbleSays("Dig"); }));
+    RunSeconds(5);
+    EXPECT_FALSE(BubbleSays("Dig"));
+
+    LiveSave().tipDig = false;
+    Tap("Action");
+    EXPECT_FALSE(RunUntil([] { return BubbleSays("Dig"); }, 5));
+    EXPECT_TRUE(LiveSave().tipDig);
+}
+
+}  // namespace
+}  // namespace Tarnwick
