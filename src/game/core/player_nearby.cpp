@@ -4,10 +4,14 @@
 #include "game/players/player_manager.h"
 
 namespace Tarnwick {
+namespace {
 
-Ref<PlayerBehaviour> PlayerOf(const Collider& collider) {
+/// Unlike `PlayerOf`, this counts the feeler in front of a player and what they carry.
+Ref<PlayerBehaviour> OwnerOfCollider(const Collider& collider) {
     return collider.Object().Root()->Get<PlayerBehaviour>();
 }
+
+}  // namespace
 
 void PlayerNearby::Describe(Description<PlayerNearby>& self) {
     self.Field("onPlayerEnter", &PlayerNearby::onPlayerEnter);
@@ -24,11 +28,15 @@ void PlayerNearby::CheckPlayers() {
 }
 
 void PlayerNearby::OnTriggerEnter(Collider& other) {
-    const Ref<PlayerBehaviour> player = PlayerOf(other);
+    const Ref<PlayerBehaviour> player = OwnerOfCollider(other);
     if (!player || !AddUnique(nearbyPlayers, player)) return;
     CheckPlayers();
     onPlayerEnter.Raise();
     OnPlayerEntered.Raise(player);
+}
+
+void PlayerNearby::OnTriggerExit(Collider& other) {
+    Leave(OwnerOfCollider(other));
 }
 
 void PlayerNearby::Leave(Ref<PlayerBehaviour> player) {

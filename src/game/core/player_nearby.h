@@ -5,9 +5,6 @@
 
 namespace Tarnwick {
 
-/// The player whose collider it is, if any.
-Ref<PlayerBehaviour> PlayerOf(const Collider& collider);
-
 /// A trigger that knows which players stand in it.
 class PlayerNearby : public Component, public ContactListener {
 public:
@@ -27,7 +24,7 @@ public:
 private:
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override { Leave(PlayerOf(other)); }
+    void OnTriggerExit(Collider& other) override;
 
     void Leave(Ref<PlayerBehaviour> player);
 };
