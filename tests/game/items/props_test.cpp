@@ -182,7 +182,7 @@ TEST_F(PropsTest, TurningAMeshTwiceTurnsItOnceAndLeavesOtherUsersAlone) {
 TEST_F(PropsTest, DuzodNoticesTheElevatorOnce) {
     Play({".ooo.", ".oEo.", ".ooo.", ".....", "....."}, "legend { E { tile: Pit  scene: Elevator } }");
     const Ref<SceneObject> duzod = Put("Duzod", Cell(2, 0));
-    for (const Vec3 place : {Cell(2, 0), Cell(2.7f, 3.6f), Cell(2, 0), Cell(2.7f, 3.6f)}) {
+    for (const Vec3& place : {Cell(2, 0), Cell(2.7f, 3.6f), Cell(2, 0), Cell(2.7f, 3.6f)}) {
         duzod->SetPosition(place);
         RunFrames(5);
     }

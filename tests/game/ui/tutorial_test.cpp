@@ -5,7 +5,7 @@
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
 #include "game/ui/game_ui_manager.h"
-#include "game/ui/tutorial_prompt.h"
+#include "game/ui/player_special_prompt.h"
 #include "support/game_test.h"
 
 namespace Tarnwick {
@@ -22,9 +22,8 @@ protected:
         return hud->tutorialCanvas->Object().IsActive() ? hud->tutorialMessage->text : "";
     }
     static void StandAt(Vec3 place, float yaw = 0) { Player()->Object().SetPose(place, AngleAxis(yaw, kUp)); }
-    static bool BubbleSays(const std::string& text) {
-        return std::ranges::any_of(FindAll<TextLabel>(), [&](Ref<TextLabel> label) { return label->text == text; });
-    }
+    /// The text of the first player's bubble since the last time it was taken.
+    static std::string TakeTip() { return std::exchange(FindFirst<PlayerSpecialPrompt>()->messageText->text, ""); }
 };
 
 TEST_F(TutorialTest, TheLabLeadsANewcomerFromTheFirstStepToTheElevatorAndThenKeepsQuiet) {
@@ -106,15 +105,17 @@ TEST_F(TutorialTest, ALeapPromptComesAndGoesUntilThePlayersAreAcross) {
 TEST_F(TutorialTest, ATipComesOnceToWhoLingersAndNotToWhoKnows) {
     Play({"...ss", "1..ss", "...ss"});
     RunSeconds(10);
-    EXPECT_FALSE(LiveSave().tipDig);
+    EXPECT_NE(TakeTip(), "Dig");
     StandAt(Cell(2, 1), 90);
-    ASSERT_TRUE(RunUntil([] { return BubbleSays("Dig"); }));
-    RunSeconds(5);
-    EXPECT_FALSE(BubbleSays("Dig"));
+    for (const char* expected : {"Dig", ""}) {
+        RunSeconds(10);
+        EXPECT_EQ(TakeTip(), expected);
+    }
 
     LiveSave().tipDig = false;
     Tap("Action");
-    EXPECT_FALSE(RunUntil([] { return BubbleSays("Dig"); }, 5));
+    RunSeconds(10);
+    EXPECT_EQ(TakeTip(), "");
     EXPECT_TRUE(LiveSave().tipDig);
 }
 
