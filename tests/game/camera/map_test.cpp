@@ -2,6 +2,7 @@
 
 #include "engine/base/record.h"
 #include "engine/platform/data_folder.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text_label.h"
@@ -92,6 +93,7 @@ TEST_F(Map, IsBrightOnlyWhereThePlayersHaveBeen) {
     LiveSave().levelProgress = 1;
     Loader::Instance()->LoadMap();
     ASSERT_TRUE(RunUntil(TakesInput));
+    EXPECT_EQ(Camera::Main()->Object().GetScene()->Name(), "Map") << "the diggers' own camera has come along";
     const MeshData& miniature = On<MeshRenderer>("01DigSite")->GetMesh()->Data();
     const auto [west, east] =
         std::ranges::minmax_element(miniature.positions, {}, [](Vec3 corner) { return corner.x + corner.z; });
