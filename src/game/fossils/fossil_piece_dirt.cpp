@@ -3,6 +3,7 @@
 #include "engine/audio/sound_emitter.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/creatures/mushroom_manager.h"
 #include "game/fossils/fossil_piece.h"
 #include "game/fossils/fossil_visuals.h"
 #include "game/fossils/skeleton_utility.h"
@@ -53,6 +54,9 @@ void FossilPiece::HandlePlayerSweep(Ref<PlayerBehaviour> /*player*/, Vec3 positi
     if (mossy) {
         SweepMoss();
         SweepAudio(currentGrowValue <= 0, true);
+        if (const auto mushrooms = MushroomManager::Instance()) {
+            mushrooms->MossSweep(Normalized(Position() - position), WithY(Position(), myCollider->WorldBounds().max.y));
+        }
     } else if (myProperties.IsDirty()) {
         SweepDirt();
     }
