@@ -126,6 +126,14 @@ TEST_F(CreatureTest, ALampCurlsACrawlerUpForAsLongAsItShines) {
     EXPECT_TRUE(RunUntil([&] { return crawler->crawlerState == CrawlerState::Walking; }, 1.2f));
 }
 
+TEST_F(CreatureTest, TheFourthDigHasCrawlersBeyondItsCampAndALamp) {
+    EnterLevel("04DigSite");
+    EXPECT_TRUE(Object("Lamp"));
+    EXPECT_TRUE(CrawlerSpawner::Instance()->InLight(Player()->Position()));
+    ASSERT_TRUE(RunUntil([] { return bool(FindFirst<Crawler>()); }, 20));
+    EXPECT_GT(FindFirst<Crawler>()->Position().z, Player()->Position().z);
+}
+
 TEST_F(CreatureTest, ALavamanderSmashesDirtAndFossilsAndLeavesAtTheWall) {
     DefineTemplate("Straight", "base: Lavamander  Lavamander { angle: 0 }");
     PlayInHall(R"(scene { /Lavamanders { base: LavamanderSpawner  LavamanderSpawner { lavamanderPrefab: @Straight }
@@ -163,7 +171,7 @@ TEST_F(CreatureTest, ALavamanderDoesNotDigInAPause) {
     EXPECT_EQ(rock->durability, durability);
     EXPECT_EQ(lavamander->Position(), position);
 
-    Tap("Start");
+    Tap("Cancel");
     EXPECT_TRUE(RunUntil([&] { return !rock; }, 3));
 }
 
