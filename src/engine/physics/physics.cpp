@@ -31,7 +31,35 @@ std::vector<Ref<Collider>> Overlap(Simulation& simulation, const Shape& shape, c
     return found;
 }
 
+/// Exact, where Bullet's search reports hits for rays that pass well clear of a large, thin box.
+std::optional<Hit> TraceBox(Solid& box, const btTransform& from, const btTransform& to) {
+    const btTransform pose = box.WorldPose();
+    const Vec3 halfSize = box.geometry->Source().halfSize;
+    const Vec3 start = From(pose.invXform(from.getOrigin()));
+    const Vec3 way = From(pose.invXform(to.getOrigin())) - start;
+    float entry = 0;
+    float exit = 1;
+    Vec3 normal;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (way[axis] == 0) {
+            if (std::abs(start[axis]) > halfSize[axis]) return std::nullopt;
+            continue;
+        }
+        const float nearFace = -std::copysign(halfSize[axis], way[axis]);
+        exit = std::min(exit, (-nearFace - start[axis]) / way[axis]);
+        if (const float crossing = (nearFace - start[axis]) / way[axis]; crossing > entry) {
+            entry = crossing;
+            normal = Vec3(0);
+            normal[axis] = way[axis] > 0 ? -1 : 1;
+        }
+    }
+    if (entry == 0 || entry > exit) return std::nullopt;
+    return Hit{&box.collider, From(from.getOrigin().lerp(to.getOrigin(), entry)), From(pose.getBasis() * To(normal)),
+               entry};
+}
+
 std::optional<Hit> Trace(Solid& solid, const btTransform& from, const btTransform& to) {
+    if (solid.geometry->Source().kind == Shape::Kind::Box) return TraceBox(solid, from, to);
     btCollisionWorld::ClosestRayResultCallback ray(from.getOrigin(), to.getOrigin());
     btCollisionWorld::rayTestSingle(from, to, &solid.object, solid.geometry->Get(), solid.WorldPose(), ray);
     if (!ray.hasHit()) return std::nullopt;
