@@ -63,7 +63,6 @@ void Crawler::Describe(Description<Crawler>& self) {
     self.Field("scanFrequency", &Crawler::scanFrequency);
     self.Field("attackCooldown", &Crawler::attackCooldown);
     self.Operation("AttackEvent", &Crawler::AttackEvent);
-    self.Operation("ShineLight", &Crawler::ShineLight);
 }
 
 void Crawler::OnEnable() {

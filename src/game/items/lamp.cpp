@@ -3,6 +3,7 @@
 #include "engine/audio/sound.h"
 #include "engine/physics/physics.h"
 #include "game/core/loader.h"
+#include "game/creatures/crawler.h"
 #include "game/players/player_manager.h"
 
 namespace Tarnwick {
@@ -70,7 +71,8 @@ Sequence Lamp::KeepScanning() {
 void Lamp::ShineAlong(const SceneObject& ray) const {
     const auto hit = Physics().Raycast(WithY(ray.Position(), kRayHeight), ray.Forward(), scanDistance,
                                        {detectLayers, Triggers::Ignore});
-    if (hit) hit->collider->Object().Send("ShineLight", scanFrequency);
+    if (!hit) return;
+    if (const Ref<Crawler> crawler = hit->collider->Get<Crawler>()) crawler->ShineLight(scanFrequency);
 }
 
 void Lamp::WasPickedUp(Ref<PlayerBehaviour> /*player*/) {
