@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/items/elevator.h"
+#include "game/progression/cheevo_tracker.h"
 
 namespace Tarnwick {
 
@@ -10,9 +11,11 @@ void Duzod::OnStart() {
 }
 
 void Duzod::OnTriggerEnter(Collider& other) {
-    if (hasBeenInElevator || other.Object().Root() != elevator) return;
+    const Ref<CheevoTracker> tracker = CheevoTracker::Instance();
+    if (!tracker || hasBeenInElevator || other.Object().Root() != elevator) return;
     hasBeenInElevator = true;
     Log::Info("DUZOD!");
+    tracker->PutDuzodInElevator();
 }
 
 }  // namespace Tarnwick

@@ -9,6 +9,7 @@
 #include "game/items/trigger_volumes.h"
 #include "game/items/use_interact.h"
 #include "game/players/digger_test.h"
+#include "game/progression/cheevo_manager.h"
 
 namespace Tarnwick {
 namespace {
@@ -187,6 +188,7 @@ TEST_F(PropsTest, DuzodNoticesTheElevatorOnce) {
         RunFrames(5);
     }
     EXPECT_EQ(std::ranges::count(TakeLog(Log::Level::Info), "DUZOD!"), 1);
+    EXPECT_TRUE(CheevoManager::Instance()->Achieved("DUZOD"));
 }
 
 }  // namespace
