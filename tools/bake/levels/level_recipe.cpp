@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "bake/levels/cave_in_zones.h"
 #include "bake/levels/discover_zones.h"
 #include "bake/levels/dressing.h"
 #include "engine/base/notation.h"
@@ -38,6 +39,7 @@ struct LevelSource {
     Value legend;
     Value scene;
     std::vector<SavedObject> saved;
+    Value caveIns;
     bool drops = false;
     bool discover = false;
 
@@ -50,6 +52,7 @@ struct LevelSource {
         self.Field("legend", &LevelSource::legend);
         self.Field("scene", &LevelSource::scene);
         self.Field("saved", &LevelSource::saved);
+        self.Field("caveIns", &LevelSource::caveIns);
         self.Field("drops", &LevelSource::drops);
         self.Field("discover", &LevelSource::discover);
     }
@@ -93,6 +96,7 @@ Value MakeScene(const LevelSource& level, const LevelMap& map, const std::string
         const std::string name = object.Find("base") ? object["base"].AsString() : "Mark";
         scene.Add(fmt::format("/{} {} {}", name, mark.cell.x, mark.cell.y), std::move(object));
     }
+    AddCaveInZones(scene, level.caveIns, map);
     if (!level.scene.IsNull()) scene.Override(level.scene);
     return scene;
 }
