@@ -1,0 +1,53 @@
+#pragma once
+
+#include "support/hauler.h"
+
+namespace Tarnwick {
+
+/// A player who sees the whole level but acts with the stick and the buttons alone: finds ways, digs them free and
+/// hauls pieces along them. Every operation runs frames, and gives false if it doesn't get there.
+class Explorer {
+public:
+    explicit Explorer(GameTest& game, int player = 0) : game(game), index(player), hauler(game, player) {}
+
+    [[nodiscard]] bool GoTo(Vec3 point);
+    /// Ends up close to the thing, facing it.
+    [[nodiscard]] bool Approach(Vec3 thing);
+    [[nodiscard]] bool DigOut(Int2 cell);
+    /// The dirt that is nearest to the point on foot, if any can be reached.
+    std::optional<Int2> DirtNear(Vec3 point) const;
+    /// The nearest cell with nothing but bare floor for `reach` cells to each side.
+    static std::optional<Vec3> ClearingNear(Vec3 point, Int2 reach);
+    [[nodiscard]] bool BrushClean(Ref<FossilPiece> piece);
+    /// Digs a way wide enough for both, and brings the piece along it.
+    [[nodiscard]] bool Haul(Ref<FossilPiece> piece, Vec3 position, float yaw);
+
+    static Int2 CellOf(Vec3 point) { return {RoundToInt(point.x), RoundToInt(point.z)}; }
+    static Vec3 MiddleOf(Int2 cell) { return {cell.x, 0, cell.y}; }
+
+private:
+    using Way = std::vector<Int2>;
+    /// The price of a step between two cells; none if it can't be taken.
+    using Toll = std::function<std::optional<float>(Int2 from, Int2 to)>;
+
+    /// Without its first cell.
+    static std::optional<Way> CheapestWay(Int2 from, const std::function<bool(Int2)>& isGoal, const Toll& toll);
+    static bool IsBlocked(Vec3 point, const SceneObject* except = nullptr);
+    static std::optional<float> WalkingToll(Int2 from, Int2 to);
+    static std::optional<float> HaulingToll(Int2 from, Int2 to, const SceneObject& load);
+
+    bool Reach(const std::function<bool(Int2)>& isGoal);
+    /// Drags a piece that lies in a tight spot out into the open, however it turns.
+    void TowClear(Ref<FossilPiece> piece);
+    bool DigBeside(Int2 cell);
+    bool StepTo(Vec3 point);
+    bool Holds(Ref<FossilPiece> piece) const;
+    Vec3 Here() const;
+    int Seat() const;
+
+    GameTest& game;
+    int index;
+    Hauler hauler;
+};
+
+}  // namespace Tarnwick
