@@ -69,6 +69,7 @@ public:
 protected:
     void OnCreate() override;
     void OnFrame() override;
+    void OnDisable() override;
     virtual void ConversationEnded();
 
 private:
@@ -77,9 +78,12 @@ private:
     Sequence Converse(std::vector<DialogRow> rows);
     Sequence AwaitGoingOn();
     void Perform(const DialogRow& row);
+    void SendMessage(SceneObject& receiver, const std::string& message);
     void LetGo();
 
     bool buttonDown = false;  ///< A press that the conversation has yet to handle.
+    int openingFrame = 0;
+    SequenceHandle conversing;
     bool lockCamera = false;
     Vec3 cameraLockPosition;
     Ref<SceneObject> dialogAnchor;

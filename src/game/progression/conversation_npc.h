@@ -36,7 +36,7 @@ private:
     void TurnTo(Quat rotation);
 
     std::vector<Ref<PlayerBehaviour>> touchingPlayers;
-    std::optional<Quat> startRotation;  ///< How it stood before it first turned to a player.
+    std::optional<Quat> startRotation;  ///< How it stood before it turned to a player.
     SequenceHandle turning;
 };
 
