@@ -1,7 +1,7 @@
 #include "engine/platform/system_info.h"
 
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include <sys/utsname.h>
@@ -25,6 +25,12 @@ std::string ProcessorFact(std::string_view label) {
 
 std::string_view ApplicationVersion() {
     return TARNWICK_VERSION;
+}
+
+std::string MachineName() {
+    utsname system{};
+    uname(&system);
+    return system.nodename;
 }
 
 CalendarDay Today() {

@@ -14,6 +14,9 @@ enum class DeviceType { Unknown, Handheld, Console, Desktop };
 /// Of the form d.dddd.dd.dd.
 std::string_view ApplicationVersion();
 
+/// What the machine calls itself.
+std::string MachineName();
+
 struct CalendarDay {
     int year;
     int dayOfYear;  ///< From 1.

@@ -122,7 +122,8 @@ void Engine::Codec<std::vector<Tarnwick::DialogSheet>>::Read(std::vector<Tarnwic
                                                              const Value& value, Reader& reader) {
     if (!value.IsMap()) return reader.Expected(value, "languages in braces");
     sheets.clear();
-    for (const auto& [language, sheet] : value.Members()) sheets.push_back(Tarnwick::ReadSheet(language, sheet, reader));
+    for (const auto& [language, sheet] : value.Members())
+        sheets.push_back(Tarnwick::ReadSheet(language, sheet, reader));
 }
 
 template class Registered<Tarnwick::DialogContent>;
