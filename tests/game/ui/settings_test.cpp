@@ -120,6 +120,14 @@ TEST_F(SettingsTest, EverySettingTakesEffectOutlivesARestartAndCanBeReset) {
     EXPECT_TRUE(On<Toggle>("Vibration")->IsOn());
 }
 
+TEST_F(SettingsTest, WildSavedVolumesAreTamed) {
+    LiveSave().musicVolume = 1e30f;
+    LiveSave().sfxVolume = -5;
+    Relaunch();
+    EXPECT_EQ(Sound().BusVolume(kMusicBus), 2);
+    EXPECT_EQ(Sound().BusVolume(kSfxBus), 0);
+}
+
 TEST_F(SettingsTest, EveryControlAndEveryQuestionCanBeLeft) {
     const std::pair<std::string, int> entries[] = {
         {"ToPicture", 5}, {"ToSound", 4}, {"ToErase", 1}, {"ToMenu", 1}, {"ToQuit", 1}};
