@@ -12,6 +12,7 @@
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
 #include "support/explorer.h"
+#include "support/radio.h"
 
 namespace Tarnwick {
 namespace {
@@ -28,8 +29,10 @@ protected:
         SetStick({});
         RunSeconds(0.5f);
     }
-    static bool HasSelected(std::string_view control) { const Ref<SceneObject> selected = Selection().Selected();
- return selected && selected->IsActive() && selected->name == control; }
+    static bool HasSelected(std::string_view control) {
+        const Ref<SceneObject> selected = Selection().Selected();
+        return selected && selected->IsActive() && selected->name == control;
+    }
 
     [[nodiscard]] bool CanPlayIn(std::string_view scene) {
         const auto canPlay = [=] {
@@ -61,8 +64,11 @@ protected:
     Ref<FossilPiece> Unearth(std::string_view name) {
         for (int tiles = 0; tiles < 150; ++tiles) {
             std::vector<Ref<FossilPiece>> loose = FindAll<FossilPiece>();
-            std::erase_if(loose, [&](Ref<FossilPiece> piece) { return !piece->Name().starts_with(name) || piece->OnSlab() || piece->SocketCheck(); });
-            std::ranges::stable_sort(loose, {}, [](Ref<FossilPiece> piece) { return Distance(piece->Position(), Player()->Position()); });
+            std::erase_if(loose, [&](Ref<FossilPiece> piece) {
+                return !piece->Name().starts_with(name) || piece->OnSlab() || piece->SocketCheck();
+            });
+            std::ranges::stable_sort(
+                loose, {}, [](Ref<FossilPiece> piece) { return Distance(piece->Position(), Player()->Position()); });
             for (const Ref<FossilPiece>& piece : loose) {
                 if (Distance(piece->Position(), workplace) < 14 && explorer.Approach(piece->Position())) return piece;
             }
@@ -98,7 +104,8 @@ protected:
         const Ref<SchematicDoor> door = FindFirst<SchematicDoor>();
         for (const Ref<SchematicDoorTemplate>& outline : door->templates) {
             const Ref<FossilPiece> piece = Unearth(outline->desiredPiece->Name());
-            ASSERT_TRUE(piece && explorer.Haul(piece, outline->Position(), outline->Object().Euler().y)) << outline->desiredPiece->Name();
+            ASSERT_TRUE(piece && explorer.Haul(piece, outline->Position(), outline->Object().Euler().y))
+                << outline->desiredPiece->Name();
             ASSERT_TRUE(RunUntil([&] { return door->opened || outline->IsTemplateComplete(); }, 3));
         }
         RunSeconds(1);
@@ -108,7 +115,8 @@ protected:
     static std::vector<std::string> Cargo() {
         std::vector<std::string> names;
         for (const Ref<FossilPiece>& piece : FindAll<FossilPiece>()) {
-            if (Distance(piece->Position(), Loader::Instance()->GetElevatorPosition()) < 1.5f) names.push_back(piece->Name());
+            if (Distance(piece->Position(), Loader::Instance()->GetElevatorPosition()) < 1.5f)
+                names.push_back(piece->Name());
         }
         return names;
     }
@@ -127,17 +135,21 @@ protected:
 TEST_F(MainRoad, LeadsFromTheTitleThroughTheFirstDoorAndKeepsEverythingOverARestart) {
     ASSERT_NO_FATAL_FAILURE(StartFromTheTitle());
     ASSERT_TRUE(CanPlayIn("Lab"));
+    ASSERT_TRUE(TalkToTheCollector(*this));
+    RunSeconds(1);
     ASSERT_NO_FATAL_FAILURE(RideTo("01DigSite"));
 
     workplace = FindFirst<SchematicDoor>()->Position() - kForward * 5.0f;
     const size_t dirtAtFirst = LevelGrid::Instance()->breakableTiles.size();
     ASSERT_NO_FATAL_FAILURE(BuildAndHandInATadpole());
     EXPECT_GT(LiveSave().cash, 0);
+    EXPECT_EQ(LiveSave().questProgress, 1);
     ASSERT_NO_FATAL_FAILURE(OpenTheDoor());
     EXPECT_EQ(LiveSave().levelProgress, 2);
 
     const Ref<FossilPiece> souvenir = Unearth("");
-    ASSERT_TRUE(souvenir && explorer.Haul(souvenir, Loader::Instance()->GetElevatorPosition() + Vec3(0.3f, 0, 0.3f), 0));
+    ASSERT_TRUE(souvenir &&
+                explorer.Haul(souvenir, Loader::Instance()->GetElevatorPosition() + Vec3(0.3f, 0, 0.3f), 0));
     const std::vector<std::string> cargo{souvenir->Name()};
     const size_t dirtLeft = LevelGrid::Instance()->breakableTiles.size();
     const size_t piecesLeft = FindAll<FossilPiece>().size() - 1;

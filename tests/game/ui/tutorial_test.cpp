@@ -6,7 +6,7 @@
 #include "game/players/player_manager.h"
 #include "game/ui/game_ui_manager.h"
 #include "game/ui/player_special_prompt.h"
-#include "support/game_test.h"
+#include "support/radio.h"
 
 namespace Tarnwick {
 namespace {
@@ -43,9 +43,11 @@ TEST_F(TutorialTest, TheLabLeadsANewcomerFromTheFirstStepToTheElevatorAndThenKee
     Hold("Grab", 1.2f);
     EXPECT_THAT(Banner(), HasSubstr("stool"));
     Hold("Grab", 1.2f);
+    EXPECT_THAT(Banner(), HasSubstr("radio"));
+    StandAt({17, 0, 26});
+    ASSERT_TRUE(TalkToTheCollector(*this));
     EXPECT_THAT(Banner(), HasSubstr("elevator"));
 
-    LiveSave().levelProgress = 1;
     EnterLevel("Lab");
     EXPECT_EQ(Banner(), "");
 }
