@@ -8,6 +8,8 @@
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
 #include "game/progression/cheevo_manager.h"
+#include "game/progression/journal.h"
+#include "game/progression/journal_note.h"
 #include "game/progression/quest_set.h"
 
 namespace Tarnwick {
@@ -39,6 +41,12 @@ constexpr std::pair<int, const char*> kSkeletonSizes[] = {
     {1, "SKELETON_BIG"},
     {2, "SKELETON_BIGGER"},
     {3, "SKELETON_BIGGEST"},
+};
+constexpr std::pair<World, const char*> kJournalSections[] = {
+    {World::DigSite, "JOURNAL_DIGSITE"},
+    {World::Mushroom, "JOURNAL_MUSHROOM"},
+    {World::Lava, "JOURNAL_MAGMA"},
+    {World::Abyss, "JOURNAL_ABYSS"},
 };
 
 /// Empty, which no achievement has, if the table has no such row.
@@ -74,6 +82,11 @@ void CheevoTracker::Describe(Description<CheevoTracker>& self) {
     self.Operation("CompleteCurrentQuest", &CheevoTracker::CompleteCurrentQuest);
     self.Operation("AddToQuestCount", &CheevoTracker::AddToQuestCount);
     self.Operation("ResetCheevos", &CheevoTracker::ResetCheevos);
+    self.Operation("UnlockAllJournals", &CheevoTracker::UnlockAllJournals);
+    self.Operation("UnlockAllDigsiteNotes", &CheevoTracker::UnlockAllDigsiteNotes);
+    self.Operation("UnlockAllMushroomNotes", &CheevoTracker::UnlockAllMushroomNotes);
+    self.Operation("UnlockAllLavaNotes", &CheevoTracker::UnlockAllLavaNotes);
+    self.Operation("UnlockAllAbysseNotes", &CheevoTracker::UnlockAllAbysseNotes);
 }
 
 void CheevoTracker::OnEnable() {
@@ -111,6 +124,7 @@ void CheevoTracker::OnStart() {
     Listen(GlobalSave::OnLastLevelCompleted, [] { Unlock("COMPLETE_GAME"); });
     Listen(GlobalSave::OnFoundShop, [](HiddenPeople who) { Unlock(IdFor(kShops, who)); });
     Listen(Loader::OnLevelLoad, &CheevoTracker::LevelLoaded);
+    Listen(Journal::OnJournalOpen, &CheevoTracker::CheckJournalCheevoProgress);
 
     recordDrag = CheevoManager::Instance()->NotAchieved("LAB_FURNITURE");
     inLab = IsInLab();
@@ -166,6 +180,22 @@ void CheevoTracker::ThreePowerups() {
 }
 
 void CheevoTracker::CheckJournalCheevoProgress() {
+    CheckIdols();
+    const Ref<Journal> journal = Journal::Find();
+    if (!journal) return;
+    journal->CalculateWorldNoteTotals();
+    bool isFull = true;
+    for (const auto& [world, id] : kJournalSections) {
+        if (journal->IsWorldComplete(world)) {
+            Unlock(id);
+        } else {
+            isFull = false;
+        }
+    }
+    if (isFull) Unlock("JOURNAL_ALL");
+}
+
+void CheevoTracker::CheckIdols() {
     const auto isFound = [](const std::string& note) { return LiveSave().IsJournalNoteUnlocked(note); };
     const int idols = static_cast<int>(std::ranges::count_if(allIdolNames, isFound));
     if (idols == 0) return;
@@ -199,6 +229,26 @@ void CheevoTracker::AddToQuestCount() {
 
 void CheevoTracker::ResetCheevos() {
     CheevoManager::Instance()->ResetEverything();
+}
+
+void CheevoTracker::UnlockAllJournals() {
+    if (const auto journal = Journal::Find()) journal->UnlockAllNotes();
+}
+
+void CheevoTracker::UnlockNotesOf(World world, std::string_view worldWord) {
+    const Ref<Journal> journal = Journal::Find();
+    if (!journal) return;
+    std::vector<Ref<JournalNote>> notes = journal->Notes();
+    std::erase_if(notes, [&](Ref<JournalNote> note) { return note->worldType != world; });
+    auto unlocked = std::ranges::count_if(notes, [](Ref<JournalNote> note) { return note->IsUnlocked(); });
+    if (unlocked == std::ssize(notes))
+        Log::Info("tried to force the next {} level unlock, but all notes already unlocked", worldWord);
+    for (const Ref<JournalNote>& note : notes) {
+        if (note->IsUnlocked()) continue;
+        LiveSave().UnlockJournalNote(note->noteName, {});
+        Log::Info("forced unlock journal for {} level, new unlock count is {} out of a total {}", worldWord, ++unlocked,
+                  notes.size());
+    }
 }
 
 }  // namespace Tarnwick

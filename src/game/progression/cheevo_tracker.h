@@ -32,6 +32,11 @@ public:
     void CompleteCurrentQuest();
     void AddToQuestCount();
     void ResetCheevos();
+    void UnlockAllJournals();
+    void UnlockAllDigsiteNotes() { UnlockNotesOf(World::DigSite, "digsite"); }
+    void UnlockAllMushroomNotes() { UnlockNotesOf(World::Mushroom, "mushroom"); }
+    void UnlockAllLavaNotes() { UnlockNotesOf(World::Lava, "lava"); }
+    void UnlockAllAbysseNotes() { UnlockNotesOf(World::Abyss, "abyss"); }
 
 private:
     void OnEnable() override;
@@ -42,6 +47,8 @@ private:
     void SkeletonSubmitted(SkeletonData& skeleton);
     void FossilBroken(Ref<FossilPiece> fossil, const std::string& cause);
     void LevelLoaded();
+    void CheckIdols();
+    void UnlockNotesOf(World world, std::string_view worldWord);
 
     bool inLab = false;
     bool recordDrag = false;
