@@ -24,7 +24,7 @@ public:
     Ref<TextLabel> labelExploredPercent;
     Ref<SceneObject> journalEntryGroup;
     Ref<TextLabel> labelJournalEntries;
-    Ref<Journal> journal;                       ///< Found if none.
+    Ref<Journal> journal;                        ///< Found if none.
     Asset<DialogContent> dialogCollectorQuests;  ///< The first rows of "Quest001" and so on are shown.
     Ref<TextLabel> labelCollectorQuest;
     Ref<Picture> collectorCheckBox;
