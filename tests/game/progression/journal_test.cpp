@@ -8,10 +8,10 @@
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
 #include "game/progression/cheevo_manager.h"
-#include "game/progression/cheevo_tracker.h"
 #include "game/progression/journal_event_trigger.h"
 #include "game/progression/journal_note.h"
 #include "game/progression/journal_note_page.h"
+#include "game/progression/quest_set.h"
 #include "game/ui/pause_screen.h"
 #include "support/game_test.h"
 
@@ -170,6 +170,34 @@ TEST_F(JournalTest, EveryControlLeadsBackAndThePauseReopensAtItsMenu) {
     Push("Start");
     EXPECT_FALSE(Journal::Find()->Object().IsActive());
     EXPECT_TRUE(Selection().Selected()->IsActive());
+}
+
+TEST_F(JournalTest, TheOverviewShowsTheQuestInHandOrTheLastOneDoneAndNothingAfterTheLast) {
+    PlayRoom();
+    const int count = static_cast<int>(PlayerManager::Instance()->collectorQuestSet->quests.size());
+    const struct {
+        int active, progress;
+        const char* text;
+        float alpha;
+    } cases[] = {
+        {3, 3, "Exactly five", 1},
+        {GlobalSave::kQuestOffered, 3, "Exactly five", 1},
+        {GlobalSave::kQuestEndingDue, 3, "two small bones", 0.4f},
+        {count - 1, count - 1, "Fifteen", 1},
+        {count, count, "", 0},
+        {GlobalSave::kQuestOffered, count, "", 0},
+    };
+    for (const auto& [active, progress, text, alpha] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", active, progress));
+        LiveSave().activeQuest = active;
+        LiveSave().questProgress = progress;
+        OpenJournal();
+        EXPECT_THAT(Text("Wish"), testing::HasSubstr(text));
+        EXPECT_EQ(Part("Quest")->Get<CanvasGroup>()->alpha, alpha);
+        EXPECT_EQ(Part("Done")->IsActive(), active == GlobalSave::kQuestEndingDue);
+        Push("Cancel");
+        Push("Cancel");
+    }
 }
 
 TEST_F(JournalTest, TheScorePageOpensOnlyAfterTheLastLevelAndLeadsToTheCredits) {

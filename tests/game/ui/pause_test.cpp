@@ -85,7 +85,7 @@ TEST_F(PauseTest, TheSecondEntryDropsItsOwnerOutButRespawnsTheLastPlayer) {
 TEST_F(PauseTest, QuittingFromTheMenuKeepsTheCash) {
     PlayRoom();
     PlayerManager::Instance()->GotMoney(42);
-    Choose(4);
+    Choose(5);
     EXPECT_TRUE(RunUntil([] { return Engine::World::Current().HasQuit(); }, 1));
     NewWorld();
     Launch();
