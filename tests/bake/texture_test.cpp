@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sanitizer/lsan_interface.h>
 
 #include "bake/recipe.h"
 #include "engine/image/image.h"
@@ -48,6 +49,10 @@ TEST(Textures, AnSvgKeepsItsSizeAndItsTopOrIsRefused) {
     EXPECT_EQ(image.Size(), Int2(6, 8));
     EXPECT_EQ(image.GetBytes(3, 6), (Pixel{255, 128, 0, 255}));
     EXPECT_EQ(image.GetBytes(3, 1).a, 0);
+
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler notOurLeak;  // SDL_image never frees a drawing that it refuses.
+#endif
     EXPECT_THROW(Baked("Picture.svg", "no drawing"), Mistake);
 }
 

@@ -32,7 +32,8 @@ float DiggingToll(Int2 cell) {
 }
 
 std::vector<Ref<Collider>> ThingsAt(Vec3 point) {
-    return Physics().OverlapBox(WithY(point, 0.35f), Vec3(0.28f), {}, {LayerMask{"Default", "Interact"}, Triggers::Ignore});
+    return Physics().OverlapBox(WithY(point, 0.35f), Vec3(0.28f), {},
+                                {LayerMask{"Default", "Interact"}, Triggers::Ignore});
 }
 
 bool CanBeShoved(Vec3 point) {
@@ -58,7 +59,8 @@ int Explorer::Seat() const {
     return GameTest::Player(index)->playerID;
 }
 
-std::optional<Explorer::Way> Explorer::CheapestWay(Int2 from, const std::function<bool(Int2)>& isGoal, const Toll& toll) {
+std::optional<Explorer::Way> Explorer::CheapestWay(Int2 from, const std::function<bool(Int2)>& isGoal,
+                                                   const Toll& toll) {
     using Key = std::pair<int, int>;
     using Offer = std::tuple<float, Key, Key>;
     std::map<Key, Key> cameFrom;

@@ -14,7 +14,6 @@ Image Rasterise(const Sources::File& svg) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         stream ? IMG_LoadSVG_RW(stream.get()) : nullptr, SDL_FreeSurface);
     if (!surface || std::min(surface->w, surface->h) < 1 || std::max(surface->w, surface->h) > Image::kMaxSide) {
-        SDL_TLSCleanup();  // SDL keeps its error text for each thread, and would never free it.
         throw Mistake(svg.path + ": This is no SVG with a usable width and height.");
     }
     // The loader gives RGBA bytes, top row first.
