@@ -26,8 +26,8 @@ public:
 
     struct Ink {
         Color color = kWhite;
-        float boldness = 0;  ///< Units by which the letters grow on all sides.
-        float blur = 0;      ///< Units over which their rims fade.
+        float boldness = 0;   ///< Units by which the letters grow on all sides.
+        float blur = 0;       ///< Units over which their rims fade.
         int characters = -1;  ///< How many are shown; all if negative.
     };
 

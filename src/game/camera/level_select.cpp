@@ -3,8 +3,8 @@
 #include "engine/animation/cutout_animation.h"
 #include "engine/audio/sound.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/widgets/text_label.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/text_label.h"
 #include "game/camera/generate_proxy_map.h"
 #include "game/camera/proxy_map_level.h"
 #include "game/core/level_set.h"
@@ -77,7 +77,8 @@ Sequence LevelSelect::Open() {
 
 Sequence LevelSelect::Zoom(Vec3 from, Vec3 to, float begin, float end) {
     const auto move = [=, this](float fraction) {
-        mainCameraObj->SetLocalPosition(LerpUnclamped(from, to, cameraMovementCurve.Evaluate(Lerp(begin, end, fraction))));
+        mainCameraObj->SetLocalPosition(
+            LerpUnclamped(from, to, cameraMovementCurve.Evaluate(Lerp(begin, end, fraction))));
     };
     co_await Tween(cameraTransitionDuration * (end - begin), move);
 }
@@ -157,7 +158,8 @@ void LevelSelect::OnFrame() {
 void LevelSelect::AnimateCamera() {
     const auto ease = [this](SceneObject& object, Vec2 target, float speed) {
         const Vec3 from = object.Position();
-        object.SetPosition(LerpUnclamped(from, Vec3(target, from.z), cameraMovementCurve.Evaluate(Time().Delta() * speed)));
+        object.SetPosition(
+            LerpUnclamped(from, Vec3(target, from.z), cameraMovementCurve.Evaluate(Time().Delta() * speed)));
     };
     ease(Object(), Vec2(targetCameraPosition), cameraMoveSpeed);
     if (allowElevatorMovement) ease(*elevator, {0, targetCameraPosition.y + kElevatorHeight}, elevatorMoveSpeed);
@@ -169,7 +171,8 @@ void LevelSelect::UpdateArrows() {
 }
 
 void LevelSelect::UpdateBackgroundMesh() {
-    currentBackgroundColor = Lerp(currentBackgroundColor, targetBackgroundColor, Time().RealDelta() * bgColorTweenSpeed);
+    currentBackgroundColor =
+        Lerp(currentBackgroundColor, targetBackgroundColor, Time().RealDelta() * bgColorTweenSpeed);
     backgroundRenderer->overrides.SetColor("_EmissionColor", currentBackgroundColor);
 }
 

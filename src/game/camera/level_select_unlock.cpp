@@ -1,9 +1,8 @@
-#include "game/camera/level_select.h"
-
 #include "engine/audio/sound.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/widgets/slider.h"
 #include "game/camera/generate_proxy_map.h"
+#include "game/camera/level_select.h"
 #include "game/camera/proxy_map_level.h"
 #include "game/core/global_save.h"
 
@@ -22,10 +21,12 @@ Sequence LevelSelect::ShowLevelUnlock() {
     const int unlocked = DeepestUnlocked();
     const Ref<ProxyMapLevel> level = proxyMapLevels[unlocked];
     const Ref<Animator> lockAnimator = level->lockSreen ? level->lockSreen->GetInChildren<Animator>() : nullptr;
-    const Ref<SceneObject> nextLock = HasIndex(proxyMapLevels, unlocked + 1) ? proxyMapLevels[unlocked + 1]->lockSreen : nullptr;
+    const Ref<SceneObject> nextLock =
+        HasIndex(proxyMapLevels, unlocked + 1) ? proxyMapLevels[unlocked + 1]->lockSreen : nullptr;
     Sound().PlayOneShot(audioMapSubmitLocked, Position());
     if (!level->lockSreen) {
-        Log::Error(*this, "LevelSelect.ShowLevelUnlock: level and/or level.lockScreen is null! Aborting unlock animation.");
+        Log::Error(*this,
+                   "LevelSelect.ShowLevelUnlock: level and/or level.lockScreen is null! Aborting unlock animation.");
     } else if (!lockAnimator) {
         Log::Error(*this, "LevelSelect.ShowLevelUnlock: lockAnimator is null! Aborting unlock animation.");
     } else {

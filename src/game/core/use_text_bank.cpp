@@ -27,7 +27,8 @@ void UseTextBank::CheckContent(std::vector<std::string>& faults) const {
 
 std::string UseTextBank::GetText() const {
     if (!textBank) return "";
-    return textBank->TextAt(PlayerManager::Instance() ? textBank->GetBankIndexByName(LiveSave().lang) : 0, selectedBank);
+    return textBank->TextAt(PlayerManager::Instance() ? textBank->GetBankIndexByName(LiveSave().lang) : 0,
+                            selectedBank);
 }
 
 void UseTextBank::SetText(const std::string& message) {

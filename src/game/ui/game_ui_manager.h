@@ -24,7 +24,7 @@ class GameUIManager : public Singleton<GameUIManager> {
 public:
     Ref<CanvasGroup> loadScreen;
     AnimatorRef loadScreenAnimator;
-    float loadScreenTransitionDuration = 0.5f;             ///< Real seconds until the load screen covers the picture.
+    float loadScreenTransitionDuration = 0.5f;         ///< Real seconds until the load screen covers the picture.
     std::vector<Ref<CanvasGroup>> loadScreenGraphics;  ///< Tinted in the colour of the world ahead.
     bool loadScreenMentionAutosave = false;
     Ref<CutoutAnimation> savingIndicator;

@@ -60,7 +60,8 @@ Ref<PlayerSpecialPrompt> GameUIManager::PromptOf(Ref<PlayerBehaviour> player) co
     return {};
 }
 
-void GameUIManager::SetSpecialPrompt(Ref<PlayerBehaviour> player, bool isEnabled, Vec3 anchorPos, const std::string& message) {
+void GameUIManager::SetSpecialPrompt(Ref<PlayerBehaviour> player, bool isEnabled, Vec3 anchorPos,
+                                     const std::string& message) {
     if (const auto prompt = PromptOf(player)) prompt->SetSpecialPrompt(isEnabled, anchorPos, message);
 }
 
@@ -68,11 +69,13 @@ void GameUIManager::SetSpecialPrompt(float fill, Ref<PlayerBehaviour> player) {
     if (const auto prompt = PromptOf(player)) prompt->SetSpecialPrompt(fill);
 }
 
-void GameUIManager::SetActionPrompt(Ref<PlayerBehaviour> player, bool isEnabled, Vec3 anchorPos, const std::string& message) {
+void GameUIManager::SetActionPrompt(Ref<PlayerBehaviour> player, bool isEnabled, Vec3 anchorPos,
+                                    const std::string& message) {
     if (const auto prompt = PromptOf(player)) prompt->SetActionPrompt(isEnabled, anchorPos, message);
 }
 
-void GameUIManager::SetMessage(Asset<Texture> image, const std::string& message, Ref<PlayerBehaviour> player, float duration) {
+void GameUIManager::SetMessage(Asset<Texture> image, const std::string& message, Ref<PlayerBehaviour> player,
+                               float duration) {
     if (const auto prompt = PromptOf(player)) prompt->SetMessage(image, message, duration);
 }
 

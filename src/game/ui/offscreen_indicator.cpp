@@ -2,8 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/widgets/picture.h"
-#include "engine/widgets/widget.h"
 #include "engine/widgets/text_label.h"
+#include "engine/widgets/widget.h"
 #include "game/camera/player_camera.h"
 #include "game/core/loader.h"
 #include "game/players/player_behaviour.h"

@@ -2,8 +2,8 @@
 
 #include "engine/render/texture.h"
 #include "engine/widgets/picture.h"
-#include "engine/widgets/widget.h"
 #include "engine/widgets/text_label.h"
+#include "engine/widgets/widget.h"
 #include "game/players/player_behaviour.h"
 #include "game/ui/button_sprite_set.h"
 #include "game/ui/canvas_point.h"
@@ -46,10 +46,12 @@ void PlayerSpecialPrompt::OnFrame() {
 
 // After the camera has moved, or the bubbles would trail a frame behind.
 void PlayerSpecialPrompt::OnOverlay() {
-    if (specialAnchor != Vec3(0)) specialPrompt->SetCanvasPosition(ScreenToUIPosition(specialAnchor + specialAnchorOffset));
+    if (specialAnchor != Vec3(0))
+        specialPrompt->SetCanvasPosition(ScreenToUIPosition(specialAnchor + specialAnchorOffset));
     if (!messagePrompt || !myPlayer) return;
     const bool anchored = messageAnchor != Vec3(0);
-    messagePrompt->SetCanvasPosition(ScreenToUIPosition(anchored ? messageAnchor + specialAnchorOffset : myPlayer->Position() + messageAnchorOffset));
+    messagePrompt->SetCanvasPosition(ScreenToUIPosition(anchored ? messageAnchor + specialAnchorOffset
+                                                                 : myPlayer->Position() + messageAnchorOffset));
 }
 
 void PlayerSpecialPrompt::SetSpecialPrompt(bool isEnabled, Vec3 anchorPos, const std::string& textMessage) {
@@ -78,7 +80,8 @@ void PlayerSpecialPrompt::SetMessage(Asset<Texture> image, const std::string& me
 void PlayerSpecialPrompt::SetActionPrompt(bool isEnabled, Vec3 anchorPos, const std::string& textMessage) {
     messageImage->texture = actionButtonIcon;
     if (!isEnabled) return messageAnimator.SetBool("activated", false);
-    if (!messagePrompt->Object().IsActive() || !messageAnimator.GetBool("activated")) ShowMessageAt(anchorPos, textMessage);
+    if (!messagePrompt->Object().IsActive() || !messageAnimator.GetBool("activated"))
+        ShowMessageAt(anchorPos, textMessage);
 }
 
 void PlayerSpecialPrompt::SetGrabPrompt(bool isEnabled, Vec3 anchorPos, const std::string& textMessage) {

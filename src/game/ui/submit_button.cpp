@@ -1,6 +1,5 @@
 #include "game/ui/submit_button.h"
 
-
 namespace Tarnwick {
 
 void SubmitButton::Describe(Description<SubmitButton>& self) {
