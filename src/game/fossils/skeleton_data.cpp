@@ -20,16 +20,27 @@ void SkeletonData::Describe(Description<SkeletonData>& self) {
     self.Field("savedTags", &SkeletonData::savedTags);
 }
 
-SkeletonData& SkeletonData::GenerateSkeletonData(const std::vector<Ref<FossilPiece>>& pieces) {
-    *this = {.fossilPieces = pieces};
-    for (const auto& piece : fossilPieces) {
+SkeletonData SkeletonData::Of(const std::vector<Ref<FossilPiece>>& pieces) {
+    SkeletonData data{.fossilPieces = pieces};
+    data.CreateSchematicObject(pieces);
+    return data;
+}
+
+void SkeletonData::CreateSchematicObject(const std::vector<Ref<FossilPiece>>& pieces) {
+    savedPieces.clear();
+    savedTags.clear();
+    for (const auto& piece : pieces) {
         if (!piece) continue;
         const Ref<FossilInitializer> saved = piece->GetInitializer();
-        AddUnique(LiveSave().unlockedFossils, saved->GetAssetName());
         savedTags.insert(savedTags.end(), piece->fossilTags.begin(), piece->fossilTags.end());
         savedPieces.push_back({saved->GetAssetName(), saved->GetTransformData(), piece->GetConnectedFossilNames(),
                                piece->fossilTags, piece->symmetrical});
     }
+}
+
+SkeletonData& SkeletonData::GenerateSkeletonData(const std::vector<Ref<FossilPiece>>& pieces) {
+    *this = Of(pieces);
+    for (const FossilData& piece : savedPieces) AddUnique(LiveSave().unlockedFossils, piece.assetName);
     return *this;
 }
 

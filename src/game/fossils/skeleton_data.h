@@ -14,7 +14,11 @@ struct SkeletonData {
 
     static void Describe(Description<SkeletonData>& self);
 
-    /// Also notes the pieces' names in the global save.
+    /// The record of these pieces. It leaves the global save alone.
+    static SkeletonData Of(const std::vector<Ref<FossilPiece>>& pieces);
+    /// Replaces only what is saved.
+    void CreateSchematicObject(const std::vector<Ref<FossilPiece>>& pieces);
+    /// Becomes the record of these pieces, and notes their names in the global save.
     SkeletonData& GenerateSkeletonData(const std::vector<Ref<FossilPiece>>& pieces);
 
     /// Sorts `fossilPieces`, the most valuable first.

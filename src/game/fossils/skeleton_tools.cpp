@@ -36,6 +36,13 @@ float SkeletonUtility::GetLargestXZDimension(const Pieces& pieces) {
     return std::max(extent.Size().x, extent.Size().z);
 }
 
+int SkeletonUtility::fossilValue(const FossilPiece& fossil) {
+    const FossilPieceProperties& state = fossil.myProperties;
+    const float clean = state.maxDirtiness > 0 ? 1 - state.currentDirtiness / state.maxDirtiness : 1;
+    const float whole = state.maxDurability > 0 ? state.currentDurability / state.maxDurability : 1;
+    return RoundToInt(fossil.scoreValue * (1 + 0.25f * (clean + whole)));
+}
+
 bool SkeletonUtility::FossilMatch(const FossilData& a, const FossilData& b) {
     if (a.assetName.empty() || a.assetName != b.assetName || a.symmetrical != b.symmetrical) return false;
     if (!a.symmetrical)

@@ -97,6 +97,8 @@ public:
     /// The mean of their positions.
     static Vec3 GetCenter(const Pieces& pieces);
     static float GetLargestXZDimension(const Pieces& pieces);
+    /// Its score, and up to a quarter more each for being clean and whole. Play goes by GetAddedFossilValue.
+    static int fossilValue(const FossilPiece& fossil);
     /// Whether two entries are the same piece with the same neighbours.
     static bool FossilMatch(const FossilData& a, const FossilData& b);
     /// The percentage of the blueprint's pieces that the candidate matches; 0 unless both have the same pieces.

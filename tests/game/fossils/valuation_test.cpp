@@ -65,5 +65,18 @@ TEST_F(ValuationTest, ScoringRecordsThePiecesThatStillExist) {
     EXPECT_EQ(LiveSave().scoreLargestFossil, 3);
 }
 
+TEST_F(ValuationTest, TheDesignersToolsRecordAndValuePiecesWithoutTouchingTheSave) {
+    const SkeletonUtility::Pieces pieces = Make(2, 10, kPerfect);
+    pieces[1]->myProperties = {};
+    SkeletonData data = SkeletonData::Of(pieces);
+    data.CreateSchematicObject({pieces[0]});
+
+    EXPECT_EQ(data.savedPieces.size(), 1u);
+    EXPECT_EQ(data.fossilPieces, pieces);
+    EXPECT_THAT(LiveSave().unlockedFossils, testing::IsEmpty());
+    EXPECT_EQ(SkeletonUtility::fossilValue(*pieces[0]), 15);
+    EXPECT_EQ(SkeletonUtility::fossilValue(*pieces[1]), 12);
+}
+
 }  // namespace
 }  // namespace Tarnwick

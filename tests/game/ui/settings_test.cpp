@@ -120,6 +120,25 @@ TEST_F(SettingsTest, EverySettingTakesEffectOutlivesARestartAndCanBeReset) {
     EXPECT_TRUE(On<Toggle>("Vibration")->IsOn());
 }
 
+TEST_F(SettingsTest, AGamepadAloneGoesThroughTheJournalAndTheSettingsAndBackToPlay) {
+    ASSERT_EQ(Input().ConnectGamepad({}), 0);
+    const auto press = [&](std::initializer_list<std::string_view> controls) {
+        for (const std::string_view control : controls) {
+            Input().SetGamepadControl(0, control, 1);
+            RunFrames(3);
+            Input().SetGamepadControl(0, control, 0);
+            RunSeconds(1);
+        }
+    };
+
+    press({"start", "dpdown", "dpdown", "a", "dpright"});
+    EXPECT_EQ(On<Slider>("PageSlider")->GetValue(), 1);
+    press({"b", "dpdown", "a", "dpdown", "a", "dpleft"});
+    EXPECT_NEAR(Sound().BusVolume(kMusicBus), 0.9f, 0.001f);
+    press({"b", "b"});
+    EXPECT_FALSE(IsPaused());
+}
+
 TEST_F(SettingsTest, WildSavedVolumesAreTamed) {
     LiveSave().musicVolume = 1e30f;
     LiveSave().sfxVolume = -5;
