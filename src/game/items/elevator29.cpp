@@ -8,6 +8,8 @@
 #include "game/players/player_manager.h"
 #include "game/ui/master_event_system.h"
 
+#include <functional>
+
 namespace Tarnwick {
 namespace {
 
@@ -143,11 +145,18 @@ Sequence Elevator29::IShowScore() {
         rig->LerpDistance(distance, speed);
         rig->LerpRotationAngle(angle, speed);
     };
-    co_await Tween(timeMoveToPrinter,
-                   [this, easeTowards](float) { easeTowards(printerDist, printerAngle, kFlightSpeed); });
+    // Named before they are awaited: g++ 12 frees a temporary that owns memory twice across a co_await.
+    const std::function<void(float)> flyThere = [this, easeTowards](float) {
+        easeTowards(printerDist, printerAngle, kFlightSpeed);
+    };
+    const std::function<void(float)> holdThere = [this, easeTowards](float) {
+        easeTowards(printerDist2, printerAngle2, kHoldSpeed);
+    };
+    auto flight = Tween(timeMoveToPrinter, flyThere);
+    co_await flight;
     printerAnimator.SetTrigger("print");
-    co_await Tween(timeHoldOnPrinter,
-                   [this, easeTowards](float) { easeTowards(printerDist2, printerAngle2, kHoldSpeed); });
+    auto hold = Tween(timeHoldOnPrinter, holdThere);
+    co_await hold;
 
     if (scorePage) scorePage->SetActive(true);
     co_await FrameEnd();
