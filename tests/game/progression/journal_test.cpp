@@ -11,6 +11,7 @@
 #include "game/progression/journal_event_trigger.h"
 #include "game/progression/journal_note.h"
 #include "game/progression/journal_note_page.h"
+#include "game/progression/journal_slider.h"
 #include "game/progression/quest_set.h"
 #include "game/ui/pause_screen.h"
 #include "support/game_test.h"
@@ -48,6 +49,9 @@ protected:
         for (int step = 0; step < std::abs(pages); ++step) Nudge({pages > 0 ? 1 : -1, 0});
         RunSeconds(1);
     }
+
+    /// The place of the last page of notes, before the scores.
+    static int LastNotePage() { return static_cast<int>(Part("PageSlider")->Get<JournalSlider>()->notePages.size()) - 2; }
 
     static std::string Selected() { return Selection().Selected() ? Selection().Selected()->name : ""; }
     static std::string Text(std::string_view path) { return Part(path)->Get<TextLabel>()->text; }
@@ -113,7 +117,7 @@ TEST_F(JournalTest, PausingAfterAFindDrawsTheNoteAndTheOverviewCountsIt) {
     EXPECT_EQ(Text("Place/Title"), "Dig Site");
     EXPECT_EQ(Text("Level/Value"), "1");
     EXPECT_EQ(Text("Found/Value"), "1/1");
-    EXPECT_EQ(Text("DigSiteLine/Value"), "1/4");
+    EXPECT_EQ(Text("DigSiteLine/Value"), "1/8");
     EXPECT_EQ(Text("LavaLine/Label"), "???");
 }
 
@@ -161,7 +165,7 @@ TEST_F(JournalTest, EveryControlLeadsBackAndThePauseReopensAtItsMenu) {
     expectWayBackFrom("PageSlider");
     Nudge({0, 1});
     expectWayBackFrom("Bookmark");
-    Leaf(2);
+    Leaf(LastNotePage());
     Nudge({0, 1});
     expectWayBackFrom("Credits");
 
@@ -203,16 +207,16 @@ TEST_F(JournalTest, TheOverviewShowsTheQuestInHandOrTheLastOneDoneAndNothingAfte
 TEST_F(JournalTest, TheScorePageOpensOnlyAfterTheLastLevelAndLeadsToTheCredits) {
     PlayRoom();
     OpenJournal();
-    Leaf(3);
+    Leaf(LastNotePage());
     TakeSounds();
     Leaf(1);
     EXPECT_THAT(TakeSounds(), IsEmpty());
-    EXPECT_EQ(Part("PageSlider")->Get<Slider>()->GetValue(), 3);
+    EXPECT_EQ(Part("PageSlider")->Get<Slider>()->GetValue(), LastNotePage());
     Push("Cancel");
     Push("Cancel");
     LiveSave().lastLevelComplete = true;
     OpenJournal();
-    EXPECT_THAT(OpenPages(), ElementsAre("DigSite2"));
+    EXPECT_THAT(OpenPages(), ElementsAre(Part("PageSlider")->Get<JournalSlider>()->notePages[LastNotePage()]->Name()));
 
     LiveSave().scorePlaytime = 24 * 3600 + 3725.9f;
     Nudge({0, 1});
