@@ -51,7 +51,9 @@ protected:
     }
 
     /// The place of the last page of notes, before the scores.
-    static int LastNotePage() { return static_cast<int>(Part("PageSlider")->Get<JournalSlider>()->notePages.size()) - 2; }
+    static int LastNotePage() {
+        return static_cast<int>(Part("PageSlider")->Get<JournalSlider>()->notePages.size()) - 2;
+    }
 
     static std::string Selected() { return Selection().Selected() ? Selection().Selected()->name : ""; }
     static std::string Text(std::string_view path) { return Part(path)->Get<TextLabel>()->text; }
