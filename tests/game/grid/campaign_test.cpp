@@ -7,7 +7,9 @@
 #include "game/fossils/schematic_door_template.h"
 #include "game/grid/cave_in_manager.h"
 #include "game/grid/level_grid.h"
+#include "game/items/duzod.h"
 #include "game/items/elevator.h"
+#include "game/items/idol.h"
 #include "support/game_test.h"
 
 namespace Tarnwick {
@@ -74,6 +76,9 @@ TEST_F(CampaignTest, EveryLevelCanBeFinishedWithPiecesToSpare) {
             }
             EXPECT_GE(useful, 2 * door->templates.size());
         }
+        // What is meant to ride home can be brought to the elevator.
+        for (const Ref<Idol>& idol : FindAll<Idol>()) EXPECT_TRUE(ground.contains(CellOf(idol->Position())));
+        for (const Ref<Duzod>& duzod : FindAll<Duzod>()) EXPECT_TRUE(ground.contains(CellOf(duzod->Position())));
         for (const Ref<MultiSchematicGoal>& goal : FindAll<MultiSchematicGoal>()) leadsOn |= goal->unlockNextLevel;
         EXPECT_EQ(leadsOn, level != levels.front() && level != levels.back());
     }
