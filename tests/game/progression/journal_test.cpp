@@ -50,8 +50,12 @@ protected:
         RunSeconds(1);
     }
 
-    /// The place of the last page of notes, before the scores.
-    static int LastNotePage() {
+    /// The last spread of notes, just before the score page.
+    static Ref<JournalNotePage> LastNotes() {
+        const auto& pages = Part("PageSlider")->Get<JournalSlider>()->notePages;
+        return pages[pages.size() - 2];
+    }
+    static int LastNotesIndex() {
         return static_cast<int>(Part("PageSlider")->Get<JournalSlider>()->notePages.size()) - 2;
     }
 
@@ -85,7 +89,9 @@ TEST_F(JournalTest, EveryLevelsNotesAreInTheBookAndAllTheTotalsAgree) {
             EnterLevel(name);
             EXPECT_EQ(Loader::Instance()->GetLevelData(name, false)->undiscoveredNotes, level.totalNotes);
             EXPECT_EQ(JournalEventTrigger::CountUndiscovered(), level.totalNotes);
-            EXPECT_FALSE(CheevoManager::Instance()->Achieved("JOURNAL_DIGSITE"));
+            if (world.worldType == World::DigSite) {
+                EXPECT_FALSE(CheevoManager::Instance()->Achieved("JOURNAL_DIGSITE"));
+            }
             for (const Ref<JournalEventTrigger>& note : FindAll<JournalEventTrigger>())
                 note->UnlockJournalNote(Player());
             total += level.totalNotes;
@@ -167,7 +173,7 @@ TEST_F(JournalTest, EveryControlLeadsBackAndThePauseReopensAtItsMenu) {
     expectWayBackFrom("PageSlider");
     Nudge({0, 1});
     expectWayBackFrom("Bookmark");
-    Leaf(LastNotePage());
+    Leaf(LastNotesIndex());
     Nudge({0, 1});
     expectWayBackFrom("Credits");
 
@@ -209,16 +215,16 @@ TEST_F(JournalTest, TheOverviewShowsTheQuestInHandOrTheLastOneDoneAndNothingAfte
 TEST_F(JournalTest, TheScorePageOpensOnlyAfterTheLastLevelAndLeadsToTheCredits) {
     PlayRoom();
     OpenJournal();
-    Leaf(LastNotePage());
+    Leaf(LastNotesIndex());
     TakeSounds();
     Leaf(1);
     EXPECT_THAT(TakeSounds(), IsEmpty());
-    EXPECT_EQ(Part("PageSlider")->Get<Slider>()->GetValue(), LastNotePage());
+    EXPECT_EQ(Part("PageSlider")->Get<Slider>()->GetValue(), LastNotesIndex());
     Push("Cancel");
     Push("Cancel");
     LiveSave().lastLevelComplete = true;
     OpenJournal();
-    EXPECT_THAT(OpenPages(), ElementsAre(Part("PageSlider")->Get<JournalSlider>()->notePages[LastNotePage()]->Name()));
+    EXPECT_THAT(OpenPages(), ElementsAre(LastNotes()->Name()));
 
     LiveSave().scorePlaytime = 24 * 3600 + 3725.9f;
     Nudge({0, 1});
