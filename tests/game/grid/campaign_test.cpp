@@ -2,10 +2,14 @@
 
 #include "game/core/level_set.h"
 #include "game/fossils/fossil_piece.h"
+#include "game/fossils/multi_schematic_goal.h"
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
+#include "game/grid/cave_in_manager.h"
 #include "game/grid/level_grid.h"
+#include "game/items/duzod.h"
 #include "game/items/elevator.h"
+#include "game/items/idol.h"
 #include "support/game_test.h"
 
 namespace Tarnwick {
@@ -73,8 +77,30 @@ TEST_F(CampaignTest, EveryLevelCanBeFinishedWithPiecesToSpare) {
             }
             EXPECT_GE(useful, 2 * door->templates.size());
         }
+        // What is meant to ride home can be brought to the elevator.
+        for (const Ref<Idol>& idol : FindAll<Idol>()) EXPECT_TRUE(ground.contains(CellOf(idol->Position())));
+        for (const Ref<Duzod>& duzod : FindAll<Duzod>()) EXPECT_TRUE(ground.contains(CellOf(duzod->Position())));
+        for (const Ref<MultiSchematicGoal>& goal : FindAll<MultiSchematicGoal>()) leadsOn |= goal->unlockNextLevel;
         EXPECT_EQ(leadsOn, level != levels.front() && level != levels.back());
     }
+}
+
+TEST_F(CampaignTest, TheGreatHallComesDownWholeButTheCampAndItsDoorStand) {
+    Launch();
+    EnterLevel("10DigSite");
+    const Ref<LevelGrid> grid = LevelGrid::Instance();
+    const auto [farX, farY] = std::pair{41, 33};  // the far east of the hall
+    ASSERT_EQ(grid->GetTileNameAt(farX, farY), TileName::Ground);
+
+    CaveInManager::Instance()->StartSuper();
+    RunSeconds(30);
+    EXPECT_TRUE(grid->IsDirt(farX, farY));
+    for (const Ref<SchematicDoorTemplate>& outline : FindAll<SchematicDoorTemplate>()) {
+        const auto [x, y] = CellOf(outline->Position());
+        EXPECT_EQ(grid->GetTileNameAt(x, y), TileName::Ground) << x << " " << y;
+    }
+    const auto [campX, campY] = CellOf(Loader::Instance()->GetElevator()->Position() - kForward * 3.0f);
+    EXPECT_EQ(grid->GetTileNameAt(campX, campY), TileName::Ground);
 }
 
 TEST_F(CampaignTest, DressingKeepsOffTheFloorAndYieldsToALevelsOwnLegend) {

@@ -125,7 +125,7 @@ TEST_F(JournalTest, PausingAfterAFindDrawsTheNoteAndTheOverviewCountsIt) {
     EXPECT_EQ(Text("Place/Title"), "Dig Site");
     EXPECT_EQ(Text("Level/Value"), "1");
     EXPECT_EQ(Text("Found/Value"), "1/1");
-    EXPECT_EQ(Text("DigSiteLine/Value"), "1/4");
+    EXPECT_EQ(Text("DigSiteLine/Value"), "1/8");
     EXPECT_EQ(Text("LavaLine/Label"), "???");
 }
 
