@@ -147,7 +147,11 @@ void GiantFossil::SetAligned(bool aligned) {
     ReleaseAllPlayers();
     if (myRigidbody) myRigidbody->Remove();
     myRigidbody = {};
+    // Off "Interact", nobody can take hold of it and falling tiles no longer stop on it.
     Object().SetLayer("Default");
+    for (const Ref<Collider>& collider : myColliders) {
+        if (collider) collider->Object().SetLayer("Default");
+    }
 }
 
 void GiantFossil::ReleaseAllPlayers() {

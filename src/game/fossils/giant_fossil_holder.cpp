@@ -25,9 +25,8 @@ void GiantFossilHolder::Describe(Description<GiantFossilHolder>& self) {
 }
 
 bool GiantFossilHolder::DependenciesComplete() const {
-    return std::ranges::all_of(dependencies, [](const Ref<GiantFossilHolder>& holder) {
-        return holder && holder->inAlignment;
-    });
+    return std::ranges::all_of(dependencies,
+                               [](const Ref<GiantFossilHolder>& holder) { return holder && holder->inAlignment; });
 }
 
 void GiantFossilHolder::Initialize(Ref<GiantFossil> giantFossil) {

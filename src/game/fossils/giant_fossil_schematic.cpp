@@ -96,7 +96,8 @@ void GiantFossilSchematic::SkelCompleteSequence() {
 void GiantFossilSchematic::CheatComplete() {
     for (const Ref<GiantFossilHolder>& holder : fossilHolders) {
         if (!holder) continue;
-        if (holder->myGiantFossil) holder->myGiantFossil->Object().SetPose(holder->Position(), holder->Object().Rotation());
+        if (holder->myGiantFossil)
+            holder->myGiantFossil->Object().SetPose(holder->Position(), holder->Object().Rotation());
         holder->inAlignment = true;
     }
     FossilAligned();
@@ -121,7 +122,8 @@ Sequence GiantFossilSchematic::ISkelCompleteSequence() {
     const Vec3 startPosition = camera ? camera->GetFollowPosition() : Position();
     const float startAngle = camera ? camera->GetRotationAngle() : camAngle;
     const Vec3 widePosition = moveWideCameraTransform ? moveWideCameraTransform->Position() : Position();
-    auto moveWide = FlyCamera(widePosition, durationMoveWide, moveCurve, Framing{camAngle, camera ? camera->GetDistance() : 0});
+    auto moveWide =
+        FlyCamera(widePosition, durationMoveWide, moveCurve, Framing{camAngle, camera ? camera->GetDistance() : 0});
     co_await moveWide;
 
     Sound().PlayOneShot(kSoundComplete, Position());
