@@ -36,6 +36,11 @@ void Elevator::Describe(Description<Elevator>& self) {
     self.Field("doorCollisionLayer", &Elevator::doorCollisionLayer);
     self.Field("dropItemTime", &Elevator::dropItemTime);
     self.Field("levelEntrancePauseDuration", &Elevator::levelEntrancePauseDuration);
+    self.Field("levelEntranceOffset", &Elevator::levelEntranceOffset);
+    self.Field("levelEntranceRotation", &Elevator::levelEntranceRotation);
+    self.Field("levelEntranceDistanceStart", &Elevator::levelEntranceDistanceStart);
+    self.Field("levelEntranceDistanceEnd", &Elevator::levelEntranceDistanceEnd);
+    self.Field("levelEntranceDistanceCurve", &Elevator::levelEntranceDistanceCurve);
     self.Operation("AnimationEvent", &Elevator::AnimationEvent);
     self.Operation("UnlockBlockingPlatform", &Elevator::UnlockBlockingPlatform);
 }

@@ -35,6 +35,12 @@ public:
     LayerMask doorCollisionLayer;
     float dropItemTime = 1;                   ///< Seconds from the door's shutting to the trip.
     float levelEntrancePauseDuration = 0.5f;  ///< Seconds from the landing to the release.
+    // How an elevator that frames its own arrival starts and ends the shot.
+    Vec3 levelEntranceOffset{0, 0.5f, 1};  ///< From the elevator to the camera's look point.
+    float levelEntranceRotation = 30;      ///< Degrees of pitch.
+    float levelEntranceDistanceStart = 10;
+    float levelEntranceDistanceEnd = 10;
+    Curve levelEntranceDistanceCurve;  ///< From start to end over the arrival.
 
     bool inMotion = false;
     bool doorOpen = false;  ///< It slides open by itself.
@@ -80,8 +86,12 @@ public:
     void OnFrame() override;
 
 protected:
-    void HoldRiders();
-    virtual Sequence AnimatePlatformMove(std::string triggerName, bool isLab);
+    /// Freezes the riders and makes them ride on the platform; `markAboard` also tells them so.
+    void HoldRiders(bool markAboard = true);
+    Sequence AnimatePlatformMove(std::string triggerName, bool isLab);
+    virtual void PlayArrival(const std::string& triggerName, bool isLab);
+    /// Each frame of the arrival's clip, with the share of it that has passed.
+    virtual void FollowArrival(float fraction);
     void GroundAllPlayers() const;
     void ReleaseItemsAndPlayers();
     Sequence IEReleaseItemsAndPlayers();

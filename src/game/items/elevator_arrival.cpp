@@ -44,11 +44,11 @@ void Elevator::LevelLoad(Loader::ElevatorDirection eleDir, std::vector<Ref<Playe
     Run(AnimatePlatformMove(rising ? "EnterHigher" : "EnterLower", rising && LiveSave().sceneToLoadNext == "Lab"));
 }
 
-void Elevator::HoldRiders() {
+void Elevator::HoldRiders(bool markAboard) {
     for (const Ref<PlayerBehaviour>& rider : onboardPlayers) {
         rider->SetPlayerControlsActive(false, &Object());
         rider->myRigidbody->isKinematic = true;
-        rider->onElevator = true;
+        if (markAboard) rider->onElevator = true;
         rider->Object().SetParent(elevatorPlatformObject);
         Ground(rider->Object());
     }
@@ -65,17 +65,24 @@ Sequence Elevator::AnimatePlatformMove(std::string triggerName, bool isLab) {
     elevatorGate->SetGate(1);
     co_await FrameEnd();
 
-    animator.SetBool("goingToLab", isLab);
-    animator.SetTrigger(triggerName);
+    PlayArrival(triggerName, isLab);
     Loader::Instance()->SetLoadScreen(false);
-    const auto keepRidersDown = [this](float) { GroundAllPlayers(); };
-    co_await Tween(animator->ClipLength(downAnimation), keepRidersDown);
+    co_await Tween(animator->ClipLength(downAnimation), [this](float fraction) { FollowArrival(fraction); });
     co_await Seconds(levelEntrancePauseDuration);
 
     ReleaseItemsAndPlayers();
     inMotion = false;
     co_await Seconds(kDoorOpeningTime);
     useSpecial->SetActive(true);
+}
+
+void Elevator::PlayArrival(const std::string& triggerName, bool isLab) {
+    animator.SetBool("goingToLab", isLab);
+    animator.SetTrigger(triggerName);
+}
+
+void Elevator::FollowArrival(float /*fraction*/) {
+    GroundAllPlayers();
 }
 
 void Elevator::GroundAllPlayers() const {

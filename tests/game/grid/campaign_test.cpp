@@ -56,7 +56,8 @@ TEST_F(CampaignTest, EveryLevelCanBeFinishedWithPiecesToSpare) {
         SCOPED_TRACE(level);
         EnterLevel(level, 4);
         const Vec3 elevator = Loader::Instance()->GetElevator()->Position();
-        EXPECT_THAT(Loader::Instance()->levelSet->GetOffsetForLevel(level), IsNear(elevator, 0.01f));
+        // The last level's elevator may stand high on the giant skull.
+        EXPECT_THAT(Loader::Instance()->levelSet->GetOffsetForLevel(level), IsNear(WithY(elevator, 0), 0.01f));
 
         const Cells ground = SolidGroundRound(elevator);
         std::map<std::string, int> finds = DigUp(ground);

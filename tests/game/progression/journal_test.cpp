@@ -11,6 +11,7 @@
 #include "game/progression/journal_event_trigger.h"
 #include "game/progression/journal_note.h"
 #include "game/progression/journal_note_page.h"
+#include "game/progression/journal_slider.h"
 #include "game/progression/quest_set.h"
 #include "game/ui/pause_screen.h"
 #include "support/game_test.h"
@@ -49,6 +50,15 @@ protected:
         RunSeconds(1);
     }
 
+    /// The last spread of notes, just before the score page.
+    static Ref<JournalNotePage> LastNotes() {
+        const auto& pages = Part("PageSlider")->Get<JournalSlider>()->notePages;
+        return pages[pages.size() - 2];
+    }
+    static int LastNotesIndex() {
+        return static_cast<int>(Part("PageSlider")->Get<JournalSlider>()->notePages.size()) - 2;
+    }
+
     static std::string Selected() { return Selection().Selected() ? Selection().Selected()->name : ""; }
     static std::string Text(std::string_view path) { return Part(path)->Get<TextLabel>()->text; }
     static float Ink(const std::string& note) { return Part(note + "/Text")->Get<TextLabel>()->color.a; }
@@ -79,7 +89,9 @@ TEST_F(JournalTest, EveryLevelsNotesAreInTheBookAndAllTheTotalsAgree) {
             EnterLevel(name);
             EXPECT_EQ(Loader::Instance()->GetLevelData(name, false)->undiscoveredNotes, level.totalNotes);
             EXPECT_EQ(JournalEventTrigger::CountUndiscovered(), level.totalNotes);
-            EXPECT_FALSE(CheevoManager::Instance()->Achieved("JOURNAL_DIGSITE"));
+            if (world.worldType == World::DigSite) {
+                EXPECT_FALSE(CheevoManager::Instance()->Achieved("JOURNAL_DIGSITE"));
+            }
             for (const Ref<JournalEventTrigger>& note : FindAll<JournalEventTrigger>())
                 note->UnlockJournalNote(Player());
             total += level.totalNotes;
@@ -161,7 +173,7 @@ TEST_F(JournalTest, EveryControlLeadsBackAndThePauseReopensAtItsMenu) {
     expectWayBackFrom("PageSlider");
     Nudge({0, 1});
     expectWayBackFrom("Bookmark");
-    Leaf(2);
+    Leaf(LastNotesIndex());
     Nudge({0, 1});
     expectWayBackFrom("Credits");
 
@@ -203,16 +215,16 @@ TEST_F(JournalTest, TheOverviewShowsTheQuestInHandOrTheLastOneDoneAndNothingAfte
 TEST_F(JournalTest, TheScorePageOpensOnlyAfterTheLastLevelAndLeadsToTheCredits) {
     PlayRoom();
     OpenJournal();
-    Leaf(3);
+    Leaf(LastNotesIndex());
     TakeSounds();
     Leaf(1);
     EXPECT_THAT(TakeSounds(), IsEmpty());
-    EXPECT_EQ(Part("PageSlider")->Get<Slider>()->GetValue(), 3);
+    EXPECT_EQ(Part("PageSlider")->Get<Slider>()->GetValue(), LastNotesIndex());
     Push("Cancel");
     Push("Cancel");
     LiveSave().lastLevelComplete = true;
     OpenJournal();
-    EXPECT_THAT(OpenPages(), ElementsAre("DigSite2"));
+    EXPECT_THAT(OpenPages(), ElementsAre(LastNotes()->Name()));
 
     LiveSave().scorePlaytime = 24 * 3600 + 3725.9f;
     Nudge({0, 1});
