@@ -132,14 +132,13 @@ Sequence GiantFossilSchematic::ISkelCompleteSequence() {
     co_await Seconds(durationHoldWide);
 
     const float fromAngle = camera ? camera->GetRotationAngle() : camAngle;
-    const float currentBloom = Bloom() ? Bloom()->bloomIntensity : 0;
     auto moveBack = Tween(durationMoveNormal, [&](float fraction) {
         const float progress = moveCurve.Evaluate(fraction);
         if (camera) {
             camera->LerpPosition(widePosition, startPosition, progress);
             camera->SetRotationAngle(Lerp(fromAngle, startAngle, progress), true);
         }
-        if (PostProfile* bloom = Bloom()) bloom->bloomIntensity = Lerp(currentBloom, previousBloom, progress);
+        if (PostProfile* bloom = Bloom()) bloom->bloomIntensity += (previousBloom - bloom->bloomIntensity) * progress;
     });
     co_await moveBack;
     HandCameraBack();
