@@ -131,5 +131,26 @@ TEST_F(FinalElevatorTest, ThePrinterShotSavesTheWayHomeFirstThenPrintsTheScoreAn
     EXPECT_FALSE(Player()->allowInput) << "the finish button decides what comes next";
 }
 
+TEST_F(FinalElevatorTest, InTheLastLevelThePrintersLeverShowsOnceTheSkeletonIsWholeAndEndsTheGame) {
+    Launch();
+    EnterLevel("29Final");
+    EXPECT_FLOAT_EQ(Height(), 4.25f);
+    EXPECT_FALSE(Shown("Printer/Lever"));
+
+    Complete();
+    EnterLevel("29Final");
+    EXPECT_FLOAT_EQ(Height(), 0.125f);
+    ASSERT_TRUE(Shown("Printer/Lever"));
+    const Vec3 lever = Object("Printer/Lever")->Position();
+    Player()->Object().SetPose(lever + kRight * 0.8f, AngleAxis(270, kUp));
+    RunFrames(2);
+    Tap("Action");
+    ASSERT_TRUE(RunUntil([] { return Shown("ScorePage"); }));
+    EXPECT_EQ(LiveSave().sceneToLoadNext, "Lab");
+    ASSERT_TRUE(RunUntil([] { return Shown("ScorePage/Book/Scores/Farewell/Credits"); }));
+    Tap("Submit");
+    EXPECT_TRUE(RunUntil([] { return Scenes().Active()->Name() == "Credits"; }));
+}
+
 }  // namespace
 }  // namespace Tarnwick
