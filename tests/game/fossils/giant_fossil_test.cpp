@@ -256,5 +256,17 @@ TEST_F(GiantFossilTest, ACompletedSkeletonIsFoundWholeOnTheNextVisit) {
     }
 }
 
+TEST_F(GiantFossilTest, OnTheLastLevelTheWholeSkeletonLowersTheLiftFromTheSkull) {
+    Launch();
+    EnterLevel("29Final");
+    const Ref<SceneObject> lift = Object("Elevator");
+    ASSERT_GT(lift->Position().y, 4);
+    FindFirst<GiantFossilSchematic>()->CheatComplete();
+    EXPECT_TRUE(RunUntil([&] { return lift->Position().y < 0.2f; }, 15));
+    RunSeconds(20);
+    EXPECT_EQ(MoneyLying(), 6000);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace Tarnwick
