@@ -261,10 +261,11 @@ TEST_F(GiantFossilTest, OnTheLastLevelTheWholeSkeletonLowersTheLiftFromTheSkull)
     EnterLevel("29Final");
     const Ref<SceneObject> lift = Object("Elevator");
     ASSERT_GT(lift->Position().y, 4);
+    const int strewn = MoneyLying();
     FindFirst<GiantFossilSchematic>()->CheatComplete();
     EXPECT_TRUE(RunUntil([&] { return lift->Position().y < 0.2f; }, 15));
     RunSeconds(20);
-    EXPECT_EQ(MoneyLying(), 6000);
+    EXPECT_EQ(MoneyLying() - strewn, 6000);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
