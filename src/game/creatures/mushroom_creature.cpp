@@ -10,6 +10,7 @@
 #include "game/core/loader.h"
 #include "game/creatures/mushroom_manager.h"
 #include "game/fossils/fossil_piece.h"
+#include "game/fossils/giant_fossil.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
 #include "game/ui/settings_manager.h"
@@ -116,15 +117,25 @@ bool MushroomCreature::CanStompMe(const SceneObject& object) const {
 }
 
 void MushroomCreature::OnTriggerEnter(Collider& other) {
-    if (initialized && CanStompMe(other.Object())) GetStomped();
+    if (!initialized || CrushedByGiant(other.Object())) return;
+    if (CanStompMe(other.Object())) GetStomped();
 }
 
 void MushroomCreature::OnContactBegin(const Contact& contact) {
-    if (!initialized || !contact.other || !CanStompMe(contact.other->Object())) return;
+    if (!initialized || !contact.other || CrushedByGiant(contact.other->Object())) return;
+    if (!CanStompMe(contact.other->Object())) return;
     if (const Ref<Rigidbody> body = contact.other->AttachedBody()) {
         if (const Ref<FossilPiece> piece = body->Get<FossilPiece>()) piece->ApplyMoss();
     }
     GetStomped();
+}
+
+bool MushroomCreature::CrushedByGiant(const SceneObject& other) {
+    if (!other.GetInParents<GiantFossil>()) return false;
+    // Nothing is left to burst, and the manager finds it gone at its next count.
+    maxSporesOnDeath = 0;
+    Object().Destroy();
+    return true;
 }
 
 void MushroomCreature::GetStomped() {

@@ -62,6 +62,8 @@ private:
     void OnDisable() override { settling.Stop(); }
     void OnTriggerEnter(Collider& other) override;
     void OnContactBegin(const Contact& contact) override;
+    /// A giant fossil clears a mushroom away without a burst.
+    bool CrushedByGiant(const SceneObject& other);
 
     void Instance_OnPlayerSweep(Ref<PlayerBehaviour> player, Vec3 position);
     Sequence GrowUp();
