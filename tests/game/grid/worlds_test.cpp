@@ -1,4 +1,6 @@
 #include "engine/audio/sound_emitter.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/post_profile.h"
 #include "game/core/world_config.h"
 #include "game/grid/tile_basic.h"
@@ -16,11 +18,12 @@ struct Cave {
     std::string music;
     std::string profile;
     std::string lamp;  ///< A light of the world's dressing.
+    bool molten;       ///< Its pits glow with lava.
 };
 
 const Cave kCaves[] = {
-    {"Mushroom", "event:/Music/Mushroom", "PP Mushroom", "GiantShroom"},
-    {"Lava", "event:/Music/Lava", "PP Lava", "MagmaVent"},
+    {"Mushroom", "event:/Music/Mushroom", "PP Mushroom", "GiantShroom", false},
+    {"Lava", "event:/Music/Lava", "PP Lava", "MagmaVent", true},
 };
 
 using WorldsTest = RoofTest;
@@ -30,7 +33,7 @@ TEST_F(WorldsTest, EachCaveDigsFallsSoundsAndIsDressedInItsOwnKind) {
         SCOPED_TRACE(cave.world);
         const std::string level = "Test" + cave.world;
         DefineLevel(level, fmt::format(R"(world: {0} dressing: {0} version: 1.0000.00.01 origin: [20 20]
-            caveIns: [[25 20 27 21]]  map: ["#L#R#*####" "1shr.....#" "...P.....#" "##########"])",
+            caveIns: [[25 20 27 21]]  map: ["#L#R#*####" "1shr.....#" "o+.P.....#" "##########"])",
                                        cave.world));
         TakeSounds();
         EnterLevel(level);
@@ -43,6 +46,16 @@ TEST_F(WorldsTest, EachCaveDigsFallsSoundsAndIsDressedInItsOwnKind) {
         EXPECT_EQ(config->profile->name, cave.profile);
         EXPECT_TRUE(Object(cave.lamp + " 23 21"));
         EXPECT_FALSE(Object("Wall Tops")->Children().empty());
+
+        const auto pit = LevelGrid::Instance()->GetTileAt(Cell(0, 1));
+        ASSERT_TRUE(pit && !pit->myTileMeshes.empty());
+        const Color depths = pit->myTileMeshes.front()->GetMaterial()->properties.GetColor("_Molten", kBlack);
+        EXPECT_EQ(depths != kBlack, cave.molten);
+        for (const float column : {0, 1}) {
+            for (const Ref<MeshRenderer>& part : LevelGrid::Instance()->GetTileAt(Cell(column, 1))->myTileMeshes) {
+                EXPECT_EQ(part->GetMaterial(), LevelGrid::Instance()->GetPitMaterial()) << "the pit and its cover";
+            }
+        }
 
         // Edges go by durability, so it must rise from the floor to the wall.
         float weaker = 0;
