@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/post_profile.h"
 #include "game/core/world_config.h"
+#include "game/grid/sweepy_dirt.h"
 #include "game/grid/tile_basic.h"
 #include "game/grid/tile_set.h"
 #include "roof_test.h"
@@ -33,7 +34,7 @@ TEST_F(WorldsTest, EachCaveDigsFallsSoundsAndIsDressedInItsOwnKind) {
         SCOPED_TRACE(cave.world);
         const std::string level = "Test" + cave.world;
         DefineLevel(level, fmt::format(R"(world: {0} dressing: {0} version: 1.0000.00.01 origin: [20 20]
-            caveIns: [[25 20 27 21]]  map: ["#L#R#*####" "1shr.....#" "o+.P.....#" "##########"])",
+            caveIns: [[25 20 27 21]]  map: ["#L#R#*####" "1shr.....#" "o+.Pd....#" "##########"])",
                                        cave.world));
         TakeSounds();
         EnterLevel(level);
@@ -45,6 +46,7 @@ TEST_F(WorldsTest, EachCaveDigsFallsSoundsAndIsDressedInItsOwnKind) {
         ASSERT_TRUE(config->profile);
         EXPECT_EQ(config->profile->name, cave.profile);
         EXPECT_TRUE(Object(cave.lamp + " 23 21"));
+        EXPECT_TRUE(FindFirst<SweepyDirt>()) << "the dressing's dirt";
         EXPECT_FALSE(Object("Wall Tops")->Children().empty());
 
         const auto pit = LevelGrid::Instance()->GetTileAt(Cell(0, 1));
