@@ -18,13 +18,14 @@ struct Cave {
     std::string world;
     std::string music;
     std::string profile;
-    std::string lamp;  ///< A light of the world's dressing.
-    bool molten;       ///< Its pits glow with lava.
+    std::string lamp;    ///< A light of the world's dressing.
+    bool molten;         ///< Its pits glow with lava.
+    std::string litter;  ///< The dressing's other characters for the floor, which must all bake.
 };
 
 const Cave kCaves[] = {
-    {"Mushroom", "event:/Music/Mushroom", "PP Mushroom", "GiantShroom", false},
-    {"Lava", "event:/Music/Lava", "PP Lava", "MagmaVent", true},
+    {"Mushroom", "event:/Music/Mushroom", "PP Mushroom", "GiantShroom", false, "IOD~.,:;mng."},
+    {"Lava", "event:/Music/Lava", "PP Lava", "MagmaVent", true, "IO~.,:;g...."},
 };
 
 using WorldsTest = RoofTest;
@@ -34,8 +35,9 @@ TEST_F(WorldsTest, EachCaveDigsFallsSoundsAndIsDressedInItsOwnKind) {
         SCOPED_TRACE(cave.world);
         const std::string level = "Test" + cave.world;
         DefineLevel(level, fmt::format(R"(world: {0} dressing: {0} version: 1.0000.00.01 origin: [20 20]
-            caveIns: [[25 20 27 21]]  map: ["#L#R#*####" "1shr.....#" "o+.Pd....#" "##########"])",
-                                       cave.world));
+            caveIns: [[25 20 27 21]]
+            map: ["#{1}#" "#L#R#*#<##>###" "1shr.........#" "o+.Pd........#" "##############"])",
+                                       cave.world, cave.litter));
         TakeSounds();
         EnterLevel(level);
         EXPECT_THAT(TakeErrors(), IsEmpty());
