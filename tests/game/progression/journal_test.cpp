@@ -11,6 +11,7 @@
 #include "game/progression/journal_event_trigger.h"
 #include "game/progression/journal_note.h"
 #include "game/progression/journal_note_page.h"
+#include "game/progression/journal_slider.h"
 #include "game/progression/quest_set.h"
 #include "game/ui/pause_screen.h"
 #include "support/game_test.h"
@@ -50,6 +51,9 @@ protected:
     }
 
     static std::string Selected() { return Selection().Selected() ? Selection().Selected()->name : ""; }
+    /// The score page is the last; the campaign's notes come before it.
+    static const std::vector<Ref<JournalNotePage>>& Pages() { return Part("PageSlider")->Get<JournalSlider>()->notePages; }
+    static int ScorePage() { return static_cast<int>(Pages().size()) - 1; }
     static std::string Text(std::string_view path) { return Part(path)->Get<TextLabel>()->text; }
     static float Ink(const std::string& note) { return Part(note + "/Text")->Get<TextLabel>()->color.a; }
 
@@ -79,7 +83,9 @@ TEST_F(JournalTest, EveryLevelsNotesAreInTheBookAndAllTheTotalsAgree) {
             EnterLevel(name);
             EXPECT_EQ(Loader::Instance()->GetLevelData(name, false)->undiscoveredNotes, level.totalNotes);
             EXPECT_EQ(JournalEventTrigger::CountUndiscovered(), level.totalNotes);
-            EXPECT_FALSE(CheevoManager::Instance()->Achieved("JOURNAL_DIGSITE"));
+            if (world.worldType == World::DigSite) {
+                EXPECT_FALSE(CheevoManager::Instance()->Achieved("JOURNAL_DIGSITE"));
+            }
             for (const Ref<JournalEventTrigger>& note : FindAll<JournalEventTrigger>())
                 note->UnlockJournalNote(Player());
             total += level.totalNotes;
@@ -88,6 +94,7 @@ TEST_F(JournalTest, EveryLevelsNotesAreInTheBookAndAllTheTotalsAgree) {
     EXPECT_EQ(std::ssize(Journal::Find()->Notes()), total);
     for (const Ref<JournalNote>& note : Journal::Find()->Notes()) EXPECT_TRUE(note->IsUnlocked()) << note->noteName;
     EXPECT_TRUE(CheevoManager::Instance()->Achieved("JOURNAL_DIGSITE")) << "with the journal closed";
+    EXPECT_TRUE(CheevoManager::Instance()->Achieved("JOURNAL_MUSHROOM"));
     EXPECT_FALSE(CheevoManager::Instance()->Achieved("JOURNAL_ALL"));
 }
 
@@ -161,7 +168,7 @@ TEST_F(JournalTest, EveryControlLeadsBackAndThePauseReopensAtItsMenu) {
     expectWayBackFrom("PageSlider");
     Nudge({0, 1});
     expectWayBackFrom("Bookmark");
-    Leaf(2);
+    Leaf(ScorePage() - 2);  // From the first note's page.
     Nudge({0, 1});
     expectWayBackFrom("Credits");
 
@@ -203,16 +210,16 @@ TEST_F(JournalTest, TheOverviewShowsTheQuestInHandOrTheLastOneDoneAndNothingAfte
 TEST_F(JournalTest, TheScorePageOpensOnlyAfterTheLastLevelAndLeadsToTheCredits) {
     PlayRoom();
     OpenJournal();
-    Leaf(3);
+    Leaf(ScorePage() - 1);
     TakeSounds();
     Leaf(1);
     EXPECT_THAT(TakeSounds(), IsEmpty());
-    EXPECT_EQ(Part("PageSlider")->Get<Slider>()->GetValue(), 3);
+    EXPECT_EQ(Part("PageSlider")->Get<Slider>()->GetValue(), ScorePage() - 1);
     Push("Cancel");
     Push("Cancel");
     LiveSave().lastLevelComplete = true;
     OpenJournal();
-    EXPECT_THAT(OpenPages(), ElementsAre("DigSite2"));
+    EXPECT_THAT(OpenPages(), ElementsAre(Pages()[ScorePage() - 1]->Name()));
 
     LiveSave().scorePlaytime = 24 * 3600 + 3725.9f;
     Nudge({0, 1});
