@@ -52,10 +52,11 @@ protected:
         (void)explorer.Approach(keeper->Position());
         const Ref<ConversationPlayer> talk = ConversationPlayer::Instance();
         ASSERT_TRUE(RunUntil([&] { return talk->isPlaying; }, 3));
-        ASSERT_TRUE(RunUntil([&] {
+        const auto heardOut = [&] {
             Tap("Action");
             return !talk->isPlaying;
-        }, 30));
+        };
+        ASSERT_TRUE(RunUntil(heardOut, 30));
         EXPECT_TRUE(RunUntil([] { return Player()->allowInput; }));
         EXPECT_TRUE(CheevoManager::Instance()->Achieved("SHOP_BRIDGE"));
     }
@@ -64,7 +65,7 @@ protected:
     DoorOpener opener{*this, explorer};
 };
 
-TEST_F(MushroomRoad, ADiggerAloneOpensEachDoorWithoutABridgeAndRidesOn) {
+TEST_F(MushroomRoad, ADiggerAloneAndPennilessOpensEachDoorAndRidesOn) {
     EnterLevel("11Mushroom");
     LiveSave().cash = 0;  // Nothing here needs buying.
     for (const std::string next : {"12Mushroom", "13Mushroom", ""}) {
@@ -78,7 +79,7 @@ TEST_F(MushroomRoad, ADiggerAloneOpensEachDoorWithoutABridgeAndRidesOn) {
         }
         const Ref<SchematicDoor> door = FindFirst<SchematicDoor>();
         opener.workplace = door->Position() - kForward * 5.0f;
-        opener.reach = 24;  // The pond level keeps its best pieces in a rock field across the cave.
+        opener.reach = 24;  // The pond level keeps the bat's head and wing in a rock field across the cave.
         ASSERT_TRUE(opener.Open(door));
         ASSERT_TRUE(explorer.GoTo(Loader::Instance()->GetElevatorPosition() + Vec3(-0.8f, 0, -0.3f)));
         Hold("Special", 1.5f);
@@ -87,7 +88,10 @@ TEST_F(MushroomRoad, ADiggerAloneOpensEachDoorWithoutABridgeAndRidesOn) {
         RecordProperty(level + "Minutes", std::to_string((Time().Now() - start) / 60));
         if (next.empty()) break;
         Tap("Submit");
-        ASSERT_TRUE(RunUntil([&] { return Scenes().Active()->Name() == next && !Loader::Instance()->loading && Player()->allowInput; }, 20));
+        const auto arrived = [&] {
+            return Scenes().Active()->Name() == next && !Loader::Instance()->loading && Player()->allowInput;
+        };
+        ASSERT_TRUE(RunUntil(arrived, 20));
         RunSeconds(1.5f);
     }
 }
