@@ -6,6 +6,7 @@
 #include "game/fossils/schematic_door.h"
 #include "game/grid/level_grid.h"
 #include "game/items/elevator.h"
+#include "game/items/powerup_dispenser.h"
 #include "game/items/special_bridge.h"
 #include "game/players/player_behaviour.h"
 #include "game/progression/cheevo_manager.h"
@@ -61,6 +62,15 @@ protected:
         EXPECT_TRUE(CheevoManager::Instance()->Achieved("SHOP_BRIDGE"));
     }
 
+    /// Steps into every pond of the level, one after the other.
+    void WadeIntoThePonds() {
+        for (const Ref<PowerupDispenser>& pond : FindAll<PowerupDispenser>()) {
+            ASSERT_TRUE(explorer.GoTo(pond->Position()));
+            RunSeconds(0.5f);
+        }
+        EXPECT_TRUE(CheevoManager::Instance()->Achieved("POWERUPS"));
+    }
+
     Explorer explorer{*this};
     DoorOpener opener{*this, explorer};
 };
@@ -77,10 +87,17 @@ TEST_F(MushroomRoad, ADiggerAloneAndPennilessOpensEachDoorAndRidesOn) {
             ASSERT_NO_FATAL_FAILURE(LayTheBridgeNorth());
             ASSERT_NO_FATAL_FAILURE(RescueTheKeeper());
         }
+        if (level == "13Mushroom") {
+            ASSERT_NO_FATAL_FAILURE(WadeIntoThePonds());
+        }
         const Ref<SchematicDoor> door = FindFirst<SchematicDoor>();
         opener.workplace = door->Position() - kForward * 5.0f;
         opener.reach = 24;  // The pond level keeps the bat's head and wing in a rock field across the cave.
         ASSERT_TRUE(opener.Open(door));
+        // The garden's spare has grown its moss back while the door was filled.
+        if (level == "11Mushroom") {
+            EXPECT_TRUE(CheevoManager::Instance()->Achieved("FOSSIL_MOSS"));
+        }
         ASSERT_TRUE(explorer.GoTo(Loader::Instance()->GetElevatorPosition() + Vec3(-0.8f, 0, -0.3f)));
         Hold("Special", 1.5f);
         // The map moves on to the level that was just unlocked, if any.
