@@ -5,13 +5,12 @@
 #include "game/fossils/fossil_connector.h"
 #include "game/fossils/fossil_piece.h"
 #include "game/fossils/schematic_door.h"
-#include "game/fossils/schematic_door_template.h"
 #include "game/grid/level_grid.h"
 #include "game/items/elevator.h"
 #include "game/items/treasure_pickup.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
-#include "support/explorer.h"
+#include "support/door_opener.h"
 #include "support/radio.h"
 
 namespace Tarnwick {
@@ -60,28 +59,9 @@ protected:
         ASSERT_TRUE(CanPlayIn(level));
     }
 
-    /// The nearest loose piece that has such a name, dug for if need be.
-    Ref<FossilPiece> Unearth(std::string_view name) {
-        for (int tiles = 0; tiles < 150; ++tiles) {
-            std::vector<Ref<FossilPiece>> loose = FindAll<FossilPiece>();
-            std::erase_if(loose, [&](Ref<FossilPiece> piece) {
-                return !piece->Name().starts_with(name) || piece->OnSlab() || piece->SocketCheck();
-            });
-            std::ranges::stable_sort(
-                loose, {}, [](Ref<FossilPiece> piece) { return Distance(piece->Position(), Player()->Position()); });
-            for (const Ref<FossilPiece>& piece : loose) {
-                if (Distance(piece->Position(), workplace) < 14 && explorer.Approach(piece->Position())) return piece;
-            }
-            const std::optional<Int2> dirt = explorer.DirtNear(workplace);
-            if (!dirt || !explorer.DigOut(*dirt)) break;
-        }
-        ADD_FAILURE() << "Found no " << name;
-        return {};
-    }
-
     void BuildAndHandInATadpole() {
-        const Ref<FossilPiece> skull = Unearth("Skull");
-        const Ref<FossilPiece> tail = Unearth("Tail");
+        const Ref<FossilPiece> skull = opener.Unearth("Skull");
+        const Ref<FossilPiece> tail = opener.Unearth("Tail");
         const std::optional<Vec3> clearing = Explorer::ClearingNear(workplace, {2, 1});
         ASSERT_TRUE(skull && tail && clearing);
         ASSERT_TRUE(explorer.Haul(skull, *clearing + kRight, 0));
@@ -98,18 +78,6 @@ protected:
             if (pile && Distance(pile->Position(), *clearing) < 4) (void)WalkTo(pile->Position(), 0, 0.3f);
         }
         RunSeconds(2);
-    }
-
-    void OpenTheDoor() {
-        const Ref<SchematicDoor> door = FindFirst<SchematicDoor>();
-        for (const Ref<SchematicDoorTemplate>& outline : door->templates) {
-            const Ref<FossilPiece> piece = Unearth(outline->desiredPiece->Name());
-            ASSERT_TRUE(piece && explorer.Haul(piece, outline->Position(), outline->Object().Euler().y))
-                << outline->desiredPiece->Name();
-            ASSERT_TRUE(RunUntil([&] { return door->opened || outline->IsTemplateComplete(); }, 3));
-        }
-        RunSeconds(1);
-        ASSERT_TRUE(door->opened && RunUntil([] { return Player()->allowInput; }));
     }
 
     static std::vector<std::string> Cargo() {
@@ -129,6 +97,7 @@ protected:
     }
 
     Explorer explorer{*this};
+    DoorOpener opener{*this, explorer};
     Vec3 workplace;  ///< An open spot of the first level's hall.
 };
 
@@ -140,14 +109,15 @@ TEST_F(MainRoad, LeadsFromTheTitleThroughTheFirstDoorAndKeepsEverythingOverARest
     ASSERT_NO_FATAL_FAILURE(RideTo("01DigSite"));
 
     workplace = FindFirst<SchematicDoor>()->Position() - kForward * 5.0f;
+    opener.workplace = workplace;
     const size_t dirtAtFirst = LevelGrid::Instance()->breakableTiles.size();
     ASSERT_NO_FATAL_FAILURE(BuildAndHandInATadpole());
     EXPECT_GT(LiveSave().cash, 0);
     EXPECT_EQ(LiveSave().questProgress, 1);
-    ASSERT_NO_FATAL_FAILURE(OpenTheDoor());
+    ASSERT_TRUE(opener.Open(FindFirst<SchematicDoor>()));
     EXPECT_EQ(LiveSave().levelProgress, 2);
 
-    const Ref<FossilPiece> souvenir = Unearth("");
+    const Ref<FossilPiece> souvenir = opener.Unearth("");
     ASSERT_TRUE(souvenir &&
                 explorer.Haul(souvenir, Loader::Instance()->GetElevatorPosition() + Vec3(0.3f, 0, 0.3f), 0));
     const std::vector<std::string> cargo{souvenir->Name()};

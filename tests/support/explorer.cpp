@@ -189,12 +189,13 @@ std::optional<Vec3> Explorer::ClearingNear(Vec3 point, Int2 reach) {
 }
 
 bool Explorer::BrushClean(Ref<FossilPiece> piece) {
-    for (int stroke = 0; stroke < 12 && piece->myProperties.IsDirty(); ++stroke) {
+    const auto isDirty = [&] { return piece->myProperties.IsDirty() || piece->mossy; };
+    for (int stroke = 0; stroke < 12 && isDirty(); ++stroke) {
         if (!Approach(piece->Position())) return false;
         game.Tap("Action", Seat());
         game.RunSeconds(0.6f);
     }
-    return !piece->myProperties.IsDirty();
+    return !isDirty();
 }
 
 void Explorer::TowClear(Ref<FossilPiece> piece) {

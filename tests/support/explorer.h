@@ -18,6 +18,7 @@ public:
     std::optional<Int2> DirtNear(Vec3 point) const;
     /// The nearest cell with nothing but bare floor for `reach` cells to each side.
     static std::optional<Vec3> ClearingNear(Vec3 point, Int2 reach);
+    /// Of dirt and moss.
     [[nodiscard]] bool BrushClean(Ref<FossilPiece> piece);
     /// Digs a way wide enough for both, and brings the piece along it.
     [[nodiscard]] bool Haul(Ref<FossilPiece> piece, Vec3 position, float yaw);

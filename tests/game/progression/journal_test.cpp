@@ -100,6 +100,7 @@ TEST_F(JournalTest, EveryLevelsNotesAreInTheBookAndAllTheTotalsAgree) {
     EXPECT_EQ(std::ssize(Journal::Find()->Notes()), total);
     for (const Ref<JournalNote>& note : Journal::Find()->Notes()) EXPECT_TRUE(note->IsUnlocked()) << note->noteName;
     EXPECT_TRUE(CheevoManager::Instance()->Achieved("JOURNAL_DIGSITE")) << "with the journal closed";
+    EXPECT_TRUE(CheevoManager::Instance()->Achieved("JOURNAL_MUSHROOM"));
     EXPECT_FALSE(CheevoManager::Instance()->Achieved("JOURNAL_ALL"));
 }
 
