@@ -11,6 +11,7 @@
 #include "game/progression/journal_event_trigger.h"
 #include "game/progression/journal_note.h"
 #include "game/progression/journal_note_page.h"
+#include "game/progression/journal_slider.h"
 #include "game/progression/quest_set.h"
 #include "game/ui/pause_screen.h"
 #include "support/game_test.h"
@@ -44,6 +45,11 @@ protected:
         RunSeconds(1);
     }
 
+    /// The score page, which comes after every spread of notes.
+    static int ScorePage() {
+        return static_cast<int>(Part("PageSlider")->Get<JournalSlider>()->notePages.size()) - 1;
+    }
+
     void Leaf(int pages) {
         for (int step = 0; step < std::abs(pages); ++step) Nudge({pages > 0 ? 1 : -1, 0});
         RunSeconds(1);
@@ -69,25 +75,28 @@ protected:
 };
 
 TEST_F(JournalTest, EveryLevelsNotesAreInTheBookAndAllTheTotalsAgree) {
+    const std::map<World, std::string> worldCheevos = {
+        {World::DigSite, "JOURNAL_DIGSITE"}, {World::Mushroom, "JOURNAL_MUSHROOM"}, {World::Lava, "JOURNAL_MAGMA"}};
     Launch();
     int total = 0;
     for (const WorldMapProperties& world : Loader::Instance()->levelSet->worlds) {
+        if (world.worldType == World::Lab) continue;
+        const std::string& cheevo = worldCheevos.at(world.worldType);
         for (const LevelMapProperties& level : world.levels) {
-            if (world.worldType == World::Lab) continue;
             const std::string& name = level.possibleLevels.front();
             SCOPED_TRACE(name);
             EnterLevel(name);
             EXPECT_EQ(Loader::Instance()->GetLevelData(name, false)->undiscoveredNotes, level.totalNotes);
             EXPECT_EQ(JournalEventTrigger::CountUndiscovered(), level.totalNotes);
-            EXPECT_FALSE(CheevoManager::Instance()->Achieved("JOURNAL_DIGSITE"));
+            EXPECT_FALSE(CheevoManager::Instance()->Achieved(cheevo));
             for (const Ref<JournalEventTrigger>& note : FindAll<JournalEventTrigger>())
                 note->UnlockJournalNote(Player());
             total += level.totalNotes;
         }
+        EXPECT_TRUE(CheevoManager::Instance()->Achieved(cheevo)) << cheevo << ", with the journal closed";
     }
     EXPECT_EQ(std::ssize(Journal::Find()->Notes()), total);
     for (const Ref<JournalNote>& note : Journal::Find()->Notes()) EXPECT_TRUE(note->IsUnlocked()) << note->noteName;
-    EXPECT_TRUE(CheevoManager::Instance()->Achieved("JOURNAL_DIGSITE")) << "with the journal closed";
     EXPECT_FALSE(CheevoManager::Instance()->Achieved("JOURNAL_ALL"));
 }
 
@@ -161,7 +170,7 @@ TEST_F(JournalTest, EveryControlLeadsBackAndThePauseReopensAtItsMenu) {
     expectWayBackFrom("PageSlider");
     Nudge({0, 1});
     expectWayBackFrom("Bookmark");
-    Leaf(2);
+    Leaf(ScorePage() - 2);
     Nudge({0, 1});
     expectWayBackFrom("Credits");
 
@@ -203,16 +212,18 @@ TEST_F(JournalTest, TheOverviewShowsTheQuestInHandOrTheLastOneDoneAndNothingAfte
 TEST_F(JournalTest, TheScorePageOpensOnlyAfterTheLastLevelAndLeadsToTheCredits) {
     PlayRoom();
     OpenJournal();
-    Leaf(3);
+    const int lastNotes = ScorePage() - 1;
+    const std::string lastSpread = Part("PageSlider")->Get<JournalSlider>()->notePages[lastNotes]->Name();
+    Leaf(lastNotes);
     TakeSounds();
     Leaf(1);
     EXPECT_THAT(TakeSounds(), IsEmpty());
-    EXPECT_EQ(Part("PageSlider")->Get<Slider>()->GetValue(), 3);
+    EXPECT_EQ(Part("PageSlider")->Get<Slider>()->GetValue(), lastNotes);
     Push("Cancel");
     Push("Cancel");
     LiveSave().lastLevelComplete = true;
     OpenJournal();
-    EXPECT_THAT(OpenPages(), ElementsAre("DigSite2"));
+    EXPECT_THAT(OpenPages(), ElementsAre(lastSpread));
 
     LiveSave().scorePlaytime = 24 * 3600 + 3725.9f;
     Nudge({0, 1});
