@@ -69,7 +69,8 @@ TEST_F(LavaCaves, TheChainOfBarrelsOpensTheWayToTheDoor) {
     EnterLevel("22Lava");
     // The three in the slot through the dyke, from the camp's side.
     std::vector<Ref<DynamicExplosion>> chain = FindAll<DynamicExplosion>();
-    std::erase_if(chain, [](const Ref<DynamicExplosion>& barrel) { return std::abs(barrel->Position().x - 23) > 0.5f; });
+    std::erase_if(chain,
+                  [](const Ref<DynamicExplosion>& barrel) { return std::abs(barrel->Position().x - 23) > 0.5f; });
     std::ranges::sort(chain, {}, [](const Ref<DynamicExplosion>& barrel) { return barrel->Position().z; });
     ASSERT_EQ(chain.size(), 3);
     ASSERT_TRUE(explorer.GoTo(chain.front()->Position() - Vec3(0, 0, 1.2f)));
