@@ -191,5 +191,18 @@ TEST_F(PropsTest, DuzodNoticesTheElevatorOnce) {
     EXPECT_TRUE(CheevoManager::Instance()->Achieved("DUZOD"));
 }
 
+TEST_F(PropsTest, TheLavaUnderAPitSplashesACrateThatFallsInButNotADigger) {
+    PlayLane("..oo...");
+    Put("LavaPit", Along(2.5f))->SetLocalScale({2, 1, 1});
+    Put("DraggableCrate", Along(2) + kUp * 0.3f);
+    RunSeconds(1);
+    EXPECT_EQ(std::ranges::count(TakeSounds(), "event:/SFX/Lava_Splash"), 1);
+
+    Walk(kEast, 1.5f);
+    RunSeconds(1);
+    EXPECT_LT(Player()->Position().y, -0.5f) << "the digger walked into the lava";
+    EXPECT_EQ(std::ranges::count(TakeSounds(), "event:/SFX/Lava_Splash"), 0);
+}
+
 }  // namespace
 }  // namespace Tarnwick

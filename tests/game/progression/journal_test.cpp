@@ -45,6 +45,9 @@ protected:
         RunSeconds(1);
     }
 
+    /// The score page, which comes after every spread of notes.
+    static int ScorePage() { return static_cast<int>(Part("PageSlider")->Get<JournalSlider>()->notePages.size()) - 1; }
+
     void Leaf(int pages) {
         for (int step = 0; step < std::abs(pages); ++step) Nudge({pages > 0 ? 1 : -1, 0});
         RunSeconds(1);
@@ -79,28 +82,30 @@ protected:
 };
 
 TEST_F(JournalTest, EveryLevelsNotesAreInTheBookAndAllTheTotalsAgree) {
+    const std::map<World, std::string> worldCheevos = {{World::DigSite, "JOURNAL_DIGSITE"},
+                                                       {World::Mushroom, "JOURNAL_MUSHROOM"},
+                                                       {World::Lava, "JOURNAL_MAGMA"},
+                                                       {World::Abyss, "JOURNAL_ABYSS"}};
     Launch();
     int total = 0;
     for (const WorldMapProperties& world : Loader::Instance()->levelSet->worlds) {
+        if (world.worldType == World::Lab) continue;
+        const std::string& cheevo = worldCheevos.at(world.worldType);
         for (const LevelMapProperties& level : world.levels) {
-            if (world.worldType == World::Lab) continue;
             const std::string& name = level.possibleLevels.front();
             SCOPED_TRACE(name);
             EnterLevel(name);
             EXPECT_EQ(Loader::Instance()->GetLevelData(name, false)->undiscoveredNotes, level.totalNotes);
             EXPECT_EQ(JournalEventTrigger::CountUndiscovered(), level.totalNotes);
-            if (world.worldType == World::DigSite) {
-                EXPECT_FALSE(CheevoManager::Instance()->Achieved("JOURNAL_DIGSITE"));
-            }
+            EXPECT_FALSE(CheevoManager::Instance()->Achieved(cheevo));
             for (const Ref<JournalEventTrigger>& note : FindAll<JournalEventTrigger>())
                 note->UnlockJournalNote(Player());
             total += level.totalNotes;
         }
+        EXPECT_TRUE(CheevoManager::Instance()->Achieved(cheevo)) << cheevo << ", with the journal closed";
     }
     EXPECT_EQ(std::ssize(Journal::Find()->Notes()), total);
     for (const Ref<JournalNote>& note : Journal::Find()->Notes()) EXPECT_TRUE(note->IsUnlocked()) << note->noteName;
-    EXPECT_TRUE(CheevoManager::Instance()->Achieved("JOURNAL_DIGSITE")) << "with the journal closed";
-    EXPECT_TRUE(CheevoManager::Instance()->Achieved("JOURNAL_MUSHROOM"));
     EXPECT_FALSE(CheevoManager::Instance()->Achieved("JOURNAL_ALL"));
 }
 
