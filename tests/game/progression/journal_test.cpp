@@ -106,7 +106,7 @@ TEST_F(JournalTest, EveryLevelsNotesAreInTheBookAndAllTheTotalsAgree) {
     }
     EXPECT_EQ(std::ssize(Journal::Find()->Notes()), total);
     for (const Ref<JournalNote>& note : Journal::Find()->Notes()) EXPECT_TRUE(note->IsUnlocked()) << note->noteName;
-    EXPECT_FALSE(CheevoManager::Instance()->Achieved("JOURNAL_ALL"));
+    EXPECT_TRUE(CheevoManager::Instance()->Achieved("JOURNAL_ALL")) << "every note of the campaign is in the book";
 }
 
 TEST_F(JournalTest, PausingAfterAFindDrawsTheNoteAndTheOverviewCountsIt) {
