@@ -11,6 +11,7 @@
 #include "game/progression/journal_event_trigger.h"
 #include "game/progression/journal_note.h"
 #include "game/progression/journal_note_page.h"
+#include "game/progression/journal_slider.h"
 #include "game/progression/quest_set.h"
 #include "game/ui/pause_screen.h"
 #include "support/game_test.h"
@@ -58,6 +59,13 @@ protected:
         const Ref<SceneObject> first = Journal::Find()->Object().FindBelow(path.substr(0, slash));
         return slash == path.npos ? first : first->Find(path.substr(slash + 1));
     }
+
+    /// The last page of notes, which comes before the score page.
+    static Ref<JournalNotePage> LastNotesPage() {
+        const std::vector<Ref<JournalNotePage>>& pages = Journal::Find()->journalSlider->notePages;
+        return pages[pages.size() - 2];
+    }
+    static int LastNotesPageNumber() { return static_cast<int>(Journal::Find()->journalSlider->notePages.size()) - 2; }
 
     static std::vector<std::string> OpenPages() {
         std::vector<std::string> names;
@@ -113,7 +121,7 @@ TEST_F(JournalTest, PausingAfterAFindDrawsTheNoteAndTheOverviewCountsIt) {
     EXPECT_EQ(Text("Place/Title"), "Dig Site");
     EXPECT_EQ(Text("Level/Value"), "1");
     EXPECT_EQ(Text("Found/Value"), "1/1");
-    EXPECT_EQ(Text("DigSiteLine/Value"), "1/4");
+    EXPECT_EQ(Text("DigSiteLine/Value"), fmt::format("1/{}", Journal::Find()->numDigsite));
     EXPECT_EQ(Text("LavaLine/Label"), "???");
 }
 
@@ -161,7 +169,7 @@ TEST_F(JournalTest, EveryControlLeadsBackAndThePauseReopensAtItsMenu) {
     expectWayBackFrom("PageSlider");
     Nudge({0, 1});
     expectWayBackFrom("Bookmark");
-    Leaf(2);
+    Leaf(LastNotesPageNumber() - 1);  // from the first page of notes
     Nudge({0, 1});
     expectWayBackFrom("Credits");
 
@@ -203,16 +211,16 @@ TEST_F(JournalTest, TheOverviewShowsTheQuestInHandOrTheLastOneDoneAndNothingAfte
 TEST_F(JournalTest, TheScorePageOpensOnlyAfterTheLastLevelAndLeadsToTheCredits) {
     PlayRoom();
     OpenJournal();
-    Leaf(3);
+    Leaf(LastNotesPageNumber());
     TakeSounds();
     Leaf(1);
     EXPECT_THAT(TakeSounds(), IsEmpty());
-    EXPECT_EQ(Part("PageSlider")->Get<Slider>()->GetValue(), 3);
+    EXPECT_EQ(Part("PageSlider")->Get<Slider>()->GetValue(), LastNotesPageNumber());
     Push("Cancel");
     Push("Cancel");
     LiveSave().lastLevelComplete = true;
     OpenJournal();
-    EXPECT_THAT(OpenPages(), ElementsAre("DigSite2"));
+    EXPECT_THAT(OpenPages(), ElementsAre(LastNotesPage()->Name()));
 
     LiveSave().scorePlaytime = 24 * 3600 + 3725.9f;
     Nudge({0, 1});
