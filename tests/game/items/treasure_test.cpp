@@ -1,6 +1,7 @@
 // Gems and what they open, reward boxes, idols, runestones, the lost and found, and how all items are saved.
 
 #include "game/camera/player_camera.h"
+#include "game/grid/level_grid.h"
 #include "game/items/elevator.h"
 #include "game/items/gem_door.h"
 #include "game/items/idol.h"
@@ -193,6 +194,23 @@ TEST_F(TreasureTest, EveryItemSurvivesARestartAndARideAndCanStillBeLifted) {
     EXPECT_THAT(LiveSave().lostItems, IsEmpty());
     for (const auto& [name, place] : items)
         EXPECT_TRUE(Player()->ForceGrab(Saved(name).at(0)->Get<ICanCarry>())) << name;
+}
+
+TEST_F(TreasureTest, TheVaultsGemLiesByItsSlabAndOpensTheTreasury) {
+    Launch();
+    EnterLevel("07DigSite");
+    const Ref<LevelGrid> grid = LevelGrid::Instance();
+    grid->DestroyTile(grid->GetTileAt(7, 24));  // the rock by the slab, under the shaft of daylight
+    RunFrames(2);
+    ASSERT_THAT(Gems(), SizeIs(1));
+    EXPECT_FALSE(WalkTo({11, 0, 31}));
+
+    Player()->Object().SetPosition({9, 0, 24});
+    Lift(Gems()[0]);
+    CarryTo({11, 0, 26});
+    ASSERT_TRUE(RunUntil([] { return Gems().empty(); }, 2));
+    RunSeconds(6);
+    EXPECT_TRUE(WalkTo({11, 0, 31})) << "through the treasury's gate";
 }
 
 }  // namespace

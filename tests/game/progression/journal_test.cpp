@@ -72,6 +72,13 @@ protected:
         return slash == path.npos ? first : first->Find(path.substr(slash + 1));
     }
 
+    /// The last page of notes, which comes before the score page.
+    static Ref<JournalNotePage> LastNotesPage() {
+        const std::vector<Ref<JournalNotePage>>& pages = Journal::Find()->journalSlider->notePages;
+        return pages[pages.size() - 2];
+    }
+    static int LastNotesPageNumber() { return static_cast<int>(Journal::Find()->journalSlider->notePages.size()) - 2; }
+
     static std::vector<std::string> OpenPages() {
         std::vector<std::string> names;
         for (const Ref<JournalNotePage>& page : FindAll<JournalNotePage>()) {
@@ -131,7 +138,7 @@ TEST_F(JournalTest, PausingAfterAFindDrawsTheNoteAndTheOverviewCountsIt) {
     EXPECT_EQ(Text("Place/Title"), "Dig Site");
     EXPECT_EQ(Text("Level/Value"), "1");
     EXPECT_EQ(Text("Found/Value"), "1/1");
-    EXPECT_EQ(Text("DigSiteLine/Value"), "1/8");
+    EXPECT_EQ(Text("DigSiteLine/Value"), fmt::format("1/{}", Journal::Find()->numDigsite));
     EXPECT_EQ(Text("LavaLine/Label"), "???");
 }
 
