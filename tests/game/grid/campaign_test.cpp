@@ -10,6 +10,7 @@
 #include "game/items/duzod.h"
 #include "game/items/elevator.h"
 #include "game/items/idol.h"
+#include "game/items/special_platform.h"
 #include "support/game_test.h"
 
 namespace Tarnwick {
@@ -32,6 +33,30 @@ Cells SolidGroundRound(Vec3 elevator) {
         const bool solid = grid->IsDirt(x, y) || grid->GetTileNameAt(x, y) == TileName::Ground;
         if (solid && reached.insert({x, y}).second)
             open.insert(open.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    return reached;
+}
+
+/// Where something carried can be taken from the elevator: over the level's bridges too, and, where the level leaves
+/// platforms lying about, across a single cell of pit that one of them can fill.
+Cells GroundWithCrossings(Vec3 elevator) {
+    const Ref<LevelGrid> grid = LevelGrid::Instance();
+    const bool platforms = !FindAll<SpecialPlatform>().empty();
+    const auto walkable = [&](int x, int y) {
+        return grid->IsDirt(x, y) || grid->IsPositionWalkable(Vec3(static_cast<float>(x), 0, static_cast<float>(y)));
+    };
+    const auto pit = [&](int x, int y) { return grid->GetTileNameAt(x, y) == TileName::Pit; };
+    Cells reached;
+    std::vector open{CellOf(elevator - kForward * 2.0f)};
+    while (!open.empty()) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        if (!walkable(x, y) || !reached.insert({x, y}).second) continue;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            open.push_back({x + dx, y + dy});
+            if (platforms && pit(x + dx, y + dy) && walkable(x + 2 * dx, y + 2 * dy))
+                open.push_back({x + 2 * dx, y + 2 * dy});
+        }
     }
     return reached;
 }
@@ -78,8 +103,9 @@ TEST_F(CampaignTest, EveryLevelCanBeFinishedWithPiecesToSpare) {
             EXPECT_GE(useful, 2 * door->templates.size());
         }
         // What is meant to ride home can be brought to the elevator.
-        for (const Ref<Idol>& idol : FindAll<Idol>()) EXPECT_TRUE(ground.contains(CellOf(idol->Position())));
-        for (const Ref<Duzod>& duzod : FindAll<Duzod>()) EXPECT_TRUE(ground.contains(CellOf(duzod->Position())));
+        const Cells crossings = GroundWithCrossings(elevator);
+        for (const Ref<Idol>& idol : FindAll<Idol>()) EXPECT_TRUE(crossings.contains(CellOf(idol->Position())));
+        for (const Ref<Duzod>& duzod : FindAll<Duzod>()) EXPECT_TRUE(crossings.contains(CellOf(duzod->Position())));
         for (const Ref<MultiSchematicGoal>& goal : FindAll<MultiSchematicGoal>()) leadsOn |= goal->unlockNextLevel;
         EXPECT_EQ(leadsOn, level != levels.front() && level != levels.back());
     }
