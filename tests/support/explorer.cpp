@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "game/fossils/fossil_piece.h"
+#include "game/grid/cave_in_zone.h"
 #include "game/grid/level_grid.h"
 #include "game/grid/tile_basic.h"
 #include "game/players/player_behaviour.h"
@@ -16,6 +17,14 @@ constexpr int kMostSteps = 300;
 constexpr float kTollPerHit = 2;
 constexpr float kTollForATightSpot = 12;
 constexpr float kTollForShoving = 40;
+constexpr float kTollUnderALooseRoof = 60;
+
+/// Orders cells, for sets of them.
+struct Lexical {
+    bool operator()(const std::pair<Int2, Int2>& a, const std::pair<Int2, Int2>& b) const {
+        return std::tie(a.first.x, a.first.y, a.second.x, a.second.y) < std::tie(b.first.x, b.first.y, b.second.x, b.second.y);
+    }
+};
 
 bool IsDirt(Int2 cell) {
     return LevelGrid::Instance()->IsDirt(cell.x, cell.y);
@@ -27,8 +36,29 @@ bool IsFloor(Int2 cell) {
     return isDeck || kind == TileName::Ground || kind == TileName::Custom1 || kind == TileName::Bridge;
 }
 
+/// The cells of the zones that may cave in, as the sifting sand shows them; those that are coming down now are kept
+/// apart. Looked up again on each frame.
+const std::map<std::pair<int, int>, bool>& LooseRoofs() {
+    static std::map<std::pair<int, int>, bool> cells;
+    static float lookedAt = -1;
+    if (std::exchange(lookedAt, Time().Now()) == Time().Now()) return cells;
+    cells.clear();
+    for (const Ref<CaveInZone>& zone : FindAll<CaveInZone>()) {
+        for (const Vec2& cell : zone->zone) cells[{RoundToInt(cell.x), RoundToInt(cell.y)}] |= zone->isCavingInRightNow;
+    }
+    return cells;
+}
+
+bool IsComingDown(Int2 cell) {
+    const auto found = LooseRoofs().find({cell.x, cell.y});
+    return found != LooseRoofs().end() && found->second;
+}
+
 float DiggingToll(Int2 cell) {
-    return IsDirt(cell) ? kTollPerHit * LevelGrid::Instance()->GetTileAt(cell.x, cell.y)->durability : 0;
+    if (!IsDirt(cell)) return 0;
+    const bool isUnderARoof = LooseRoofs().contains({cell.x, cell.y});
+    return kTollPerHit * LevelGrid::Instance()->GetTileAt(cell.x, cell.y)->durability +
+           (isUnderARoof ? kTollUnderALooseRoof : 0);
 }
 
 std::vector<Ref<Collider>> ThingsAt(Vec3 point) {
@@ -93,7 +123,7 @@ bool Explorer::IsBlocked(Vec3 point, const SceneObject* except) {
 }
 
 std::optional<float> Explorer::WalkingToll(Int2 from, Int2 to) {
-    if (!IsFloor(to) && !IsDirt(to)) return std::nullopt;
+    if ((!IsFloor(to) && !IsDirt(to)) || IsComingDown(to)) return std::nullopt;
     if (IsBlocked(MiddleOf(to))) return CanBeShoved(MiddleOf(to)) ? std::optional(kTollForShoving) : std::nullopt;
     // Thin things, such as the elevator's sides, stand between cells.
     return 1 + DiggingToll(to) + (IsBlocked((MiddleOf(from) + MiddleOf(to)) * 0.5f) ? 100 : 0);
@@ -121,15 +151,22 @@ bool Explorer::StepTo(Vec3 point) {
     return arrived;
 }
 
-// It looks again after every step, since digging throws new things in the way.
+// It looks again after every step, since digging throws new things in the way. A step that fails, as where a thing
+// stands in a cell but doesn't fill it, is not tried again.
 bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
+    std::set<std::pair<Int2, Int2>, Lexical> failed;
+    const auto toll = [&](Int2 from, Int2 to) {
+        return failed.contains({from, to}) ? std::nullopt : WalkingToll(from, to);
+    };
     for (int step = 0; step < kMostSteps; ++step) {
-        const std::optional<Way> way = CheapestWay(CellOf(Here()), isGoal, WalkingToll);
+        const Int2 here = CellOf(Here());
+        const std::optional<Way> way = CheapestWay(here, isGoal, toll);
         if (!way) return false;
         if (way->empty()) return true;
         if (IsDirt(way->front())) {
             if (!DigBeside(way->front())) return false;
         } else if (!StepTo(MiddleOf(way->front()))) {
+            failed.insert({here, way->front()});
             StepTo(MiddleOf(CellOf(Here())));
         }
     }
@@ -171,7 +208,8 @@ bool Explorer::DigOut(Int2 cell) {
 }
 
 std::optional<Int2> Explorer::DirtNear(Vec3 point) const {
-    const std::optional<Way> way = CheapestWay(CellOf(point), IsDirt, WalkingToll);
+    const auto isSafeDirt = [](Int2 cell) { return IsDirt(cell) && !LooseRoofs().contains({cell.x, cell.y}); };
+    const std::optional<Way> way = CheapestWay(CellOf(point), isSafeDirt, WalkingToll);
     return way && !way->empty() ? std::optional(way->back()) : std::nullopt;
 }
 

@@ -14,13 +14,15 @@ public:
     /// Ends up close to the thing, facing it.
     [[nodiscard]] bool Approach(Vec3 thing);
     [[nodiscard]] bool DigOut(Int2 cell);
-    /// The dirt that is nearest to the point on foot, if any can be reached.
+    /// The dirt that is nearest to the point on foot and not under a loose roof, if any can be reached.
     std::optional<Int2> DirtNear(Vec3 point) const;
     /// The nearest cell with nothing but bare floor for `reach` cells to each side.
     static std::optional<Vec3> ClearingNear(Vec3 point, Int2 reach);
     [[nodiscard]] bool BrushClean(Ref<FossilPiece> piece);
     /// Digs a way wide enough for both, and brings the piece along it.
     [[nodiscard]] bool Haul(Ref<FossilPiece> piece, Vec3 position, float yaw);
+
+    int Seat() const;
 
     static Int2 CellOf(Vec3 point) { return {RoundToInt(point.x), RoundToInt(point.z)}; }
     static Vec3 MiddleOf(Int2 cell) { return {cell.x, 0, cell.y}; }
@@ -43,7 +45,6 @@ private:
     bool StepTo(Vec3 point);
     bool Holds(Ref<FossilPiece> piece) const;
     Vec3 Here() const;
-    int Seat() const;
 
     GameTest& game;
     int index;

@@ -1,0 +1,136 @@
+#include "support/campaign_player.h"
+
+#include "game/fossils/fossil_piece.h"
+#include "game/fossils/schematic_door.h"
+#include "game/fossils/schematic_door_template.h"
+#include "game/fossils/small_fossil.h"
+#include "game/players/player_behaviour.h"
+
+namespace Tarnwick {
+namespace {
+
+/// Tiles that are dug for one piece before the team gives up on it.
+constexpr int kMostTiles = 200;
+/// Deliveries of one piece to its outline.
+constexpr int kMostDeliveries = 3;
+
+bool IsLoose(const FossilPiece& piece) {
+    return !piece.OnSlab() && !piece.SocketCheck() && !piece.claimedByDoor && !piece.wasSubmitted;
+}
+
+std::string Where(Vec3 point) {
+    return fmt::format("({:.1f}, {:.1f})", point.x, point.z);
+}
+
+}  // namespace
+
+CampaignPlayer::CampaignPlayer(GameTest& game, int players) : game(game) {
+    for (int player = 0; player < players; ++player) team.emplace_back(game, player);
+}
+
+std::vector<Explorer*> CampaignPlayer::Team() {
+    std::vector<Explorer*> all;
+    for (Explorer& each : team) all.push_back(&each);
+    return all;
+}
+
+bool CampaignPlayer::Fail(std::string_view trying) const {
+    ADD_FAILURE() << "In " << Scenes().Active()->Name() << (door.empty() ? "" : " at the door " + door)
+                  << (piece.empty() ? "" : " with the piece " + piece) << ", the team failed to " << trying
+                  << "; the first player stands at " << Where(GameTest::Player()->Position());
+    return false;
+}
+
+bool CampaignPlayer::OpenTheDoors(const LevelHints& /*hints*/) {
+    std::vector<Ref<SchematicDoor>> doors = FindAll<SchematicDoor>();
+    const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
+    std::ranges::stable_sort(doors, {}, [&](Ref<SchematicDoor> each) { return Distance(each->Position(), elevator); });
+    for (const Ref<SchematicDoor>& each : doors) {
+        if (!each->opened && !OpenTheDoor(each)) return false;
+    }
+    door.clear();
+    piece.clear();
+    return true;
+}
+
+bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
+    door = shut->Name() + " " + Where(shut->Position());
+    for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
+        if (!shut->opened && !outline->IsTemplateComplete() && !FillTheOutline(shut, outline)) return false;
+    }
+    game.RunSeconds(1);
+    if (!game.RunUntil([&] { return shut->opened; }, 5)) return Fail("see the door open with every outline filled");
+    // The door's sequence holds the players until it has shown the way.
+    if (!game.RunUntil([] { return GameTest::Player()->allowInput; }, 20)) return Fail("be let go after the door");
+    return true;
+}
+
+bool CampaignPlayer::FillTheOutline(Ref<SchematicDoor> shut, Ref<SchematicDoorTemplate> outline) {
+    piece = outline->desiredPiece->Name();
+    const Vec3 workplace = shut->Position() - kForward * 5.0f;
+    for (int delivery = 0; delivery < kMostDeliveries; ++delivery) {
+        const Ref<FossilPiece> found = Unearth(piece, workplace);
+        if (!found) return false;
+        if (Lead().Haul(found, outline->Position(), outline->Object().Euler().y) &&
+            game.RunUntil([&] { return shut->opened || outline->IsTemplateComplete(); }, 3))
+            return true;
+    }
+    return Fail(fmt::format("lay it on its outline at {}", Where(outline->Position())));
+}
+
+Ref<FossilPiece> CampaignPlayer::Unearth(std::string_view name, Vec3 near) {
+    return Unearth([&](const FossilPiece& each) { return each.Name().starts_with(name); }, near);
+}
+
+Ref<FossilPiece> CampaignPlayer::Unearth(const std::function<bool(const FossilPiece&)>& wanted, Vec3 near) {
+    for (int tiles = 0; tiles < kMostTiles; ++tiles) {
+        std::vector<Ref<FossilPiece>> loose = FindAll<FossilPiece>();
+        std::erase_if(loose, [&](Ref<FossilPiece> each) { return !wanted(*each) || !IsLoose(*each); });
+        const Vec3 here = GameTest::Player()->Position();
+        std::ranges::stable_sort(loose, {}, [&](Ref<FossilPiece> each) { return Distance(each->Position(), here); });
+        for (const Ref<FossilPiece>& each : loose) {
+            if (DigFree(each) && Lead().Approach(each->Position())) return each;
+        }
+        if (!DigNear(near)) {
+            Fail(fmt::format("reach dirt near {} and dig it, after {} tiles", Where(near), tiles));
+            return {};
+        }
+    }
+    Fail(fmt::format("find one after digging {} tiles near {}", kMostTiles, Where(near)));
+    return {};
+}
+
+bool CampaignPlayer::DigFree(Ref<FossilPiece> buried) {
+    if (!buried->IsBuried()) return true;
+    const Vec3 half = WithY(buried->myCollider->WorldShape().halfSize, 0);
+    const Int2 from = Explorer::CellOf(buried->Position() - half);
+    const Int2 to = Explorer::CellOf(buried->Position() + half);
+    for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x) {
+        for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y) {
+            if (!Lead().DigOut({x, y})) return false;
+        }
+    }
+    return game.RunUntil([&] { return !buried->IsBuried(); }, 1);
+}
+
+bool CampaignPlayer::DigNear(Vec3 point) {
+    Explorer& digger = team[nextDigger++ % team.size()];
+    const std::optional<Int2> dirt = digger.DirtNear(point);
+    return dirt && digger.DigOut(*dirt);
+}
+
+Ref<FossilPiece> CampaignPlayer::LoadCargo() {
+    const Vec3 deck = Loader::Instance()->GetElevatorPosition();
+    piece = "to take along";
+    const Ref<FossilPiece> cargo = Unearth([](const FossilPiece& each) { return !each.Get<SmallFossil>(); }, deck);
+    if (!cargo) return {};
+    piece = cargo->Name();
+    if (!Lead().Haul(cargo, deck + Vec3(0.3f, 0, 0.3f), 0)) {
+        Fail("haul it onto the elevator");
+        return {};
+    }
+    piece.clear();
+    return cargo;
+}
+
+}  // namespace Tarnwick
