@@ -85,7 +85,8 @@ void PlayerBehaviour::Initialize(int inputPlayerID) {
     frontCheck->SetEnabled(false);
     dragSound = Sound().Create(audioDrag);
     dragSound.AttachTo(&Object());
-    createdAt = Time().Now();
+    // Joining counts as input, so that one who joins late isn't sent home at once.
+    createdAt = timeSinceInput = Time().Now();
 
     const Ref<PlayerManager> manager = PlayerManager::Instance();
     if (manager && manager->activePlayers.size() > 1 && !IsCutscenePlaying()) ShowRespawnFX();
