@@ -13,9 +13,16 @@ namespace {
 constexpr int kMostTiles = 200;
 /// Deliveries of one piece to its outline.
 constexpr int kMostDeliveries = 3;
+/// How far the others may be from the first player before they go to it, as players who follow one another do.
+constexpr float kStraying = 4;
+/// Times that the team goes along a door's outlines.
+constexpr int kMostRounds = 3;
 
+/// Free to be taken: a piece that lies askew on an outline is, one that fills it isn't.
 bool IsLoose(const FossilPiece& piece) {
-    return !piece.OnSlab() && !piece.SocketCheck() && !piece.claimedByDoor && !piece.wasSubmitted;
+    const auto fills = [](Ref<SchematicDoorTemplate> outline) { return outline && outline->IsTemplateComplete(); };
+    return std::ranges::none_of(piece.onTemplates, fills) && !piece.SocketCheck() && !piece.claimedByDoor &&
+           !piece.wasSubmitted;
 }
 
 std::string Where(Vec3 point) {
@@ -55,10 +62,13 @@ bool CampaignPlayer::OpenTheDoors(const LevelHints& /*hints*/) {
 
 bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
     door = shut->Name() + " " + Where(shut->Position());
-    for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
-        if (!shut->opened && !outline->IsTemplateComplete() && !FillTheOutline(shut, outline)) return false;
+    // Hauling a piece past the slab may knock a laid one out of place, so it goes round again for those.
+    for (int round = 0; round < kMostRounds && !game.RunUntil([&] { return shut->opened; }, 2); ++round) {
+        for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
+            if (!shut->opened && !outline->IsTemplateComplete() && !FillTheOutline(shut, outline)) return false;
+        }
     }
-    game.RunSeconds(1);
+    piece.clear();
     if (!game.RunUntil([&] { return shut->opened; }, 5)) return Fail("see the door open with every outline filled");
     // The door's sequence holds the players until it has shown the way.
     if (!game.RunUntil([] { return GameTest::Player()->allowInput; }, 20)) return Fail("be let go after the door");
@@ -71,6 +81,7 @@ bool CampaignPlayer::FillTheOutline(Ref<SchematicDoor> shut, Ref<SchematicDoorTe
     for (int delivery = 0; delivery < kMostDeliveries; ++delivery) {
         const Ref<FossilPiece> found = Unearth(piece, workplace);
         if (!found) return false;
+        KeepUp();
         if (Lead().Haul(found, outline->Position(), outline->Object().Euler().y) &&
             game.RunUntil([&] { return shut->opened || outline->IsTemplateComplete(); }, 3))
             return true;
@@ -89,7 +100,7 @@ Ref<FossilPiece> CampaignPlayer::Unearth(const std::function<bool(const FossilPi
         const Vec3 here = GameTest::Player()->Position();
         std::ranges::stable_sort(loose, {}, [&](Ref<FossilPiece> each) { return Distance(each->Position(), here); });
         for (const Ref<FossilPiece>& each : loose) {
-            if (DigFree(each) && Lead().Approach(each->Position())) return each;
+            if (each && DigFree(each) && each && Lead().Approach(each->Position()) && each) return each;
         }
         if (!DigNear(near)) {
             Fail(fmt::format("reach dirt near {} and dig it, after {} tiles", Where(near), tiles));
@@ -116,7 +127,16 @@ bool CampaignPlayer::DigFree(Ref<FossilPiece> buried) {
 bool CampaignPlayer::DigNear(Vec3 point) {
     Explorer& digger = team[nextDigger++ % team.size()];
     const std::optional<Int2> dirt = digger.DirtNear(point);
-    return dirt && digger.DigOut(*dirt);
+    const bool dug = dirt && digger.DigOut(*dirt);
+    KeepUp();
+    return dug;
+}
+
+void CampaignPlayer::KeepUp() {
+    const Vec3 lead = GameTest::Player()->Position();
+    for (size_t member = 1; member < team.size(); ++member) {
+        if (Distance(GameTest::Player(member)->Position(), lead) > kStraying) (void)team[member].Approach(lead);
+    }
 }
 
 Ref<FossilPiece> CampaignPlayer::LoadCargo() {

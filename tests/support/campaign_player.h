@@ -39,6 +39,8 @@ private:
     bool FillTheOutline(Ref<SchematicDoor> door, Ref<SchematicDoorTemplate> outline);
     /// Takes the next digger's turn at the dirt nearest to the point.
     bool DigNear(Vec3 point);
+    /// Brings the others near the first player, who hauls; they would go home if they stood idle.
+    void KeepUp();
     /// Digs away every tile over a piece that spans several cells.
     bool DigFree(Ref<FossilPiece> piece);
     /// Adds a failure that says where the team is and what it was doing; always false.

@@ -257,8 +257,9 @@ bool Explorer::Holds(Ref<FossilPiece> piece) const {
 }
 
 bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
-    for (int attempt = 0; attempt < 12; ++attempt) {
+    for (int attempt = 0; attempt < 12 && piece; ++attempt) {
         TowClear(piece);
+        if (!piece) break;
         std::optional<Way> way = CheapestWay(
             CellOf(piece->Position()), [&](Int2 cell) { return Distance(MiddleOf(cell), WithY(position, 0)) < 1.3f; },
             [&](Int2 from, Int2 to) { return HaulingToll(from, to, piece->Object()); });
@@ -271,7 +272,8 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
         for (const Int2& middle : *way) {
             for (const Int2& cell : Block(middle)) hasDug |= IsDirt(cell) && DigOut(cell);
         }
-        if (!hasDug && Approach(piece->Position()) && hauler.Deliver(piece, position, yaw, route)) return true;
+        if (!piece) break;
+        if (!hasDug && Approach(piece->Position()) && piece && hauler.Deliver(piece, position, yaw, route)) return true;
     }
     return false;
 }
