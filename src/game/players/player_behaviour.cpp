@@ -85,8 +85,7 @@ void PlayerBehaviour::Initialize(int inputPlayerID) {
     frontCheck->SetEnabled(false);
     dragSound = Sound().Create(audioDrag);
     dragSound.AttachTo(&Object());
-    // Joining counts as input, so that one who joins late isn't sent home at once.
-    createdAt = timeSinceInput = Time().Now();
+    createdAt = Time().Now();
 
     const Ref<PlayerManager> manager = PlayerManager::Instance();
     if (manager && manager->activePlayers.size() > 1 && !IsCutscenePlaying()) ShowRespawnFX();

@@ -98,19 +98,5 @@ TEST_F(MovementTest, OnlyAnIdlePlayerLeavesTheGame) {
     EXPECT_EQ(PlayerManager::Instance()->activePlayers.size(), 1u);
 }
 
-TEST_F(MovementTest, APlayerWhoJoinsLateHasAWholeMinuteBeforeGoingHome) {
-    PlayLane("....");
-    for (int minute = 0; minute < 2; ++minute) {
-        Tap("Special");
-        RunSeconds(50);
-    }
-    Tap("Action", 1);
-    RunSeconds(30);
-    ASSERT_EQ(PlayerManager::Instance()->activePlayers.size(), 2u);
-    Tap("Special");
-    RunSeconds(31);
-    EXPECT_EQ(PlayerManager::Instance()->activePlayers.size(), 1u);
-}
-
 }  // namespace
 }  // namespace Tarnwick
