@@ -135,7 +135,15 @@ bool CampaignPlayer::DigNear(Vec3 point) {
 void CampaignPlayer::KeepUp() {
     const Vec3 lead = GameTest::Player()->Position();
     for (size_t member = 1; member < team.size(); ++member) {
-        if (Distance(GameTest::Player(member)->Position(), lead) > kStraying) (void)team[member].Approach(lead);
+        const Vec3 way = lead - GameTest::Player(member)->Position();
+        if (Length(way) > kStraying) {
+            (void)team[member].Approach(lead);
+        } else if (Length(way) > 0.1f) {
+            // A half step towards it.
+            GameTest::SetStick(Normalized(Vec2(way.x, way.z)), team[member].Seat());
+            game.RunFrames(2);
+            GameTest::SetStick({}, team[member].Seat());
+        }
     }
 }
 

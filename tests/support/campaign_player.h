@@ -39,7 +39,7 @@ private:
     bool FillTheOutline(Ref<SchematicDoor> door, Ref<SchematicDoorTemplate> outline);
     /// Takes the next digger's turn at the dirt nearest to the point.
     bool DigNear(Vec3 point);
-    /// Brings the others near the first player, who hauls; they would go home if they stood idle.
+    /// Brings the others near the first player, who hauls, or turns them to it; they would go home if they stood idle.
     void KeepUp();
     /// Digs away every tile over a piece that spans several cells.
     bool DigFree(Ref<FossilPiece> piece);
