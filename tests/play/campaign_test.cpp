@@ -54,23 +54,12 @@ protected:
         }
         return levels;
     }
-    /// The pieces that lie on the elevator's deck.
-    static std::vector<std::string> Cargo() {
-        std::vector<std::string> names;
-        for (const Ref<FossilPiece>& piece : FindAll<FossilPiece>()) {
-            if (Distance(piece->Position(), Loader::Instance()->GetElevatorPosition()) < 1.5f)
-                names.push_back(piece->Name());
-        }
-        std::ranges::sort(names);
-        return names;
-    }
-
     /// Takes a loose piece along, rides on, quits, launches again and checks that nothing was lost.
     void RideOnAcrossARestart(CampaignPlayer& team, const std::string& next) {
         ASSERT_TRUE(team.LoadCargo());
-        const std::vector<std::string> cargo = Cargo();
+        const std::vector<std::string> cargo = Traveller::Cargo();
         ASSERT_TRUE(traveller.Ride(team.Team(), next)) << "Riding on to " << next;
-        EXPECT_EQ(Cargo(), cargo) << "on arriving in " << next;
+        EXPECT_EQ(Traveller::Cargo(), cargo) << "on arriving in " << next;
         const GlobalSave before = LiveSave();
         ASSERT_NO_FATAL_FAILURE(traveller.QuitFromThePauseMenu());
 
@@ -80,7 +69,7 @@ protected:
         EXPECT_EQ(LiveSave().cash, before.cash);
         EXPECT_EQ(LiveSave().levelProgress, before.levelProgress);
         EXPECT_EQ(LiveSave().questProgress, before.questProgress);
-        EXPECT_EQ(Cargo(), cargo) << "after the relaunch in " << next;
+        EXPECT_EQ(Traveller::Cargo(), cargo) << "after the relaunch in " << next;
     }
 
     /// Plays so many of the levels in order, from the first, which is loaded, and rides on after each that has a
@@ -123,16 +112,16 @@ TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
     ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? levels.size() : std::stoul(most), true));
 }
 
-TEST_F(Campaign, FourPlayersShareTheDiggingOfTheFirstLevel) {
+TEST_F(Campaign, FourPlayersShareTheDiggingAndRideOnTogether) {
     Launch();
     const std::vector<std::string> levels = Levels();
-    ASSERT_FALSE(levels.empty());
+    ASSERT_GE(levels.size(), 2u);
     ASSERT_NO_FATAL_FAILURE(EnterLevel(levels.front()));
     for (const int seat : {1, 2, 3}) Tap("Action", seat);
     ASSERT_EQ(PlayerManager::Instance()->activePlayers.size(), 4u) << "Three more players join by their buttons";
     RunSeconds(1);
     CampaignPlayer team(*this, 4);
-    ASSERT_TRUE(team.OpenTheDoors(HintsFor(levels.front()))) << levels.front();
+    ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, 2, false));
 }
 
 }  // namespace

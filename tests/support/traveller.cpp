@@ -1,6 +1,7 @@
 #include "support/traveller.h"
 
 #include "engine/widgets/selection.h"
+#include "game/fossils/fossil_piece.h"
 #include "game/players/player_behaviour.h"
 #include "support/explorer.h"
 
@@ -16,6 +17,15 @@ void Traveller::Nudge(Vec2 tilt) {
     game.RunFrames(3);
     GameTest::SetStick({});
     game.RunSeconds(0.5f);
+}
+
+std::vector<std::string> Traveller::Cargo() {
+    std::vector<std::string> names;
+    for (const Ref<FossilPiece>& piece : FindAll<FossilPiece>()) {
+        if (Distance(piece->Position(), Loader::Instance()->GetElevatorPosition()) < 1.5f) names.push_back(piece->Name());
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 bool Traveller::HasSelected(std::string_view control) {
@@ -44,7 +54,7 @@ bool Traveller::Ride(const std::vector<Explorer*>& riders, std::string_view leve
     // Side by side on the deck, clear of the cargo in its middle.
     const Vec3 deck = Loader::Instance()->GetElevatorPosition();
     for (size_t rider = 0; rider < riders.size(); ++rider) {
-        const Vec3 spot = deck + Vec3(rider % 2 == 0 ? -0.8f : 0.8f, 0, rider < 2 ? -0.3f : 0.5f);
+        const Vec3 spot = deck + Vec3(rider % 2 == 0 ? -0.8f : 0.8f, 0, rider < 2 ? -0.4f : 0.4f);
         if (!riders[rider]->GoTo(spot)) return false;
     }
     game.Hold("Special", 1.5f, riders.front()->Seat());

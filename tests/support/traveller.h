@@ -21,6 +21,8 @@ public:
     [[nodiscard]] bool Ride(const std::vector<Explorer*>& riders, std::string_view level, int shallower = 0);
     void QuitFromThePauseMenu();
 
+    /// The names of the pieces that lie on the elevator's deck, in their order.
+    static std::vector<std::string> Cargo();
     static bool HasSelected(std::string_view control);
     /// A tap, and time for the menu to answer it.
     void Push(std::string_view action);
