@@ -118,10 +118,10 @@ bool CampaignPlayer::DigFree(Ref<FossilPiece> buried) {
     const Int2 to = Explorer::CellOf(buried->Position() + half);
     for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x) {
         for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y) {
-            if (!Lead().DigOut({x, y})) return false;
+            if (!buried || !Lead().DigOut({x, y})) return false;
         }
     }
-    return game.RunUntil([&] { return !buried->IsBuried(); }, 1);
+    return game.RunUntil([&] { return !buried || !buried->IsBuried(); }, 1) && buried;
 }
 
 bool CampaignPlayer::DigNear(Vec3 point) {
