@@ -17,7 +17,9 @@
 namespace Tarnwick {
 namespace {
 
-const std::vector<LevelHints> kHints = {};
+const std::vector<LevelHints> kHints = {
+    {.level = "04DigSite", .lampByBuriedPieces = true},
+};
 
 /// After these levels, counted from one, the player quits by the pause menu and launches again.
 constexpr int kRestartEvery = 2;

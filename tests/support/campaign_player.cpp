@@ -4,6 +4,7 @@
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
 #include "game/fossils/small_fossil.h"
+#include "game/items/lamp.h"
 #include "game/players/player_behaviour.h"
 
 namespace Tarnwick {
@@ -15,6 +16,8 @@ constexpr int kMostTiles = 200;
 constexpr int kMostDeliveries = 3;
 /// How far the others may be from the first player before they go to it, as players who follow one another do.
 constexpr float kStraying = 4;
+/// How near a lamp must stand to guard a spot from crawlers.
+constexpr float kLampReach = 2.5f;
 /// Times that the team goes along a door's outlines.
 constexpr int kMostRounds = 3;
 
@@ -48,7 +51,8 @@ bool CampaignPlayer::Fail(std::string_view trying) const {
     return false;
 }
 
-bool CampaignPlayer::OpenTheDoors(const LevelHints& /*hints*/) {
+bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
+    hints = given;
     std::vector<Ref<SchematicDoor>> doors = FindAll<SchematicDoor>();
     const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
     std::ranges::stable_sort(doors, {}, [&](Ref<SchematicDoor> each) { return Distance(each->Position(), elevator); });
@@ -116,12 +120,35 @@ bool CampaignPlayer::DigFree(Ref<FossilPiece> buried) {
     const Vec3 half = WithY(buried->myCollider->WorldShape().halfSize, 0);
     const Int2 from = Explorer::CellOf(buried->Position() - half);
     const Int2 to = Explorer::CellOf(buried->Position() + half);
+    // The way in that the first cell opens is where a lamp can stand near enough.
+    bool guarded = !hints.lampByBuriedPieces;
     for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x) {
         for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y) {
             if (!buried || !Lead().DigOut({x, y})) return false;
+            if (!std::exchange(guarded, true) && !SetALampBy(buried->Position())) return false;
         }
     }
     return game.RunUntil([&] { return !buried || !buried->IsBuried(); }, 1) && buried;
+}
+
+bool CampaignPlayer::SetALampBy(Vec3 point) {
+    const std::optional<Vec3> spot = Explorer::ClearingNear(point, {0, 0});
+    std::vector<Ref<Lamp>> lamps = FindAll<Lamp>();
+    std::erase_if(lamps, [](Ref<Lamp> each) { return !each->on; });
+    std::ranges::stable_sort(lamps, {}, [&](Ref<Lamp> each) { return Distance(each->Position(), point); });
+    if (!spot) return Fail(fmt::format("find open floor for a lamp near {}", Where(point)));
+    if (!lamps.empty() && Distance(lamps.front()->Position(), *spot) < kLampReach) return true;
+    for (const Ref<Lamp>& lamp : lamps) {
+        if (!Lead().Approach(lamp->Position())) continue;
+        game.Press("Grab", Lead().Seat());
+        if (game.RunUntil([&] { return lamp->isHeld; }, 0.5f) && Lead().GoTo(*spot)) {
+            game.Release("Grab", Lead().Seat());
+            if (game.RunUntil([&] { return lamp->on && !lamp->isHeld; }, 2)) return true;
+        }
+        game.Release("Grab", Lead().Seat());
+        game.RunFrames();
+    }
+    return Fail(fmt::format("stand a lamp at {}", Where(*spot)));
 }
 
 bool CampaignPlayer::DigNear(Vec3 point) {

@@ -11,6 +11,8 @@ class SchematicDoorTemplate;
 /// at most one row of these, and most need none.
 struct LevelHints {
     std::string level;
+    /// Crawlers break what is buried: stand a lamp beside each buried piece before digging it free.
+    bool lampByBuriedPieces = false;
 };
 
 /// A team of players who see the whole level but act with the stick and the buttons alone, and open its doors: they
@@ -43,12 +45,15 @@ private:
     void KeepUp();
     /// Digs away every tile over a piece that spans several cells.
     bool DigFree(Ref<FossilPiece> piece);
+    /// Carries the nearest lamp that shines to the open floor nearest the point, and sets it down there.
+    bool SetALampBy(Vec3 point);
     /// Adds a failure that says where the team is and what it was doing; always false.
     bool Fail(std::string_view trying) const;
 
     GameTest& game;
     std::vector<Explorer> team;
     size_t nextDigger = 0;
+    LevelHints hints;
     std::string door;   ///< The one being opened, for the failure message.
     std::string piece;  ///< The one being looked for or hauled.
 };

@@ -7,6 +7,7 @@
 #include "game/grid/cave_in_zone.h"
 #include "game/grid/level_grid.h"
 #include "game/grid/tile_basic.h"
+#include "game/items/pickup_and_hold.h"
 #include "game/players/player_behaviour.h"
 
 namespace Tarnwick {
@@ -61,9 +62,15 @@ float DiggingToll(Int2 cell) {
            (isUnderARoof ? kTollUnderALooseRoof : 0);
 }
 
+/// Without what players carry, which goes where they go.
 std::vector<Ref<Collider>> ThingsAt(Vec3 point) {
-    return Physics().OverlapBox(WithY(point, 0.35f), Vec3(0.28f), {},
-                                {LayerMask{"Default", "Interact"}, Triggers::Ignore});
+    std::vector<Ref<Collider>> found = Physics().OverlapBox(WithY(point, 0.35f), Vec3(0.28f), {},
+                                                            {LayerMask{"Default", "Interact"}, Triggers::Ignore});
+    std::erase_if(found, [](Ref<Collider> each) {
+        const Ref<PickupAndHold> thing = each->Object().GetInParents<PickupAndHold>();
+        return thing && thing->isHeld;
+    });
+    return found;
 }
 
 bool CanBeShoved(Vec3 point) {
@@ -152,11 +159,13 @@ bool Explorer::StepTo(Vec3 point) {
 }
 
 // It looks again after every step, since digging throws new things in the way. A step that fails, as where a thing
-// stands in a cell but doesn't fill it, is not tried again.
+// stands in a cell but doesn't fill it, is not tried again. A player who carries something goes round the dirt.
 bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
     std::set<std::pair<Int2, Int2>, Lexical> failed;
+    // Full hands can't dig.
+    const bool carries = GameTest::Player(index)->carryObject != nullptr;
     const auto toll = [&](Int2 from, Int2 to) {
-        return failed.contains({from, to}) ? std::nullopt : WalkingToll(from, to);
+        return failed.contains({from, to}) || (carries && IsDirt(to)) ? std::nullopt : WalkingToll(from, to);
     };
     for (int step = 0; step < kMostSteps; ++step) {
         const Int2 here = CellOf(Here());
