@@ -1,5 +1,7 @@
 #include "support/campaign_player.h"
 
+#include <fmt/ranges.h>
+
 #include "game/fossils/fossil_piece.h"
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
@@ -28,10 +30,6 @@ bool IsLoose(const FossilPiece& piece) {
            !piece.wasSubmitted;
 }
 
-std::string Where(Vec3 point) {
-    return fmt::format("({:.1f}, {:.1f})", point.x, point.z);
-}
-
 }  // namespace
 
 CampaignPlayer::CampaignPlayer(GameTest& game, int players) : game(game) {
@@ -47,7 +45,8 @@ std::vector<Explorer*> CampaignPlayer::Team() {
 bool CampaignPlayer::Fail(std::string_view trying) const {
     ADD_FAILURE() << "In " << Scenes().Active()->Name() << (door.empty() ? "" : " at the door " + door)
                   << (piece.empty() ? "" : " with the piece " + piece) << ", the team failed to " << trying
-                  << "; the first player stands at " << Where(GameTest::Player()->Position());
+                  << "; the first player stands at " << Explorer::Where(GameTest::Player()->Position())
+                  << (team.front().LastTrouble().empty() ? "" : "; it last " + team.front().LastTrouble());
     return false;
 }
 
@@ -65,7 +64,7 @@ bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
 }
 
 bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
-    door = shut->Name() + " " + Where(shut->Position());
+    door = shut->Name() + " " + Explorer::Where(shut->Position());
     // Hauling a piece past the slab may knock a laid one out of place, so it goes round again for those.
     for (int round = 0; round < kMostRounds && !game.RunUntil([&] { return shut->opened; }, 2); ++round) {
         for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
@@ -73,7 +72,14 @@ bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
         }
     }
     piece.clear();
-    if (!game.RunUntil([&] { return shut->opened; }, 5)) return Fail("see the door open with every outline filled");
+    if (!game.RunUntil([&] { return shut->opened; }, 5)) {
+        std::vector<std::string> empty;
+        for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
+            if (!outline->IsTemplateComplete()) empty.push_back(outline->desiredPiece->Name());
+        }
+        return Fail(fmt::format("see the door open after {} rounds; outlines still empty: {}", kMostRounds,
+                                fmt::join(empty, ", ")));
+    }
     // The door's sequence holds the players until it has shown the way.
     if (!game.RunUntil([] { return GameTest::Player()->allowInput; }, 20)) return Fail("be let go after the door");
     return true;
@@ -90,7 +96,7 @@ bool CampaignPlayer::FillTheOutline(Ref<SchematicDoor> shut, Ref<SchematicDoorTe
             game.RunUntil([&] { return shut->opened || outline->IsTemplateComplete(); }, 3))
             return true;
     }
-    return Fail(fmt::format("lay it on its outline at {}", Where(outline->Position())));
+    return Fail(fmt::format("lay it on its outline at {}", Explorer::Where(outline->Position())));
 }
 
 Ref<FossilPiece> CampaignPlayer::Unearth(std::string_view name, Vec3 near) {
@@ -107,11 +113,11 @@ Ref<FossilPiece> CampaignPlayer::Unearth(const std::function<bool(const FossilPi
             if (each && DigFree(each) && each && Lead().Approach(each->Position()) && each) return each;
         }
         if (!DigNear(near)) {
-            Fail(fmt::format("reach dirt near {} and dig it, after {} tiles", Where(near), tiles));
+            Fail(fmt::format("reach more dirt near {}, after {} tiles", Explorer::Where(near), tiles));
             return {};
         }
     }
-    Fail(fmt::format("find one after digging {} tiles near {}", kMostTiles, Where(near)));
+    Fail(fmt::format("find one after digging {} tiles near {}", kMostTiles, Explorer::Where(near)));
     return {};
 }
 
@@ -136,7 +142,7 @@ bool CampaignPlayer::SetALampBy(Vec3 point) {
     std::vector<Ref<Lamp>> lamps = FindAll<Lamp>();
     std::erase_if(lamps, [](Ref<Lamp> each) { return !each->on; });
     std::ranges::stable_sort(lamps, {}, [&](Ref<Lamp> each) { return Distance(each->Position(), point); });
-    if (!spot) return Fail(fmt::format("find open floor for a lamp near {}", Where(point)));
+    if (!spot) return Fail(fmt::format("find open floor for a lamp near {}", Explorer::Where(point)));
     if (!lamps.empty() && Distance(lamps.front()->Position(), *spot) < kLampReach) return true;
     for (const Ref<Lamp>& lamp : lamps) {
         if (!Lead().Approach(lamp->Position())) continue;
@@ -148,15 +154,16 @@ bool CampaignPlayer::SetALampBy(Vec3 point) {
         game.Release("Grab", Lead().Seat());
         game.RunFrames();
     }
-    return Fail(fmt::format("stand a lamp at {}", Where(*spot)));
+    return Fail(fmt::format("stand a lamp at {}", Explorer::Where(*spot)));
 }
 
 bool CampaignPlayer::DigNear(Vec3 point) {
     Explorer& digger = team[nextDigger++ % team.size()];
     const std::optional<Int2> dirt = digger.DirtNear(point);
-    const bool dug = dirt && digger.DigOut(*dirt);
+    if (!dirt) return false;
+    if (!digger.DigOut(*dirt)) return Fail(fmt::format("dig out {}", Explorer::Where(Explorer::MiddleOf(*dirt))));
     KeepUp();
-    return dug;
+    return true;
 }
 
 void CampaignPlayer::KeepUp() {

@@ -73,6 +73,15 @@ std::vector<Ref<Collider>> ThingsAt(Vec3 point) {
     return found;
 }
 
+/// A loose piece that lies there, if any.
+Ref<FossilPiece> PieceAt(Vec3 point) {
+    for (const Ref<Collider>& each : ThingsAt(point)) {
+        const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
+        if (piece && !piece->OnSlab() && !piece->SocketCheck()) return piece;
+    }
+    return {};
+}
+
 bool CanBeShoved(Vec3 point) {
     return std::ranges::all_of(ThingsAt(point), [](Ref<Collider> each) {
         const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
@@ -87,6 +96,15 @@ std::vector<Int2> Block(Int2 middle) {
 }
 
 }  // namespace
+
+std::string Explorer::Where(Vec3 point) {
+    return fmt::format("({:.1f}, {:.1f})", point.x, point.z);
+}
+
+bool Explorer::Trouble(std::string what) {
+    trouble = std::move(what);
+    return false;
+}
 
 Vec3 Explorer::Here() const {
     return WithY(GameTest::Player(index)->Position(), 0);
@@ -162,6 +180,7 @@ bool Explorer::StepTo(Vec3 point) {
 // stands in a cell but doesn't fill it, is not tried again. A player who carries something goes round the dirt.
 bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
     std::set<std::pair<Int2, Int2>, Lexical> failed;
+    std::vector<Ref<FossilPiece>> towed;
     // Full hands can't dig.
     const bool carries = GameTest::Player(index)->carryObject != nullptr;
     const auto toll = [&](Int2 from, Int2 to) {
@@ -170,16 +189,24 @@ bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
     for (int step = 0; step < kMostSteps; ++step) {
         const Int2 here = CellOf(Here());
         const std::optional<Way> way = CheapestWay(here, isGoal, toll);
-        if (!way) return false;
+        if (!way) return Trouble(fmt::format("found no way on from {}", Where(Here())));
         if (way->empty()) return true;
         if (IsDirt(way->front())) {
-            if (!DigBeside(way->front())) return false;
+            if (!DigBeside(way->front()))
+                return Trouble(fmt::format("couldn't dig {} from {}", Where(MiddleOf(way->front())), Where(Here())));
         } else if (!StepTo(MiddleOf(way->front()))) {
+            // A piece that won't be shoved, as one lying across a passage, is dragged out of the way once.
+            const Ref<FossilPiece> blocker = PieceAt(MiddleOf(way->front()));
+            if (blocker && !carries && !Contains(towed, blocker)) {
+                towed.push_back(blocker);
+                TowClear(blocker);
+                continue;
+            }
             failed.insert({here, way->front()});
             StepTo(MiddleOf(CellOf(Here())));
         }
     }
-    return false;
+    return Trouble(fmt::format("was still on the way after {} steps", kMostSteps));
 }
 
 bool Explorer::GoTo(Vec3 point) {
@@ -213,7 +240,10 @@ bool Explorer::DigBeside(Int2 cell) {
 
 bool Explorer::DigOut(Int2 cell) {
     const auto isBeside = [&](Int2 other) { return Distance(Vec2(other), Vec2(cell)) == 1; };
-    return !IsDirt(cell) || (Reach(isBeside) && (!IsDirt(cell) || DigBeside(cell)));
+    if (!IsDirt(cell)) return true;
+    if (!Reach(isBeside)) return false;
+    return !IsDirt(cell) || DigBeside(cell) ||
+           Trouble(fmt::format("couldn't dig {} from {}", Where(MiddleOf(cell)), Where(Here())));
 }
 
 std::optional<Int2> Explorer::DirtNear(Vec3 point) const {

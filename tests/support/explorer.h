@@ -23,9 +23,13 @@ public:
     [[nodiscard]] bool Haul(Ref<FossilPiece> piece, Vec3 position, float yaw);
 
     int Seat() const;
+    /// What went wrong last, as "couldn't dig (3.0, 4.0) from (3.0, 5.0)".
+    const std::string& LastTrouble() const { return trouble; }
 
     static Int2 CellOf(Vec3 point) { return {RoundToInt(point.x), RoundToInt(point.z)}; }
     static Vec3 MiddleOf(Int2 cell) { return {cell.x, 0, cell.y}; }
+    /// A point on the floor as "(3.0, 4.5)", for messages.
+    static std::string Where(Vec3 point);
 
 private:
     using Way = std::vector<Int2>;
@@ -45,10 +49,13 @@ private:
     bool StepTo(Vec3 point);
     bool Holds(Ref<FossilPiece> piece) const;
     Vec3 Here() const;
+    /// Notes the trouble, and gives false.
+    bool Trouble(std::string what);
 
     GameTest& game;
     int index;
     Hauler hauler;
+    std::string trouble;
 };
 
 }  // namespace Tarnwick
