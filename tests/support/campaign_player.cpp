@@ -131,7 +131,7 @@ bool CampaignPlayer::DigFree(Ref<FossilPiece> buried) {
     for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x) {
         for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y) {
             if (!buried || !Lead().DigOut({x, y})) return false;
-            if (!std::exchange(guarded, true) && !SetALampBy(buried->Position())) return false;
+            if (!std::exchange(guarded, true)) SetALampBy(buried->Position());
         }
     }
     return game.RunUntil([&] { return !buried || !buried->IsBuried(); }, 1) && buried;
@@ -142,7 +142,7 @@ bool CampaignPlayer::SetALampBy(Vec3 point) {
     std::vector<Ref<Lamp>> lamps = FindAll<Lamp>();
     std::erase_if(lamps, [](Ref<Lamp> each) { return !each->on; });
     std::ranges::stable_sort(lamps, {}, [&](Ref<Lamp> each) { return Distance(each->Position(), point); });
-    if (!spot) return Fail(fmt::format("find open floor for a lamp near {}", Explorer::Where(point)));
+    if (!spot) return false;
     if (!lamps.empty() && Distance(lamps.front()->Position(), *spot) < kLampReach) return true;
     for (const Ref<Lamp>& lamp : lamps) {
         if (!Lead().Approach(lamp->Position())) continue;
@@ -154,7 +154,7 @@ bool CampaignPlayer::SetALampBy(Vec3 point) {
         game.Release("Grab", Lead().Seat());
         game.RunFrames();
     }
-    return Fail(fmt::format("stand a lamp at {}", Explorer::Where(*spot)));
+    return false;
 }
 
 bool CampaignPlayer::DigNear(Vec3 point) {

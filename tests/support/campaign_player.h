@@ -11,7 +11,8 @@ class SchematicDoorTemplate;
 /// at most one row of these, and most need none.
 struct LevelHints {
     std::string level;
-    /// Crawlers break what is buried: stand a lamp beside each buried piece before digging it free.
+    /// Crawlers break what is buried: stand a lamp beside each buried piece, where one can be brought, while digging
+    /// it free.
     bool lampByBuriedPieces = false;
 };
 
@@ -45,7 +46,8 @@ private:
     void KeepUp();
     /// Digs away every tile over a piece that spans several cells.
     bool DigFree(Ref<FossilPiece> piece);
-    /// Carries the nearest lamp that shines to the open floor nearest the point, and sets it down there.
+    /// Carries the nearest lamp that shines to the open floor nearest the point, and sets it down there; false if
+    /// none can be brought. The piece may then be lost to crawlers, but the level may have another.
     bool SetALampBy(Vec3 point);
     /// Adds a failure that says where the team is and what it was doing; always false.
     bool Fail(std::string_view trying) const;

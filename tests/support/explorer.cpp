@@ -248,8 +248,11 @@ bool Explorer::DigOut(Int2 cell) {
 
 std::optional<Int2> Explorer::DirtNear(Vec3 point) const {
     const auto isSafeDirt = [](Int2 cell) { return IsDirt(cell) && !LooseRoofs().contains({cell.x, cell.y}); };
-    const std::optional<Way> way = CheapestWay(CellOf(point), isSafeDirt, WalkingToll);
-    return way && !way->empty() ? std::optional(way->back()) : std::nullopt;
+    for (const auto& isWanted : {std::function<bool(Int2)>(isSafeDirt), std::function<bool(Int2)>(IsDirt)}) {
+        const std::optional<Way> way = CheapestWay(CellOf(point), isWanted, WalkingToll);
+        if (way && !way->empty()) return way->back();
+    }
+    return std::nullopt;
 }
 
 std::optional<Vec3> Explorer::ClearingNear(Vec3 point, Int2 reach) {

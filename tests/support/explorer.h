@@ -14,7 +14,8 @@ public:
     /// Ends up close to the thing, facing it.
     [[nodiscard]] bool Approach(Vec3 thing);
     [[nodiscard]] bool DigOut(Int2 cell);
-    /// The dirt that is nearest to the point on foot and not under a loose roof, if any can be reached.
+    /// The dirt that is nearest to the point on foot, if any can be reached; under a loose roof only where there is no
+    /// other.
     std::optional<Int2> DirtNear(Vec3 point) const;
     /// The nearest cell with nothing but bare floor for `reach` cells to each side.
     static std::optional<Vec3> ClearingNear(Vec3 point, Int2 reach);
