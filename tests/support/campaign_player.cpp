@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "game/creatures/crawler.h"
 #include "game/fossils/fossil_piece.h"
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
@@ -18,6 +19,9 @@ constexpr int kMostTiles = 200;
 constexpr int kMostDeliveries = 3;
 /// How far the others may be from the first player before they go to it, as players who follow one another do.
 constexpr float kStraying = 4;
+/// How near a crawler may come to the first player, who goes to swing at it.
+constexpr float kGuardRadius = 6;
+constexpr int kBlowsAtACrawler = 4;
 /// How near a lamp must stand to guard a spot from crawlers.
 constexpr float kLampReach = 2.5f;
 /// Times that the team goes along a door's outlines.
@@ -34,6 +38,10 @@ bool IsLoose(const FossilPiece& piece) {
 
 CampaignPlayer::CampaignPlayer(GameTest& game, int players) : game(game) {
     for (int player = 0; player < players; ++player) team.emplace_back(game, player);
+    FossilPiece::OnFossilDestroyed.Subscribe(&listening, [this](Ref<FossilPiece> gone) {
+        if (!door.empty() && !gone->claimedByDoor && !gone->wasSubmitted)
+            lost.push_back(gone->Name() + " " + Explorer::Where(gone->Position()));
+    });
 }
 
 std::vector<Explorer*> CampaignPlayer::Team() {
@@ -46,12 +54,14 @@ bool CampaignPlayer::Fail(std::string_view trying) const {
     ADD_FAILURE() << "In " << Scenes().Active()->Name() << (door.empty() ? "" : " at the door " + door)
                   << (piece.empty() ? "" : " with the piece " + piece) << ", the team failed to " << trying
                   << "; the first player stands at " << Explorer::Where(GameTest::Player()->Position())
-                  << (team.front().LastTrouble().empty() ? "" : "; it last " + team.front().LastTrouble());
+                  << (team.front().LastTrouble().empty() ? "" : "; it last " + team.front().LastTrouble())
+                  << (lost.empty() ? "" : fmt::format("; pieces lost on the way: {}", fmt::join(lost, ", ")));
     return false;
 }
 
 bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
     hints = given;
+    lost.clear();
     std::vector<Ref<SchematicDoor>> doors = FindAll<SchematicDoor>();
     const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
     std::ranges::stable_sort(doors, {}, [&](Ref<SchematicDoor> each) { return Distance(each->Position(), elevator); });
@@ -91,6 +101,7 @@ bool CampaignPlayer::FillTheOutline(Ref<SchematicDoor> shut, Ref<SchematicDoorTe
     for (int delivery = 0; delivery < kMostDeliveries; ++delivery) {
         const Ref<FossilPiece> found = Unearth(piece, workplace);
         if (!found) return false;
+        FendOffCrawlers();
         KeepUp();
         if (Lead().Haul(found, outline->Position(), outline->Object().Euler().y) &&
             game.RunUntil([&] { return shut->opened || outline->IsTemplateComplete(); }, 3))
@@ -130,7 +141,7 @@ bool CampaignPlayer::DigFree(Ref<FossilPiece> buried) {
     bool guarded = !hints.lampByBuriedPieces;
     for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x) {
         for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y) {
-            if (!buried || !Lead().DigOut({x, y})) return false;
+            if (!buried || !Lead().DigOut({x, y}) || !buried) return false;
             if (!std::exchange(guarded, true)) SetALampBy(buried->Position());
         }
     }
@@ -162,8 +173,25 @@ bool CampaignPlayer::DigNear(Vec3 point) {
     const std::optional<Int2> dirt = digger.DirtNear(point);
     if (!dirt) return false;
     if (!digger.DigOut(*dirt)) return Fail(fmt::format("dig out {}", Explorer::Where(Explorer::MiddleOf(*dirt))));
+    FendOffCrawlers();
     KeepUp();
     return true;
+}
+
+void CampaignPlayer::FendOffCrawlers() {
+    const auto isGnawing = [](const Crawler& each) {
+        using State = Crawler::CrawlerState;
+        return each.InEnabledState() && (each.crawlerState == State::Walking || each.crawlerState == State::Idle ||
+                                         each.crawlerState == State::Attacking);
+    };
+    for (const Ref<Crawler>& crawler : FindAll<Crawler>()) {
+        for (int blow = 0; blow < kBlowsAtACrawler && crawler && isGnawing(*crawler); ++blow) {
+            if (Distance(crawler->Position(), GameTest::Player()->Position()) > kGuardRadius) break;
+            if (!Lead().Approach(crawler->Position())) continue;
+            game.Tap("Action", Lead().Seat());
+            game.RunSeconds(0.4f);
+        }
+    }
 }
 
 void CampaignPlayer::KeepUp() {

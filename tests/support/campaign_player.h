@@ -42,6 +42,8 @@ private:
     bool FillTheOutline(Ref<SchematicDoor> door, Ref<SchematicDoorTemplate> outline);
     /// Takes the next digger's turn at the dirt nearest to the point.
     bool DigNear(Vec3 point);
+    /// Swings at each crawler that has come near the first player, which sends it off.
+    void FendOffCrawlers();
     /// Brings the others near the first player, who hauls, or turns them to it; they would go home if they stood idle.
     void KeepUp();
     /// Digs away every tile over a piece that spans several cells.
@@ -56,6 +58,8 @@ private:
     std::vector<Explorer> team;
     size_t nextDigger = 0;
     LevelHints hints;
+    Referent listening;
+    std::vector<std::string> lost;  ///< Pieces that broke while the team opened the level's doors.
     std::string door;   ///< The one being opened, for the failure message.
     std::string piece;  ///< The one being looked for or hauled.
 };
