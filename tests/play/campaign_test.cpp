@@ -18,7 +18,7 @@ namespace Tarnwick {
 namespace {
 
 const std::vector<LevelHints> kHints = {
-    {.level = "04DigSite", .lampByBuriedPieces = true},
+    {.level = "04DigSite", .lampByBuriedPieces = true, .lampByTheDoors = true},
 };
 
 /// After these levels, counted from one, the player quits by the pause menu and launches again.

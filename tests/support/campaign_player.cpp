@@ -75,6 +75,7 @@ bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
 
 bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
     door = shut->Name() + " " + Explorer::Where(shut->Position());
+    if (hints.lampByTheDoors) GuardTheOutlines(*shut);
     // Hauling a piece past the slab may knock a laid one out of place, so it goes round again for those.
     for (int round = 0; round < kMostRounds && !game.RunUntil([&] { return shut->opened; }, 2); ++round) {
         for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
@@ -148,8 +149,20 @@ bool CampaignPlayer::DigFree(Ref<FossilPiece> buried) {
     return game.RunUntil([&] { return !buried || !buried->IsBuried(); }, 1) && buried;
 }
 
-bool CampaignPlayer::SetALampBy(Vec3 point) {
-    const std::optional<Vec3> spot = Explorer::ClearingNear(point, {0, 0});
+void CampaignPlayer::GuardTheOutlines(const SchematicDoor& shut) {
+    Vec3 middle;
+    for (const Ref<SchematicDoorTemplate>& outline : shut.templates) middle += outline->Position() / float(shut.templates.size());
+    const auto isOffTheOutlines = [&](Int2 cell) {
+        return std::ranges::none_of(shut.templates, [&](Ref<SchematicDoorTemplate> outline) {
+            const Vec2 size = outline->desiredPiece->placementSize;
+            return Distance(Explorer::MiddleOf(cell), WithY(outline->Position(), 0)) < std::max(size.x, size.y) / 2 + 1;
+        });
+    };
+    SetALampBy(middle, isOffTheOutlines);
+}
+
+bool CampaignPlayer::SetALampBy(Vec3 point, const std::function<bool(Int2)>& isAllowed) {
+    const std::optional<Vec3> spot = Explorer::ClearingNear(point, {0, 0}, isAllowed);
     std::vector<Ref<Lamp>> lamps = FindAll<Lamp>();
     std::erase_if(lamps, [](Ref<Lamp> each) { return !each->on; });
     std::ranges::stable_sort(lamps, {}, [&](Ref<Lamp> each) { return Distance(each->Position(), point); });

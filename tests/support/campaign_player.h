@@ -14,6 +14,8 @@ struct LevelHints {
     /// Crawlers break what is buried: stand a lamp beside each buried piece, where one can be brought, while digging
     /// it free.
     bool lampByBuriedPieces = false;
+    /// Crawlers gnaw the pieces on the outlines: stand a lamp beside them before laying the first.
+    bool lampByTheDoors = false;
 };
 
 /// A team of players who see the whole level but act with the stick and the buttons alone, and open its doors: they
@@ -48,9 +50,11 @@ private:
     void KeepUp();
     /// Digs away every tile over a piece that spans several cells.
     bool DigFree(Ref<FossilPiece> piece);
-    /// Carries the nearest lamp that shines to the open floor nearest the point, and sets it down there; false if
-    /// none can be brought. The piece may then be lost to crawlers, but the level may have another.
-    bool SetALampBy(Vec3 point);
+    /// Carries the nearest lamp that shines to the open floor nearest the point, of the cells allowed, and sets it
+    /// down there; false if none can be brought. The piece may then be lost to crawlers, but the level may have another.
+    bool SetALampBy(Vec3 point, const std::function<bool(Int2)>& isAllowed = {});
+    /// Sets a lamp beside the door's outlines, on none of them.
+    void GuardTheOutlines(const SchematicDoor& shut);
     /// Adds a failure that says where the team is and what it was doing; always false.
     bool Fail(std::string_view trying) const;
 

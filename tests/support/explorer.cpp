@@ -255,8 +255,9 @@ std::optional<Int2> Explorer::DirtNear(Vec3 point) const {
     return std::nullopt;
 }
 
-std::optional<Vec3> Explorer::ClearingNear(Vec3 point, Int2 reach) {
+std::optional<Vec3> Explorer::ClearingNear(Vec3 point, Int2 reach, const std::function<bool(Int2)>& isAllowed) {
     const auto isClear = [&](Int2 middle) {
+        if (isAllowed && !isAllowed(middle)) return false;
         for (int x = -reach.x; x <= reach.x; ++x) {
             for (int y = -reach.y; y <= reach.y; ++y) {
                 if (!IsFloor(middle + Int2(x, y)) || IsBlocked(MiddleOf(middle + Int2(x, y)))) return false;

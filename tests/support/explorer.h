@@ -17,8 +17,8 @@ public:
     /// The dirt that is nearest to the point on foot, if any can be reached; under a loose roof only where there is no
     /// other.
     std::optional<Int2> DirtNear(Vec3 point) const;
-    /// The nearest cell with nothing but bare floor for `reach` cells to each side.
-    static std::optional<Vec3> ClearingNear(Vec3 point, Int2 reach);
+    /// The nearest cell with nothing but bare floor for `reach` cells to each side, of those that are allowed.
+    static std::optional<Vec3> ClearingNear(Vec3 point, Int2 reach, const std::function<bool(Int2)>& isAllowed = {});
     [[nodiscard]] bool BrushClean(Ref<FossilPiece> piece);
     /// Digs a way wide enough for both, and brings the piece along it.
     [[nodiscard]] bool Haul(Ref<FossilPiece> piece, Vec3 position, float yaw);
