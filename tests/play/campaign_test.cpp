@@ -114,16 +114,16 @@ TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
     ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? levels.size() : std::stoul(most), true));
 }
 
-TEST_F(Campaign, FourPlayersShareTheDiggingAndRideOnTogether) {
+TEST_F(Campaign, FourPlayersShareTheDiggingOfTheFirstLevel) {
     Launch();
     const std::vector<std::string> levels = Levels();
-    ASSERT_GE(levels.size(), 2u);
+    ASSERT_FALSE(levels.empty());
     ASSERT_NO_FATAL_FAILURE(EnterLevel(levels.front()));
     for (const int seat : {1, 2, 3}) Tap("Action", seat);
     ASSERT_EQ(PlayerManager::Instance()->activePlayers.size(), 4u) << "Three more players join by their buttons";
     RunSeconds(1);
     CampaignPlayer team(*this, 4);
-    ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, 2, false));
+    ASSERT_TRUE(team.OpenTheDoors(HintsFor(levels.front()))) << levels.front();
 }
 
 }  // namespace

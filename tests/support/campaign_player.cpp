@@ -151,7 +151,8 @@ bool CampaignPlayer::DigFree(Ref<FossilPiece> buried) {
 
 void CampaignPlayer::GuardTheOutlines(const SchematicDoor& shut) {
     Vec3 middle;
-    for (const Ref<SchematicDoorTemplate>& outline : shut.templates) middle += outline->Position() / float(shut.templates.size());
+    for (const Ref<SchematicDoorTemplate>& outline : shut.templates)
+        middle += outline->Position() / float(shut.templates.size());
     const auto isOffTheOutlines = [&](Int2 cell) {
         return std::ranges::none_of(shut.templates, [&](Ref<SchematicDoorTemplate> outline) {
             const Vec2 size = outline->desiredPiece->placementSize;

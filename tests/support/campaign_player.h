@@ -51,7 +51,8 @@ private:
     /// Digs away every tile over a piece that spans several cells.
     bool DigFree(Ref<FossilPiece> piece);
     /// Carries the nearest lamp that shines to the open floor nearest the point, of the cells allowed, and sets it
-    /// down there; false if none can be brought. The piece may then be lost to crawlers, but the level may have another.
+    /// down there; false if none can be brought. The piece may then be lost to crawlers, but the level may have
+    /// another.
     bool SetALampBy(Vec3 point, const std::function<bool(Int2)>& isAllowed = {});
     /// Sets a lamp beside the door's outlines, on none of them.
     void GuardTheOutlines(const SchematicDoor& shut);
@@ -64,8 +65,8 @@ private:
     LevelHints hints;
     Referent listening;
     std::vector<std::string> lost;  ///< Pieces that broke while the team opened the level's doors.
-    std::string door;   ///< The one being opened, for the failure message.
-    std::string piece;  ///< The one being looked for or hauled.
+    std::string door;               ///< The one being opened, for the failure message.
+    std::string piece;              ///< The one being looked for or hauled.
 };
 
 }  // namespace Tarnwick

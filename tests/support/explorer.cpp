@@ -23,7 +23,8 @@ constexpr float kTollUnderALooseRoof = 60;
 /// Orders cells, for sets of them.
 struct Lexical {
     bool operator()(const std::pair<Int2, Int2>& a, const std::pair<Int2, Int2>& b) const {
-        return std::tie(a.first.x, a.first.y, a.second.x, a.second.y) < std::tie(b.first.x, b.first.y, b.second.x, b.second.y);
+        return std::tie(a.first.x, a.first.y, a.second.x, a.second.y) <
+               std::tie(b.first.x, b.first.y, b.second.x, b.second.y);
     }
 };
 

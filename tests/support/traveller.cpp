@@ -1,11 +1,19 @@
 #include "support/traveller.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/widgets/selection.h"
 #include "game/fossils/fossil_piece.h"
 #include "game/players/player_behaviour.h"
 #include "support/explorer.h"
 
 namespace Tarnwick {
+namespace {
+
+/// Seconds of holding the ride button before giving up on the gate.
+constexpr float kMostHolding = 6;
+
+}  // namespace
 
 void Traveller::Push(std::string_view action) {
     game.Tap(action);
@@ -22,7 +30,8 @@ void Traveller::Nudge(Vec2 tilt) {
 std::vector<std::string> Traveller::Cargo() {
     std::vector<std::string> names;
     for (const Ref<FossilPiece>& piece : FindAll<FossilPiece>()) {
-        if (Distance(piece->Position(), Loader::Instance()->GetElevatorPosition()) < 1.5f) names.push_back(piece->Name());
+        if (Distance(piece->Position(), Loader::Instance()->GetElevatorPosition()) < 1.5f)
+            names.push_back(piece->Name());
     }
     std::ranges::sort(names);
     return names;
@@ -55,10 +64,25 @@ bool Traveller::Ride(const std::vector<Explorer*>& riders, std::string_view leve
     const Vec3 deck = Loader::Instance()->GetElevatorPosition();
     for (size_t rider = 0; rider < riders.size(); ++rider) {
         const Vec3 spot = deck + Vec3(rider % 2 == 0 ? -0.8f : 0.8f, 0, rider < 2 ? -0.4f : 0.4f);
-        if (!riders[rider]->GoTo(spot)) return false;
+        if (!riders[rider]->GoTo(spot)) {
+            ADD_FAILURE() << "Rider " << rider + 1 << " didn't get aboard at " << Explorer::Where(spot) << ": it "
+                          << riders[rider]->LastTrouble();
+            return false;
+        }
     }
-    game.Hold("Special", 1.5f, riders.front()->Seat());
-    // The map moves on to the level that was just unlocked.
+    // The gate shuts while the button is held, and the map then moves on to the level that was just unlocked.
+    const int holder = riders.front()->Seat();
+    GameTest::Press("Special", holder);
+    const bool shut = game.RunUntil([] { return HasSelected("Depth") || Loader::Instance()->loading; }, kMostHolding);
+    GameTest::Release("Special", holder);
+    if (!shut) {
+        std::vector<std::string> places;
+        for (int rider = 0; rider < static_cast<int>(riders.size()); ++rider)
+            places.push_back(Explorer::Where(GameTest::Player(rider)->Position() - deck));
+        ADD_FAILURE() << "The elevator's gate didn't shut for riders at " << fmt::format("{}", fmt::join(places, ", "))
+                      << " from the middle of its deck";
+        return false;
+    }
     if (!game.RunUntil([] { return HasSelected("Depth"); }, 20)) return false;
     for (int step = 0; step < shallower; ++step) Nudge({0, 1});
     Push("Submit");
