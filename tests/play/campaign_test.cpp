@@ -1,10 +1,12 @@
 // The whole game from a new save, played by the stick and the buttons alone: the title, the lab, and every level of
-// the campaign in its order, with a quit and a relaunch now and then, and some levels again with four players.
+// the campaign in its order, with a quit and a relaunch after every second level; and the first level again with four
+// players.
 //
 // A level joins by itself once the level set lists it; a row of `kHints` helps where the players would go astray.
-// TARNWICK_LEVEL=05DigSite plays that level alone, from a new save and by the elevator on to the next, and
-// TARNWICK_LEVELS=3 stops the whole run after the third level (the sanitizer build sets it, being too slow for all).
-// TARNWICK_SEED=7 gives the world another seed, so that drops and creatures come otherwise.
+// TARNWICK_LEVEL=05DigSite starts both at that level, from a new save, and plays it alone (the whole run rides on to
+// the next level and stops). TARNWICK_LEVELS=2 stops the whole run after the second level: the sanitizer build sets
+// that in tests/CMakeLists.txt, being too slow for all. TARNWICK_SEED=7 gives the world another seed, so that drops
+// and creatures come otherwise.
 //
 //     TARNWICK_LEVEL=05DigSite build/release/tarnwick_tests --gtest_filter='Campaign.*'
 
@@ -56,8 +58,9 @@ protected:
         }
         return levels;
     }
-    /// Takes a loose piece along, rides on, quits, launches again and checks that nothing was lost.
+    /// Picks up coins, takes a loose piece along, rides on, quits, launches again and checks that nothing was lost.
     void RideOnAcrossARestart(CampaignPlayer& team, const std::string& next) {
+        ASSERT_TRUE(team.PickUpCoins());
         ASSERT_TRUE(team.LoadCargo());
         const std::vector<std::string> cargo = Traveller::Cargo();
         ASSERT_TRUE(traveller.Ride(team.Team(), next)) << "Riding on to " << next;

@@ -8,6 +8,7 @@
 #include "game/fossils/schematic_door_template.h"
 #include "game/fossils/small_fossil.h"
 #include "game/items/lamp.h"
+#include "game/items/treasure_pickup.h"
 #include "game/players/player_behaviour.h"
 
 namespace Tarnwick {
@@ -221,6 +222,18 @@ void CampaignPlayer::KeepUp() {
             GameTest::SetStick({}, team[member].Seat());
         }
     }
+}
+
+bool CampaignPlayer::PickUpCoins() {
+    const int before = LiveSave().cash;
+    std::vector<Ref<TreasurePickup>> piles = FindAll<TreasurePickup>();
+    const Vec3 here = GameTest::Player()->Position();
+    std::ranges::stable_sort(piles, {}, [&](Ref<TreasurePickup> each) { return Distance(each->Position(), here); });
+    for (const Ref<TreasurePickup>& pile : piles) {
+        if (pile && Lead().GoTo(pile->Position()) && game.RunUntil([&] { return LiveSave().cash > before; }, 2))
+            return true;
+    }
+    return Fail("pick up any coins");
 }
 
 Ref<FossilPiece> CampaignPlayer::LoadCargo() {

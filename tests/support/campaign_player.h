@@ -35,6 +35,9 @@ public:
     /// if it can't.
     Ref<FossilPiece> LoadCargo();
 
+    /// Walks over the nearest pile of coins that can be reached; false, with a failure, if the cash doesn't grow.
+    [[nodiscard]] bool PickUpCoins();
+
     Explorer& Lead() { return team.front(); }
     std::vector<Explorer*> Team();
 
