@@ -25,6 +25,8 @@ constexpr float kGuardRadius = 6;
 constexpr int kBlowsAtACrawler = 4;
 /// How near a lamp must stand to guard a spot from crawlers.
 constexpr float kLampReach = 2.5f;
+/// Pieces that the team tries to take along before it gives up.
+constexpr int kMostCargoTried = 3;
 /// Times that the team goes along a door's outlines.
 constexpr int kMostRounds = 3;
 
@@ -236,18 +238,27 @@ bool CampaignPlayer::PickUpCoins() {
     return Fail("pick up any coins");
 }
 
+// A piece that won't come, as one wedged against a post, is left for another.
 Ref<FossilPiece> CampaignPlayer::LoadCargo() {
     const Vec3 deck = Loader::Instance()->GetElevatorPosition();
-    piece = "to take along";
-    const Ref<FossilPiece> cargo = Unearth([](const FossilPiece& each) { return !each.Get<SmallFossil>(); }, deck);
-    if (!cargo) return {};
-    piece = cargo->Name();
-    if (!Lead().Haul(cargo, deck + Vec3(0.3f, 0, 0.3f), 0)) {
-        Fail("haul it onto the elevator");
-        return {};
+    std::vector<Ref<FossilPiece>> stuck;
+    for (int attempt = 0; attempt < kMostCargoTried; ++attempt) {
+        piece = "to take along";
+        const auto isWanted = [&](const FossilPiece& each) {
+            return !each.Get<SmallFossil>() &&
+                   std::ranges::none_of(stuck, [&](Ref<FossilPiece> other) { return other.Get() == &each; });
+        };
+        const Ref<FossilPiece> cargo = Unearth(isWanted, deck);
+        if (!cargo) return {};
+        piece = cargo->Name();
+        if (Lead().Haul(cargo, deck + Vec3(0.3f, 0, 0.3f), 0)) {
+            piece.clear();
+            return cargo;
+        }
+        stuck.push_back(cargo);
     }
-    piece.clear();
-    return cargo;
+    Fail("haul any onto the elevator");
+    return {};
 }
 
 }  // namespace Tarnwick

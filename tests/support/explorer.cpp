@@ -307,7 +307,10 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
         std::optional<Way> way = CheapestWay(
             CellOf(piece->Position()), [&](Int2 cell) { return Distance(MiddleOf(cell), WithY(position, 0)) < 1.3f; },
             [&](Int2 from, Int2 to) { return HaulingToll(from, to, piece->Object()); });
-        if (!way) continue;
+        if (!way) {
+            Trouble(fmt::format("found no way wide enough from {}", Where(piece->Position())));
+            continue;
+        }
 
         std::vector<Vec3> route;
         std::ranges::transform(*way, std::back_inserter(route), MiddleOf);
@@ -318,8 +321,9 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
         }
         if (!piece) break;
         if (!hasDug && Approach(piece->Position()) && piece && hauler.Deliver(piece, position, yaw, route)) return true;
+        if (piece && !hasDug) Trouble(fmt::format("let go of the piece at {}", Where(piece->Position())));
     }
-    return false;
+    return piece ? false : Trouble("saw the piece break");
 }
 
 }  // namespace Tarnwick
