@@ -66,6 +66,7 @@ bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
     hints = given;
     lost.clear();
     std::vector<Ref<SchematicDoor>> doors = FindAll<SchematicDoor>();
+    if (doors.empty()) return Fail("find a door: the level's goal is of a kind that the team doesn't know");
     const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
     std::ranges::stable_sort(doors, {}, [&](Ref<SchematicDoor> each) { return Distance(each->Position(), elevator); });
     for (const Ref<SchematicDoor>& each : doors) {

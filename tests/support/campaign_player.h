@@ -26,7 +26,7 @@ class CampaignPlayer {
 public:
     explicit CampaignPlayer(GameTest& game, int players = 1);
 
-    /// Every door of the level that is shut; false, with a failure, if one stays shut.
+    /// Every door of the level that is shut; false, with a failure, if one stays shut or the level has none.
     [[nodiscard]] bool OpenTheDoors(const LevelHints& hints);
     /// The nearest loose piece whose name begins so, dug for near the point if need be; none, with a failure, if it
     /// finds none.
