@@ -282,12 +282,12 @@ bool Explorer::BrushClean(Ref<FossilPiece> piece) {
 void Explorer::TowClear(Ref<FossilPiece> piece) {
     const auto isOpen = [&](Int2 cell) { return IsFloor(cell) && !IsBlocked(MiddleOf(cell), &piece->Object()); };
     const auto hasRoom = [&](Int2 middle) { return std::ranges::all_of(Block(middle), isOpen); };
-    if (hasRoom(CellOf(piece->Position())) || !Approach(piece->Position())) return;
+    if (hasRoom(CellOf(piece->Position())) || !Approach(piece->Position()) || !piece) return;
 
     game.Press("Grab", Seat());
     game.RunSeconds(0.2f);
     // Each goal lies a little further on, until the piece too has come out.
-    for (int leg = 0; leg < 6 && Holds(piece) && !hasRoom(CellOf(piece->Position())); ++leg) {
+    for (int leg = 0; leg < 6 && piece && Holds(piece) && !hasRoom(CellOf(piece->Position())); ++leg) {
         const auto isGoal = [&](Int2 cell) { return hasRoom(cell) && Distance(MiddleOf(cell), Here()) > 1.4f; };
         const auto toll = [&](Int2 from, Int2 to) { return IsDirt(to) ? std::nullopt : WalkingToll(from, to); };
         for (const Int2& cell : CheapestWay(CellOf(Here()), isGoal, toll).value_or(Way())) StepTo(MiddleOf(cell));
