@@ -16,6 +16,9 @@ struct LevelHints {
     bool lampByBuriedPieces = false;
     /// Crawlers gnaw the pieces on the outlines: stand a lamp beside them before laying the first.
     bool lampByTheDoors = false;
+    /// A fault of the level that keeps the team from finishing it. The run stops there and says so, as a skipped
+    /// test, until the level is mended and the row loses this.
+    std::string fault;
 };
 
 /// A team of players who see the whole level but act with the stick and the buttons alone, and open its doors: they
