@@ -12,7 +12,7 @@
 #include "game/progression/cheevo_manager.h"
 #include "game/progression/conversation_player.h"
 #include "game/progression/hidden_person.h"
-#include "support/door_opener.h"
+#include "support/campaign_player.h"
 
 namespace Tarnwick {
 namespace {
@@ -71,8 +71,8 @@ protected:
         EXPECT_TRUE(CheevoManager::Instance()->Achieved("POWERUPS"));
     }
 
-    Explorer explorer{*this};
-    DoorOpener opener{*this, explorer};
+    CampaignPlayer team{*this};
+    Explorer& explorer = team.Lead();
 };
 
 TEST_F(MushroomRoad, ADiggerAloneAndPennilessOpensEachDoorAndRidesOn) {
@@ -90,10 +90,7 @@ TEST_F(MushroomRoad, ADiggerAloneAndPennilessOpensEachDoorAndRidesOn) {
         if (level == "13Mushroom") {
             ASSERT_NO_FATAL_FAILURE(WadeIntoThePonds());
         }
-        const Ref<SchematicDoor> door = FindFirst<SchematicDoor>();
-        opener.workplace = door->Position() - kForward * 5.0f;
-        opener.reach = 24;  // The pond level keeps the bat's head and wing in a rock field across the cave.
-        ASSERT_TRUE(opener.Open(door));
+        ASSERT_TRUE(team.OpenTheDoors({}));
         // The garden's spare has grown its moss back while the door was filled.
         if (level == "11Mushroom") {
             EXPECT_TRUE(CheevoManager::Instance()->Achieved("FOSSIL_MOSS"));

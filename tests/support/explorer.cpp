@@ -4,8 +4,10 @@
 
 #include "engine/physics/physics.h"
 #include "game/fossils/fossil_piece.h"
+#include "game/grid/cave_in_zone.h"
 #include "game/grid/level_grid.h"
 #include "game/grid/tile_basic.h"
+#include "game/items/pickup_and_hold.h"
 #include "game/players/player_behaviour.h"
 
 namespace Tarnwick {
@@ -16,6 +18,15 @@ constexpr int kMostSteps = 300;
 constexpr float kTollPerHit = 2;
 constexpr float kTollForATightSpot = 12;
 constexpr float kTollForShoving = 40;
+constexpr float kTollUnderALooseRoof = 60;
+
+/// Orders cells, for sets of them.
+struct Lexical {
+    bool operator()(const std::pair<Int2, Int2>& a, const std::pair<Int2, Int2>& b) const {
+        return std::tie(a.first.x, a.first.y, a.second.x, a.second.y) <
+               std::tie(b.first.x, b.first.y, b.second.x, b.second.y);
+    }
+};
 
 bool IsDirt(Int2 cell) {
     return LevelGrid::Instance()->IsDirt(cell.x, cell.y);
@@ -27,13 +38,49 @@ bool IsFloor(Int2 cell) {
     return isDeck || kind == TileName::Ground || kind == TileName::Custom1 || kind == TileName::Bridge;
 }
 
-float DiggingToll(Int2 cell) {
-    return IsDirt(cell) ? kTollPerHit * LevelGrid::Instance()->GetTileAt(cell.x, cell.y)->durability : 0;
+/// The cells of the zones that may cave in, as the sifting sand shows them; those that are coming down now are kept
+/// apart. Looked up again on each frame.
+const std::map<std::pair<int, int>, bool>& LooseRoofs() {
+    static std::map<std::pair<int, int>, bool> cells;
+    static float lookedAt = -1;
+    if (std::exchange(lookedAt, Time().Now()) == Time().Now()) return cells;
+    cells.clear();
+    for (const Ref<CaveInZone>& zone : FindAll<CaveInZone>()) {
+        for (const Vec2& cell : zone->zone) cells[{RoundToInt(cell.x), RoundToInt(cell.y)}] |= zone->isCavingInRightNow;
+    }
+    return cells;
 }
 
+bool IsComingDown(Int2 cell) {
+    const auto found = LooseRoofs().find({cell.x, cell.y});
+    return found != LooseRoofs().end() && found->second;
+}
+
+float DiggingToll(Int2 cell) {
+    if (!IsDirt(cell)) return 0;
+    const bool isUnderARoof = LooseRoofs().contains({cell.x, cell.y});
+    return kTollPerHit * LevelGrid::Instance()->GetTileAt(cell.x, cell.y)->durability +
+           (isUnderARoof ? kTollUnderALooseRoof : 0);
+}
+
+/// Without what players carry, which goes where they go.
 std::vector<Ref<Collider>> ThingsAt(Vec3 point) {
-    return Physics().OverlapBox(WithY(point, 0.35f), Vec3(0.28f), {},
-                                {LayerMask{"Default", "Interact"}, Triggers::Ignore});
+    std::vector<Ref<Collider>> found = Physics().OverlapBox(WithY(point, 0.35f), Vec3(0.28f), {},
+                                                            {LayerMask{"Default", "Interact"}, Triggers::Ignore});
+    std::erase_if(found, [](Ref<Collider> each) {
+        const Ref<PickupAndHold> thing = each->Object().GetInParents<PickupAndHold>();
+        return thing && thing->isHeld;
+    });
+    return found;
+}
+
+/// A loose piece that lies there, if any.
+Ref<FossilPiece> PieceAt(Vec3 point) {
+    for (const Ref<Collider>& each : ThingsAt(point)) {
+        const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
+        if (piece && !piece->OnSlab() && !piece->SocketCheck()) return piece;
+    }
+    return {};
 }
 
 bool CanBeShoved(Vec3 point) {
@@ -50,6 +97,15 @@ std::vector<Int2> Block(Int2 middle) {
 }
 
 }  // namespace
+
+std::string Explorer::Where(Vec3 point) {
+    return fmt::format("({:.1f}, {:.1f})", point.x, point.z);
+}
+
+bool Explorer::Trouble(std::string what) {
+    trouble = std::move(what);
+    return false;
+}
 
 Vec3 Explorer::Here() const {
     return WithY(GameTest::Player(index)->Position(), 0);
@@ -93,7 +149,7 @@ bool Explorer::IsBlocked(Vec3 point, const SceneObject* except) {
 }
 
 std::optional<float> Explorer::WalkingToll(Int2 from, Int2 to) {
-    if (!IsFloor(to) && !IsDirt(to)) return std::nullopt;
+    if ((!IsFloor(to) && !IsDirt(to)) || IsComingDown(to)) return std::nullopt;
     if (IsBlocked(MiddleOf(to))) return CanBeShoved(MiddleOf(to)) ? std::optional(kTollForShoving) : std::nullopt;
     // Thin things, such as the elevator's sides, stand between cells.
     return 1 + DiggingToll(to) + (IsBlocked((MiddleOf(from) + MiddleOf(to)) * 0.5f) ? 100 : 0);
@@ -121,19 +177,37 @@ bool Explorer::StepTo(Vec3 point) {
     return arrived;
 }
 
-// It looks again after every step, since digging throws new things in the way.
+// It looks again after every step, since digging throws new things in the way. A step that fails, as where a thing
+// stands in a cell but doesn't fill it, is not tried again. A player who carries something goes round the dirt.
 bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
+    std::set<std::pair<Int2, Int2>, Lexical> failed;
+    std::vector<Ref<FossilPiece>> towed;
+    // Full hands can't dig.
+    const bool carries = GameTest::Player(index)->carryObject != nullptr;
+    const auto toll = [&](Int2 from, Int2 to) {
+        return failed.contains({from, to}) || (carries && IsDirt(to)) ? std::nullopt : WalkingToll(from, to);
+    };
     for (int step = 0; step < kMostSteps; ++step) {
-        const std::optional<Way> way = CheapestWay(CellOf(Here()), isGoal, WalkingToll);
-        if (!way) return false;
+        const Int2 here = CellOf(Here());
+        const std::optional<Way> way = CheapestWay(here, isGoal, toll);
+        if (!way) return Trouble(fmt::format("found no way on from {}", Where(Here())));
         if (way->empty()) return true;
         if (IsDirt(way->front())) {
-            if (!DigBeside(way->front())) return false;
+            if (!DigBeside(way->front()))
+                return Trouble(fmt::format("couldn't dig {} from {}", Where(MiddleOf(way->front())), Where(Here())));
         } else if (!StepTo(MiddleOf(way->front()))) {
+            // A piece that won't be shoved, as one lying across a passage, is dragged out of the way once.
+            const Ref<FossilPiece> blocker = PieceAt(MiddleOf(way->front()));
+            if (blocker && !carries && !Contains(towed, blocker)) {
+                towed.push_back(blocker);
+                TowClear(blocker);
+                continue;
+            }
+            failed.insert({here, way->front()});
             StepTo(MiddleOf(CellOf(Here())));
         }
     }
-    return false;
+    return Trouble(fmt::format("was still on the way after {} steps", kMostSteps));
 }
 
 bool Explorer::GoTo(Vec3 point) {
@@ -167,16 +241,24 @@ bool Explorer::DigBeside(Int2 cell) {
 
 bool Explorer::DigOut(Int2 cell) {
     const auto isBeside = [&](Int2 other) { return Distance(Vec2(other), Vec2(cell)) == 1; };
-    return !IsDirt(cell) || (Reach(isBeside) && (!IsDirt(cell) || DigBeside(cell)));
+    if (!IsDirt(cell)) return true;
+    if (!Reach(isBeside)) return false;
+    return !IsDirt(cell) || DigBeside(cell) ||
+           Trouble(fmt::format("couldn't dig {} from {}", Where(MiddleOf(cell)), Where(Here())));
 }
 
 std::optional<Int2> Explorer::DirtNear(Vec3 point) const {
-    const std::optional<Way> way = CheapestWay(CellOf(point), IsDirt, WalkingToll);
-    return way && !way->empty() ? std::optional(way->back()) : std::nullopt;
+    const auto isSafeDirt = [](Int2 cell) { return IsDirt(cell) && !LooseRoofs().contains({cell.x, cell.y}); };
+    for (const auto& isWanted : {std::function<bool(Int2)>(isSafeDirt), std::function<bool(Int2)>(IsDirt)}) {
+        const std::optional<Way> way = CheapestWay(CellOf(point), isWanted, WalkingToll);
+        if (way && !way->empty()) return way->back();
+    }
+    return std::nullopt;
 }
 
-std::optional<Vec3> Explorer::ClearingNear(Vec3 point, Int2 reach) {
+std::optional<Vec3> Explorer::ClearingNear(Vec3 point, Int2 reach, const std::function<bool(Int2)>& isAllowed) {
     const auto isClear = [&](Int2 middle) {
+        if (isAllowed && !isAllowed(middle)) return false;
         for (int x = -reach.x; x <= reach.x; ++x) {
             for (int y = -reach.y; y <= reach.y; ++y) {
                 if (!IsFloor(middle + Int2(x, y)) || IsBlocked(MiddleOf(middle + Int2(x, y)))) return false;
@@ -201,12 +283,12 @@ bool Explorer::BrushClean(Ref<FossilPiece> piece) {
 void Explorer::TowClear(Ref<FossilPiece> piece) {
     const auto isOpen = [&](Int2 cell) { return IsFloor(cell) && !IsBlocked(MiddleOf(cell), &piece->Object()); };
     const auto hasRoom = [&](Int2 middle) { return std::ranges::all_of(Block(middle), isOpen); };
-    if (hasRoom(CellOf(piece->Position())) || !Approach(piece->Position())) return;
+    if (hasRoom(CellOf(piece->Position())) || !Approach(piece->Position()) || !piece) return;
 
     game.Press("Grab", Seat());
     game.RunSeconds(0.2f);
     // Each goal lies a little further on, until the piece too has come out.
-    for (int leg = 0; leg < 6 && Holds(piece) && !hasRoom(CellOf(piece->Position())); ++leg) {
+    for (int leg = 0; leg < 6 && piece && Holds(piece) && !hasRoom(CellOf(piece->Position())); ++leg) {
         const auto isGoal = [&](Int2 cell) { return hasRoom(cell) && Distance(MiddleOf(cell), Here()) > 1.4f; };
         const auto toll = [&](Int2 from, Int2 to) { return IsDirt(to) ? std::nullopt : WalkingToll(from, to); };
         for (const Int2& cell : CheapestWay(CellOf(Here()), isGoal, toll).value_or(Way())) StepTo(MiddleOf(cell));
@@ -220,12 +302,16 @@ bool Explorer::Holds(Ref<FossilPiece> piece) const {
 }
 
 bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
-    for (int attempt = 0; attempt < 12; ++attempt) {
+    for (int attempt = 0; attempt < 12 && piece; ++attempt) {
         TowClear(piece);
+        if (!piece) break;
         std::optional<Way> way = CheapestWay(
             CellOf(piece->Position()), [&](Int2 cell) { return Distance(MiddleOf(cell), WithY(position, 0)) < 1.3f; },
             [&](Int2 from, Int2 to) { return HaulingToll(from, to, piece->Object()); });
-        if (!way) continue;
+        if (!way) {
+            Trouble(fmt::format("found no way wide enough from {}", Where(piece->Position())));
+            continue;
+        }
 
         std::vector<Vec3> route;
         std::ranges::transform(*way, std::back_inserter(route), MiddleOf);
@@ -234,9 +320,11 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
         for (const Int2& middle : *way) {
             for (const Int2& cell : Block(middle)) hasDug |= IsDirt(cell) && DigOut(cell);
         }
-        if (!hasDug && Approach(piece->Position()) && hauler.Deliver(piece, position, yaw, route)) return true;
+        if (!piece) break;
+        if (!hasDug && Approach(piece->Position()) && piece && hauler.Deliver(piece, position, yaw, route)) return true;
+        if (piece && !hasDug) Trouble(fmt::format("let go of the piece at {}", Where(piece->Position())));
     }
-    return false;
+    return piece ? false : Trouble("saw the piece break");
 }
 
 }  // namespace Tarnwick

@@ -14,17 +14,24 @@ public:
     /// Ends up close to the thing, facing it.
     [[nodiscard]] bool Approach(Vec3 thing);
     [[nodiscard]] bool DigOut(Int2 cell);
-    /// The dirt that is nearest to the point on foot, if any can be reached.
+    /// The dirt that is nearest to the point on foot, if any can be reached; under a loose roof only where there is no
+    /// other.
     std::optional<Int2> DirtNear(Vec3 point) const;
-    /// The nearest cell with nothing but bare floor for `reach` cells to each side.
-    static std::optional<Vec3> ClearingNear(Vec3 point, Int2 reach);
+    /// The nearest cell with nothing but bare floor for `reach` cells to each side, of those that are allowed.
+    static std::optional<Vec3> ClearingNear(Vec3 point, Int2 reach, const std::function<bool(Int2)>& isAllowed = {});
     /// Of dirt and moss.
     [[nodiscard]] bool BrushClean(Ref<FossilPiece> piece);
     /// Digs a way wide enough for both, and brings the piece along it.
     [[nodiscard]] bool Haul(Ref<FossilPiece> piece, Vec3 position, float yaw);
 
+    int Seat() const;
+    /// What went wrong last, as "couldn't dig (3.0, 4.0) from (3.0, 5.0)".
+    const std::string& LastTrouble() const { return trouble; }
+
     static Int2 CellOf(Vec3 point) { return {RoundToInt(point.x), RoundToInt(point.z)}; }
     static Vec3 MiddleOf(Int2 cell) { return {cell.x, 0, cell.y}; }
+    /// A point on the floor as "(3.0, 4.5)", for messages.
+    static std::string Where(Vec3 point);
 
 private:
     using Way = std::vector<Int2>;
@@ -44,11 +51,13 @@ private:
     bool StepTo(Vec3 point);
     bool Holds(Ref<FossilPiece> piece) const;
     Vec3 Here() const;
-    int Seat() const;
+    /// Notes the trouble, and gives false.
+    bool Trouble(std::string what);
 
     GameTest& game;
     int index;
     Hauler hauler;
+    std::string trouble;
 };
 
 }  // namespace Tarnwick

@@ -55,8 +55,12 @@ bool Hauler::Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std
     const std::optional<Vec3> side = FreeSide(*piece, position, rotation);
     bool arrived = side && Grab(piece, piece->Object().Rotation() * *side);
     const bool carried = piece.As<SmallFossil>() != nullptr;
-    if (!carried) arrived = arrived && TurnTo(yaw);
-    for (const Vec3& waypoint : via) arrived = arrived && MoveTo(waypoint, 0.15f);
+    // A piece that lies in a tight spot may not turn until it has come out, so it tries again on the last stretch.
+    const bool turned = carried || (arrived && TurnTo(yaw));
+    for (const Vec3& waypoint : via) {
+        arrived = arrived && MoveTo(waypoint, 0.15f);
+    }
+    if (!turned) arrived = arrived && TurnTo(yaw);
     // What is carried turns with the digger, so the last stretch decides how it lies.
     if (carried && arrived) {
         const Quat facing = rotation * Inverse(piece->Object().Rotation()) * Player()->Object().Rotation();
@@ -64,6 +68,7 @@ bool Hauler::Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std
     }
     arrived = arrived && MoveTo(position);
     LetGo();
+    failures = arrived ? 0 : failures + 1;
     return arrived;
 }
 
@@ -79,6 +84,8 @@ std::optional<Vec3> Hauler::FreeSide(const FossilPiece& piece, Vec3 position, Qu
     std::vector<Vec3> sides{kForward, kRight, -kForward, -kRight};
     std::ranges::stable_sort(sides, {},
                              [&](Vec3 side) { return Distance(piece.Object().ToWorld(side), Player()->Position()); });
+    // Where the nearest side has failed, as against a thing that the digger can't back past, another may not.
+    std::ranges::rotate(sides, sides.begin() + failures % sides.size());
     for (const Vec3& side : sides) {
         const Vec3 stand = side * (HalfSizeOf(piece) + kBerth);
         if (isFree(piece.Object().ToWorld(stand)) && (piece.Get<SmallFossil>() || isFree(position + rotation * stand)))
@@ -124,6 +131,7 @@ bool Hauler::TurnTo(float yaw) {
 }
 
 bool Hauler::MoveTo(Vec3 position, float tolerance) {
+    if (!held) return false;
     if (!held.As<SmallFossil>())
         return Steer([&] { return Flat(position - held->Position()); }, tolerance, "Modifier L");
     // Steering by the load would swing it about: stop an arm's length short instead.
@@ -137,8 +145,12 @@ bool Hauler::Steer(const std::function<Vec3()>& wayLeft, float tolerance, const 
     constexpr int kFramesToSettle = 6;
     if (lock) game.Press(lock, Seat());
     int settled = 0;
+    // The load may break on the way, as under a falling roof.
+    const bool holding = static_cast<bool>(held);
+    bool lost = false;
     const bool arrived = game.RunUntil(
         [&] {
+            if (holding && !held) return lost = true;
             const Vec3 way = wayLeft();
             settled = Length(way) <= tolerance ? settled + 1 : 0;
             const float tilt = settled > 0 ? 0 : Clamp(Length(way) * kEagerness, kLeastTilt, 1.0f);
@@ -148,7 +160,7 @@ bool Hauler::Steer(const std::function<Vec3()>& wayLeft, float tolerance, const 
         kPatience);
     game.SetStick({}, Seat());
     if (lock) game.Release(lock, Seat());
-    return arrived;
+    return arrived && !lost;
 }
 
 void Hauler::LetGo() {

@@ -13,7 +13,8 @@ class Hauler {
 public:
     explicit Hauler(GameTest& game, int player = 0) : game(game), index(player) {}
 
-    /// Takes hold from a free side, brings the piece through the waypoints to the pose, and lets go.
+    /// Takes hold from a free side (another after each failure), brings the piece through the waypoints to the pose,
+    /// and lets go.
     [[nodiscard]] bool Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std::vector<Vec3>& via = {});
     /// Delivers the piece of the first connector so that the two meet, and waits for the link.
     [[nodiscard]] bool Attach(Ref<FossilConnector> own, Ref<FossilConnector> theirs, const std::vector<Vec3>& via = {});
@@ -36,6 +37,7 @@ private:
     GameTest& game;
     int index;
     Ref<FossilPiece> held;
+    int failures = 0;  ///< Deliveries in a row that didn't arrive.
 };
 
 }  // namespace Tarnwick

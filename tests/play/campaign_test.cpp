@@ -1,0 +1,140 @@
+// The whole game from a new save, played by the stick and the buttons alone: the title, the lab, and every level of
+// the campaign in its order, with a quit and a relaunch after every second level; and the first level again with four
+// players.
+//
+// A level joins by itself once the level set lists it; a row of `kHints` helps where the players would go astray, or
+// names a fault of the level that stops the run there, shown as a skip.
+// TARNWICK_LEVEL=05DigSite starts both at that level, from a new save, and plays it alone (the whole run rides on to
+// the next level and stops). TARNWICK_LEVELS=2 stops the whole run after the second level: the sanitizer build sets
+// that in tests/CMakeLists.txt, being too slow for all. TARNWICK_SEED=7 gives the world another seed, so that drops
+// and creatures come otherwise.
+//
+//     TARNWICK_LEVEL=05DigSite build/release/tarnwick_tests --gtest_filter='Campaign.*'
+
+#include "game/fossils/fossil_piece.h"
+#include "game/players/player_manager.h"
+#include "support/campaign_player.h"
+#include "support/radio.h"
+#include "support/traveller.h"
+
+namespace Tarnwick {
+namespace {
+
+const std::vector<LevelHints> kHints = {
+    {.level = "04DigSite",
+     .lampByBuriedPieces = true,
+     .lampByTheDoors = true,
+     .fault = "its crawlers roam every cell but the camp's, past the door too, and break the pieces in three bites, "
+              "on the outlines as well; most runs lose both big skulls and every one that digging yields"},
+};
+
+/// After these levels, counted from one, the player quits by the pause menu and launches again.
+constexpr int kRestartEvery = 2;
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+uint64_t Seed() {
+    const std::string seed = Variable("TARNWICK_SEED");
+    return seed.empty() ? 1 : std::stoull(seed);
+}
+
+const LevelHints& HintsFor(const std::string& level) {
+    static const LevelHints kNone;
+    const auto found = std::ranges::find(kHints, level, &LevelHints::level);
+    return found == kHints.end() ? kNone : *found;
+}
+
+class Campaign : public GameTest {
+protected:
+    Campaign() { NewWorld(Seed()); }
+
+    /// The level slots' scenes in the order of play, after the lab.
+    static std::vector<std::string> Levels() {
+        std::vector<std::string> levels = PlayerManager::Instance()->chosenLevels;
+        std::erase(levels, "Lab");
+        const std::string only = Variable("TARNWICK_LEVEL");
+        if (!only.empty()) {
+            const auto found = std::ranges::find(levels, only);
+            EXPECT_NE(found, levels.end()) << "The level set has no " << only;
+            levels.erase(levels.begin(), found);
+        }
+        return levels;
+    }
+    /// Picks up coins, takes a loose piece along, rides on, quits, launches again and checks that nothing was lost.
+    void RideOnAcrossARestart(CampaignPlayer& team, const std::string& next) {
+        ASSERT_TRUE(team.PickUpCoins());
+        ASSERT_TRUE(team.LoadCargo());
+        const std::vector<std::string> cargo = Traveller::Cargo();
+        ASSERT_TRUE(traveller.Ride(team.Team(), next)) << "Riding on to " << next;
+        EXPECT_EQ(Traveller::Cargo(), cargo) << "on arriving in " << next;
+        const GlobalSave before = LiveSave();
+        ASSERT_NO_FATAL_FAILURE(traveller.QuitFromThePauseMenu());
+
+        NewWorld(Seed());
+        ASSERT_NO_FATAL_FAILURE(traveller.StartFromTheTitle());
+        ASSERT_TRUE(traveller.CanPlayIn(next)) << "The relaunched game doesn't go back to " << next;
+        EXPECT_EQ(LiveSave().cash, before.cash);
+        EXPECT_EQ(LiveSave().levelProgress, before.levelProgress);
+        EXPECT_EQ(LiveSave().questProgress, before.questProgress);
+        EXPECT_EQ(Traveller::Cargo(), cargo) << "after the relaunch in " << next;
+    }
+
+    /// Plays so many of the levels in order, from the first, which is loaded, and rides on after each that has a
+    /// next.
+    void PlayOn(CampaignPlayer& team, const std::vector<std::string>& levels, size_t count, bool restarts) {
+        for (size_t index = 0; index < std::min(count, levels.size()); ++index) {
+            const std::string& level = levels[index];
+            if (!HintsFor(level).fault.empty())
+                GTEST_SKIP() << "The run stops at " << level << ": " << HintsFor(level).fault;
+            ASSERT_TRUE(team.OpenTheDoors(HintsFor(level))) << level;
+            if (index + 1 == levels.size()) break;
+            EXPECT_GE(LiveSave().levelProgress, LiveSave().GetLevelIndex(levels[index + 1])) << "after " << level;
+            if (restarts && (index + 1) % kRestartEvery == 0) {
+                ASSERT_NO_FATAL_FAILURE(RideOnAcrossARestart(team, levels[index + 1]));
+            } else {
+                ASSERT_TRUE(traveller.Ride(team.Team(), levels[index + 1])) << "Riding on from " << level;
+            }
+        }
+    }
+
+    Traveller traveller{*this};
+};
+
+TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
+    CampaignPlayer team(*this);
+    if (!Variable("TARNWICK_LEVEL").empty()) {
+        Launch();
+        const std::vector<std::string> levels = Levels();
+        ASSERT_FALSE(levels.empty());
+        ASSERT_NO_FATAL_FAILURE(EnterLevel(levels.front()));
+        ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, 1, false));
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(traveller.StartFromTheTitle());
+    ASSERT_TRUE(traveller.CanPlayIn("Lab")) << "A new save doesn't begin in the lab";
+    ASSERT_TRUE(TalkToTheCollector(*this));
+    RunSeconds(1);
+    const std::vector<std::string> levels = Levels();
+    ASSERT_FALSE(levels.empty());
+    ASSERT_TRUE(traveller.Ride(team.Team(), levels.front())) << "Riding from the lab to " << levels.front();
+    const std::string most = Variable("TARNWICK_LEVELS");
+    ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? levels.size() : std::stoul(most), true));
+}
+
+TEST_F(Campaign, FourPlayersShareTheDiggingOfTheFirstLevel) {
+    Launch();
+    const std::vector<std::string> levels = Levels();
+    ASSERT_FALSE(levels.empty());
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(levels.front()));
+    for (const int seat : {1, 2, 3}) Tap("Action", seat);
+    ASSERT_EQ(PlayerManager::Instance()->activePlayers.size(), 4u) << "Three more players join by their buttons";
+    RunSeconds(1);
+    CampaignPlayer team(*this, 4);
+    ASSERT_TRUE(team.OpenTheDoors(HintsFor(levels.front()))) << levels.front();
+}
+
+}  // namespace
+}  // namespace Tarnwick

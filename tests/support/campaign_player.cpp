@@ -1,0 +1,265 @@
+#include "support/campaign_player.h"
+
+#include <fmt/ranges.h>
+
+#include "game/creatures/crawler.h"
+#include "game/fossils/fossil_piece.h"
+#include "game/fossils/schematic_door.h"
+#include "game/fossils/schematic_door_template.h"
+#include "game/fossils/small_fossil.h"
+#include "game/items/lamp.h"
+#include "game/items/treasure_pickup.h"
+#include "game/players/player_behaviour.h"
+
+namespace Tarnwick {
+namespace {
+
+/// Tiles that are dug for one piece before the team gives up on it.
+constexpr int kMostTiles = 200;
+/// Deliveries of one piece to its outline.
+constexpr int kMostDeliveries = 3;
+/// How far the others may be from the first player before they go to it, as players who follow one another do.
+constexpr float kStraying = 4;
+/// How near a crawler may come to the first player, who goes to swing at it.
+constexpr float kGuardRadius = 6;
+constexpr int kBlowsAtACrawler = 4;
+/// How near a lamp must stand to guard a spot from crawlers.
+constexpr float kLampReach = 2.5f;
+/// Pieces that the team tries to take along before it gives up.
+constexpr int kMostCargoTried = 3;
+/// Times that the team goes along a door's outlines.
+constexpr int kMostRounds = 3;
+
+/// Free to be taken: a piece that lies askew on an outline is, one that fills it isn't.
+bool IsLoose(const FossilPiece& piece) {
+    const auto fills = [](Ref<SchematicDoorTemplate> outline) { return outline && outline->IsTemplateComplete(); };
+    return std::ranges::none_of(piece.onTemplates, fills) && !piece.SocketCheck() && !piece.claimedByDoor &&
+           !piece.wasSubmitted;
+}
+
+}  // namespace
+
+CampaignPlayer::CampaignPlayer(GameTest& game, int players) : game(game) {
+    for (int player = 0; player < players; ++player) team.emplace_back(game, player);
+    FossilPiece::OnFossilDestroyed.Subscribe(&listening, [this](Ref<FossilPiece> gone) {
+        if (!door.empty() && !gone->claimedByDoor && !gone->wasSubmitted)
+            lost.push_back(gone->Name() + " " + Explorer::Where(gone->Position()));
+    });
+}
+
+std::vector<Explorer*> CampaignPlayer::Team() {
+    std::vector<Explorer*> all;
+    for (Explorer& each : team) all.push_back(&each);
+    return all;
+}
+
+bool CampaignPlayer::Fail(std::string_view trying) const {
+    ADD_FAILURE() << "In " << Scenes().Active()->Name() << (door.empty() ? "" : " at the door " + door)
+                  << (piece.empty() ? "" : " with the piece " + piece) << ", the team failed to " << trying
+                  << "; the first player stands at " << Explorer::Where(GameTest::Player()->Position())
+                  << (team.front().LastTrouble().empty() ? "" : "; it last " + team.front().LastTrouble())
+                  << (lost.empty() ? "" : fmt::format("; pieces lost on the way: {}", fmt::join(lost, ", ")));
+    return false;
+}
+
+bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
+    hints = given;
+    lost.clear();
+    std::vector<Ref<SchematicDoor>> doors = FindAll<SchematicDoor>();
+    if (doors.empty()) return Fail("find a door: the level's goal is of a kind that the team doesn't know");
+    const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
+    std::ranges::stable_sort(doors, {}, [&](Ref<SchematicDoor> each) { return Distance(each->Position(), elevator); });
+    for (const Ref<SchematicDoor>& each : doors) {
+        if (!each->opened && !OpenTheDoor(each)) return false;
+    }
+    door.clear();
+    piece.clear();
+    return true;
+}
+
+bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
+    door = shut->Name() + " " + Explorer::Where(shut->Position());
+    if (hints.lampByTheDoors) GuardTheOutlines(*shut);
+    // Hauling a piece past the slab may knock a laid one out of place, so it goes round again for those.
+    for (int round = 0; round < kMostRounds && !game.RunUntil([&] { return shut->opened; }, 2); ++round) {
+        for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
+            if (!shut->opened && !outline->IsTemplateComplete() && !FillTheOutline(shut, outline)) return false;
+        }
+    }
+    piece.clear();
+    if (!game.RunUntil([&] { return shut->opened; }, 5)) {
+        std::vector<std::string> empty;
+        for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
+            if (!outline->IsTemplateComplete()) empty.push_back(outline->desiredPiece->Name());
+        }
+        return Fail(fmt::format("see the door open after {} rounds; outlines still empty: {}", kMostRounds,
+                                fmt::join(empty, ", ")));
+    }
+    // The door's sequence holds the players until it has shown the way.
+    if (!game.RunUntil([] { return GameTest::Player()->allowInput; }, 20)) return Fail("be let go after the door");
+    return true;
+}
+
+bool CampaignPlayer::FillTheOutline(Ref<SchematicDoor> shut, Ref<SchematicDoorTemplate> outline) {
+    piece = outline->desiredPiece->Name();
+    const Vec3 workplace = shut->Position() - kForward * 5.0f;
+    for (int delivery = 0; delivery < kMostDeliveries; ++delivery) {
+        const Ref<FossilPiece> found = Unearth(piece, workplace);
+        if (!found) return false;
+        FendOffCrawlers();
+        KeepUp();
+        if (Lead().Haul(found, outline->Position(), outline->Object().Euler().y) &&
+            game.RunUntil([&] { return shut->opened || outline->IsTemplateComplete(); }, 3))
+            return true;
+    }
+    return Fail(fmt::format("lay it on its outline at {}", Explorer::Where(outline->Position())));
+}
+
+Ref<FossilPiece> CampaignPlayer::Unearth(std::string_view name, Vec3 near) {
+    return Unearth([&](const FossilPiece& each) { return each.Name().starts_with(name); }, near);
+}
+
+Ref<FossilPiece> CampaignPlayer::Unearth(const std::function<bool(const FossilPiece&)>& wanted, Vec3 near) {
+    for (int tiles = 0; tiles < kMostTiles; ++tiles) {
+        std::vector<Ref<FossilPiece>> loose = FindAll<FossilPiece>();
+        std::erase_if(loose, [&](Ref<FossilPiece> each) { return !wanted(*each) || !IsLoose(*each); });
+        const Vec3 here = GameTest::Player()->Position();
+        std::ranges::stable_sort(loose, {}, [&](Ref<FossilPiece> each) { return Distance(each->Position(), here); });
+        for (const Ref<FossilPiece>& each : loose) {
+            if (each && DigFree(each) && each && Lead().Approach(each->Position()) && each) return each;
+        }
+        if (!DigNear(near)) {
+            Fail(fmt::format("reach more dirt near {}, after {} tiles", Explorer::Where(near), tiles));
+            return {};
+        }
+    }
+    Fail(fmt::format("find one after digging {} tiles near {}", kMostTiles, Explorer::Where(near)));
+    return {};
+}
+
+bool CampaignPlayer::DigFree(Ref<FossilPiece> buried) {
+    if (!buried->IsBuried()) return true;
+    const Vec3 half = WithY(buried->myCollider->WorldShape().halfSize, 0);
+    const Int2 from = Explorer::CellOf(buried->Position() - half);
+    const Int2 to = Explorer::CellOf(buried->Position() + half);
+    // The way in that the first cell opens is where a lamp can stand near enough.
+    bool guarded = !hints.lampByBuriedPieces;
+    for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x) {
+        for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y) {
+            if (!buried || !Lead().DigOut({x, y}) || !buried) return false;
+            if (!std::exchange(guarded, true)) SetALampBy(buried->Position());
+        }
+    }
+    return game.RunUntil([&] { return !buried || !buried->IsBuried(); }, 1) && buried;
+}
+
+void CampaignPlayer::GuardTheOutlines(const SchematicDoor& shut) {
+    Vec3 middle;
+    for (const Ref<SchematicDoorTemplate>& outline : shut.templates)
+        middle += outline->Position() / float(shut.templates.size());
+    const auto isOffTheOutlines = [&](Int2 cell) {
+        return std::ranges::none_of(shut.templates, [&](Ref<SchematicDoorTemplate> outline) {
+            const Vec2 size = outline->desiredPiece->placementSize;
+            return Distance(Explorer::MiddleOf(cell), WithY(outline->Position(), 0)) < std::max(size.x, size.y) / 2 + 1;
+        });
+    };
+    SetALampBy(middle, isOffTheOutlines);
+}
+
+bool CampaignPlayer::SetALampBy(Vec3 point, const std::function<bool(Int2)>& isAllowed) {
+    const std::optional<Vec3> spot = Explorer::ClearingNear(point, {0, 0}, isAllowed);
+    std::vector<Ref<Lamp>> lamps = FindAll<Lamp>();
+    std::erase_if(lamps, [](Ref<Lamp> each) { return !each->on; });
+    std::ranges::stable_sort(lamps, {}, [&](Ref<Lamp> each) { return Distance(each->Position(), point); });
+    if (!spot) return false;
+    if (!lamps.empty() && Distance(lamps.front()->Position(), *spot) < kLampReach) return true;
+    for (const Ref<Lamp>& lamp : lamps) {
+        if (!Lead().Approach(lamp->Position())) continue;
+        game.Press("Grab", Lead().Seat());
+        if (game.RunUntil([&] { return lamp->isHeld; }, 0.5f) && Lead().GoTo(*spot)) {
+            game.Release("Grab", Lead().Seat());
+            if (game.RunUntil([&] { return lamp->on && !lamp->isHeld; }, 2)) return true;
+        }
+        game.Release("Grab", Lead().Seat());
+        game.RunFrames();
+    }
+    return false;
+}
+
+bool CampaignPlayer::DigNear(Vec3 point) {
+    Explorer& digger = team[nextDigger++ % team.size()];
+    const std::optional<Int2> dirt = digger.DirtNear(point);
+    if (!dirt) return false;
+    if (!digger.DigOut(*dirt)) return Fail(fmt::format("dig out {}", Explorer::Where(Explorer::MiddleOf(*dirt))));
+    FendOffCrawlers();
+    KeepUp();
+    return true;
+}
+
+void CampaignPlayer::FendOffCrawlers() {
+    const auto isGnawing = [](const Crawler& each) {
+        using State = Crawler::CrawlerState;
+        return each.InEnabledState() && (each.crawlerState == State::Walking || each.crawlerState == State::Idle ||
+                                         each.crawlerState == State::Attacking);
+    };
+    for (const Ref<Crawler>& crawler : FindAll<Crawler>()) {
+        for (int blow = 0; blow < kBlowsAtACrawler && crawler && isGnawing(*crawler); ++blow) {
+            if (Distance(crawler->Position(), GameTest::Player()->Position()) > kGuardRadius) break;
+            if (!Lead().Approach(crawler->Position())) continue;
+            game.Tap("Action", Lead().Seat());
+            game.RunSeconds(0.4f);
+        }
+    }
+}
+
+void CampaignPlayer::KeepUp() {
+    const Vec3 lead = GameTest::Player()->Position();
+    for (size_t member = 1; member < team.size(); ++member) {
+        const Vec3 way = lead - GameTest::Player(member)->Position();
+        if (Length(way) > kStraying) {
+            (void)team[member].Approach(lead);
+        } else if (Length(way) > 0.1f) {
+            // A half step towards it.
+            GameTest::SetStick(Normalized(Vec2(way.x, way.z)), team[member].Seat());
+            game.RunFrames(2);
+            GameTest::SetStick({}, team[member].Seat());
+        }
+    }
+}
+
+bool CampaignPlayer::PickUpCoins() {
+    const int before = LiveSave().cash;
+    std::vector<Ref<TreasurePickup>> piles = FindAll<TreasurePickup>();
+    const Vec3 here = GameTest::Player()->Position();
+    std::ranges::stable_sort(piles, {}, [&](Ref<TreasurePickup> each) { return Distance(each->Position(), here); });
+    for (const Ref<TreasurePickup>& pile : piles) {
+        if (pile && Lead().GoTo(pile->Position()) && game.RunUntil([&] { return LiveSave().cash > before; }, 2))
+            return true;
+    }
+    return Fail("pick up any coins");
+}
+
+// A piece that won't come, as one wedged against a post, is left for another.
+Ref<FossilPiece> CampaignPlayer::LoadCargo() {
+    const Vec3 deck = Loader::Instance()->GetElevatorPosition();
+    std::vector<Ref<FossilPiece>> stuck;
+    for (int attempt = 0; attempt < kMostCargoTried; ++attempt) {
+        piece = "to take along";
+        const auto isWanted = [&](const FossilPiece& each) {
+            return !each.Get<SmallFossil>() &&
+                   std::ranges::none_of(stuck, [&](Ref<FossilPiece> other) { return other.Get() == &each; });
+        };
+        const Ref<FossilPiece> cargo = Unearth(isWanted, deck);
+        if (!cargo) return {};
+        piece = cargo->Name();
+        if (Lead().Haul(cargo, deck + Vec3(0.3f, 0, 0.3f), 0)) {
+            piece.clear();
+            return cargo;
+        }
+        stuck.push_back(cargo);
+    }
+    Fail("haul any onto the elevator");
+    return {};
+}
+
+}  // namespace Tarnwick

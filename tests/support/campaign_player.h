@@ -1,0 +1,78 @@
+#pragma once
+
+#include "support/explorer.h"
+
+namespace Tarnwick {
+
+class SchematicDoor;
+class SchematicDoorTemplate;
+
+/// What a level's builder tells the campaign's players where looking alone would lead them astray. Each level needs
+/// at most one row of these, and most need none.
+struct LevelHints {
+    std::string level;
+    /// Crawlers break what is buried: stand a lamp beside each buried piece, where one can be brought, while digging
+    /// it free.
+    bool lampByBuriedPieces = false;
+    /// Crawlers gnaw the pieces on the outlines: stand a lamp beside them before laying the first.
+    bool lampByTheDoors = false;
+    /// A fault of the level that keeps the team from finishing it. The run stops there and says so, as a skipped
+    /// test, until the level is mended and the row loses this.
+    std::string fault;
+};
+
+/// A team of players who see the whole level but act with the stick and the buttons alone, and open its doors: they
+/// find each shut door, learn from its outlines which pieces it wants, take those where they lie loose or dig for them,
+/// and haul them onto the outlines. They take turns at digging. Where they get stuck, the test fails with the level,
+/// the door, the piece and what they were trying.
+class CampaignPlayer {
+public:
+    explicit CampaignPlayer(GameTest& game, int players = 1);
+
+    /// Every door of the level that is shut; false, with a failure, if one stays shut or the level has none.
+    [[nodiscard]] bool OpenTheDoors(const LevelHints& hints);
+    /// The nearest loose piece whose name begins so, dug for near the point if need be; none, with a failure, if it
+    /// finds none.
+    Ref<FossilPiece> Unearth(std::string_view name, Vec3 near);
+    /// Hauls a loose piece that is dragged, not carried, onto the elevator's deck to ride along; none, with a failure,
+    /// if it can't.
+    Ref<FossilPiece> LoadCargo();
+
+    /// Walks over the nearest pile of coins that can be reached; false, with a failure, if the cash doesn't grow.
+    [[nodiscard]] bool PickUpCoins();
+
+    Explorer& Lead() { return team.front(); }
+    std::vector<Explorer*> Team();
+
+private:
+    Ref<FossilPiece> Unearth(const std::function<bool(const FossilPiece&)>& wanted, Vec3 near);
+    bool OpenTheDoor(Ref<SchematicDoor> door);
+    bool FillTheOutline(Ref<SchematicDoor> door, Ref<SchematicDoorTemplate> outline);
+    /// Takes the next digger's turn at the dirt nearest to the point.
+    bool DigNear(Vec3 point);
+    /// Swings at each crawler that has come near the first player, which sends it off.
+    void FendOffCrawlers();
+    /// Brings the others near the first player, who hauls, or turns them to it; they would go home if they stood idle.
+    void KeepUp();
+    /// Digs away every tile over a piece that spans several cells.
+    bool DigFree(Ref<FossilPiece> piece);
+    /// Carries the nearest lamp that shines to the open floor nearest the point, of the cells allowed, and sets it
+    /// down there; false if none can be brought. The piece may then be lost to crawlers, but the level may have
+    /// another.
+    bool SetALampBy(Vec3 point, const std::function<bool(Int2)>& isAllowed = {});
+    /// Sets a lamp beside the door's outlines, on none of them.
+    void GuardTheOutlines(const SchematicDoor& shut);
+    /// Adds a failure that says where the team is and what it was doing; always false.
+    bool Fail(std::string_view trying) const;
+
+    GameTest& game;
+    std::vector<Explorer> team;
+    size_t nextDigger = 0;
+    LevelHints hints;
+    Referent listening;
+    std::vector<std::string> lost;  ///< Pieces that broke while the team opened the level's doors.
+    std::string door;               ///< The one being opened, for the failure message.
+    std::string piece;              ///< The one being looked for or hauled.
+};
+
+}  // namespace Tarnwick

@@ -1,0 +1,99 @@
+#include "support/traveller.h"
+
+#include <fmt/ranges.h>
+
+#include "engine/widgets/selection.h"
+#include "game/fossils/fossil_piece.h"
+#include "game/players/player_behaviour.h"
+#include "support/explorer.h"
+
+namespace Tarnwick {
+namespace {
+
+/// Seconds of holding the ride button before giving up on the gate.
+constexpr float kMostHolding = 6;
+
+}  // namespace
+
+void Traveller::Push(std::string_view action) {
+    game.Tap(action);
+    game.RunSeconds(0.3f);
+}
+
+void Traveller::Nudge(Vec2 tilt) {
+    GameTest::SetStick(tilt);
+    game.RunFrames(3);
+    GameTest::SetStick({});
+    game.RunSeconds(0.5f);
+}
+
+std::vector<std::string> Traveller::Cargo() {
+    std::vector<std::string> names;
+    for (const Ref<FossilPiece>& piece : FindAll<FossilPiece>()) {
+        if (Distance(piece->Position(), Loader::Instance()->GetElevatorPosition()) < 1.5f)
+            names.push_back(piece->Name());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+bool Traveller::HasSelected(std::string_view control) {
+    const Ref<SceneObject> selected = Selection().Selected();
+    return selected && selected->IsActive() && selected->name == control;
+}
+
+bool Traveller::CanPlayIn(std::string_view scene) {
+    const auto canPlay = [=] {
+        return Scenes().Active()->Name() == scene && !Loader::Instance()->loading && GameTest::Player()->allowInput;
+    };
+    const bool arrived = game.RunUntil(canPlay, 20);
+    game.RunSeconds(1.5f);
+    return arrived;
+}
+
+void Traveller::StartFromTheTitle() {
+    Scenes().Load("PreLauncher");
+    game.Hold("Grab", 2.5f);
+    ASSERT_TRUE(game.RunUntil([] { return HasSelected("Play"); })) << "The title offers no Play";
+    Push("Submit");
+    for (int press = 0; press < 3; ++press) Push("Action");
+}
+
+bool Traveller::Ride(const std::vector<Explorer*>& riders, std::string_view level, int shallower) {
+    // Side by side on the deck, clear of the cargo in its middle.
+    const Vec3 deck = Loader::Instance()->GetElevatorPosition();
+    for (size_t rider = 0; rider < riders.size(); ++rider) {
+        const Vec3 spot = deck + Vec3(rider % 2 == 0 ? -0.8f : 0.8f, 0, rider < 2 ? -0.4f : 0.4f);
+        if (!riders[rider]->GoTo(spot)) {
+            ADD_FAILURE() << "Rider " << rider + 1 << " didn't get aboard at " << Explorer::Where(spot) << ": it "
+                          << riders[rider]->LastTrouble();
+            return false;
+        }
+    }
+    // The gate shuts while the button is held, and the map then moves on to the level that was just unlocked.
+    const int holder = riders.front()->Seat();
+    GameTest::Press("Special", holder);
+    const bool shut = game.RunUntil([] { return HasSelected("Depth") || Loader::Instance()->loading; }, kMostHolding);
+    GameTest::Release("Special", holder);
+    if (!shut) {
+        std::vector<std::string> places;
+        for (int rider = 0; rider < static_cast<int>(riders.size()); ++rider)
+            places.push_back(Explorer::Where(GameTest::Player(rider)->Position() - deck));
+        ADD_FAILURE() << "The elevator's gate didn't shut for riders at " << fmt::format("{}", fmt::join(places, ", "))
+                      << " from the middle of its deck";
+        return false;
+    }
+    if (!game.RunUntil([] { return HasSelected("Depth"); }, 20)) return false;
+    for (int step = 0; step < shallower; ++step) Nudge({0, 1});
+    Push("Submit");
+    return CanPlayIn(level);
+}
+
+void Traveller::QuitFromThePauseMenu() {
+    Push("Start");
+    for (int step = 0; step < 8 && !HasSelected("Quit"); ++step) Nudge({0, -1});
+    Push("Submit");
+    ASSERT_TRUE(Engine::World::Current().HasQuit()) << "Quit on the pause menu didn't quit";
+}
+
+}  // namespace Tarnwick
