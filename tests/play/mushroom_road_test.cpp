@@ -6,6 +6,7 @@
 #include "game/fossils/schematic_door.h"
 #include "game/grid/level_grid.h"
 #include "game/items/elevator.h"
+#include "game/items/powerup_dispenser.h"
 #include "game/items/special_bridge.h"
 #include "game/players/player_behaviour.h"
 #include "game/progression/cheevo_manager.h"
@@ -52,19 +53,29 @@ protected:
         (void)explorer.Approach(keeper->Position());
         const Ref<ConversationPlayer> talk = ConversationPlayer::Instance();
         ASSERT_TRUE(RunUntil([&] { return talk->isPlaying; }, 3));
-        ASSERT_TRUE(RunUntil([&] {
+        const auto heardOut = [&] {
             Tap("Action");
             return !talk->isPlaying;
-        }, 30));
+        };
+        ASSERT_TRUE(RunUntil(heardOut, 30));
         EXPECT_TRUE(RunUntil([] { return Player()->allowInput; }));
         EXPECT_TRUE(CheevoManager::Instance()->Achieved("SHOP_BRIDGE"));
+    }
+
+    /// Steps into every pond of the level, one after the other.
+    void WadeIntoThePonds() {
+        for (const Ref<PowerupDispenser>& pond : FindAll<PowerupDispenser>()) {
+            ASSERT_TRUE(explorer.GoTo(pond->Position()));
+            RunSeconds(0.5f);
+        }
+        EXPECT_TRUE(CheevoManager::Instance()->Achieved("POWERUPS"));
     }
 
     Explorer explorer{*this};
     DoorOpener opener{*this, explorer};
 };
 
-TEST_F(MushroomRoad, ADiggerAloneOpensEachDoorWithoutABridgeAndRidesOn) {
+TEST_F(MushroomRoad, ADiggerAloneAndPennilessOpensEachDoorAndRidesOn) {
     EnterLevel("11Mushroom");
     LiveSave().cash = 0;  // Nothing here needs buying.
     for (const std::string next : {"12Mushroom", "13Mushroom", ""}) {
@@ -76,10 +87,17 @@ TEST_F(MushroomRoad, ADiggerAloneOpensEachDoorWithoutABridgeAndRidesOn) {
             ASSERT_NO_FATAL_FAILURE(LayTheBridgeNorth());
             ASSERT_NO_FATAL_FAILURE(RescueTheKeeper());
         }
+        if (level == "13Mushroom") {
+            ASSERT_NO_FATAL_FAILURE(WadeIntoThePonds());
+        }
         const Ref<SchematicDoor> door = FindFirst<SchematicDoor>();
         opener.workplace = door->Position() - kForward * 5.0f;
-        opener.reach = 24;  // The pond level keeps its best pieces in a rock field across the cave.
+        opener.reach = 24;  // The pond level keeps the bat's head and wing in a rock field across the cave.
         ASSERT_TRUE(opener.Open(door));
+        // The garden's spare has grown its moss back while the door was filled.
+        if (level == "11Mushroom") {
+            EXPECT_TRUE(CheevoManager::Instance()->Achieved("FOSSIL_MOSS"));
+        }
         ASSERT_TRUE(explorer.GoTo(Loader::Instance()->GetElevatorPosition() + Vec3(-0.8f, 0, -0.3f)));
         Hold("Special", 1.5f);
         // The map moves on to the level that was just unlocked, if any.
@@ -87,7 +105,10 @@ TEST_F(MushroomRoad, ADiggerAloneOpensEachDoorWithoutABridgeAndRidesOn) {
         RecordProperty(level + "Minutes", std::to_string((Time().Now() - start) / 60));
         if (next.empty()) break;
         Tap("Submit");
-        ASSERT_TRUE(RunUntil([&] { return Scenes().Active()->Name() == next && !Loader::Instance()->loading && Player()->allowInput; }, 20));
+        const auto arrived = [&] {
+            return Scenes().Active()->Name() == next && !Loader::Instance()->loading && Player()->allowInput;
+        };
+        ASSERT_TRUE(RunUntil(arrived, 20));
         RunSeconds(1.5f);
     }
 }

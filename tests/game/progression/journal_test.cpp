@@ -52,7 +52,9 @@ protected:
 
     static std::string Selected() { return Selection().Selected() ? Selection().Selected()->name : ""; }
     /// The score page is the last; the campaign's notes come before it.
-    static const std::vector<Ref<JournalNotePage>>& Pages() { return Part("PageSlider")->Get<JournalSlider>()->notePages; }
+    static const std::vector<Ref<JournalNotePage>>& Pages() {
+        return Part("PageSlider")->Get<JournalSlider>()->notePages;
+    }
     static int ScorePage() { return static_cast<int>(Pages().size()) - 1; }
     static std::string Text(std::string_view path) { return Part(path)->Get<TextLabel>()->text; }
     static float Ink(const std::string& note) { return Part(note + "/Text")->Get<TextLabel>()->color.a; }
