@@ -28,20 +28,25 @@ Ref<FossilPiece> DoorOpener::Unearth(std::string_view name) {
 bool DoorOpener::Open(Ref<SchematicDoor> door) {
     for (const Ref<SchematicDoorTemplate>& outline : door->templates) {
         const std::string wanted = outline->desiredPiece->Name();
-        const Ref<FossilPiece> piece = Unearth(wanted);
-        if (!piece) return false;
-        // Moss holds a piece fast; dirt does not matter to an outline.
-        if (piece->mossy && !explorer.BrushClean(piece)) {
-            ADD_FAILURE() << "Could not brush the moss off " << wanted;
-            return false;
-        }
-        if (!explorer.Haul(piece, outline->Position(), outline->Object().Euler().y)) {
-            ADD_FAILURE() << "Could not bring " << wanted << " to its outline";
-            return false;
-        }
-        if (!game.RunUntil([&] { return door->opened || outline->IsTemplateComplete(); }, 3)) {
-            ADD_FAILURE() << wanted << " does not lie on its outline";
-            return false;
+        // A piece that a crawler eats on the way is looked for again.
+        for (int tries = 0; !door->opened && !outline->IsTemplateComplete(); ++tries) {
+            const Ref<FossilPiece> piece = Unearth(wanted);
+            if (!piece) return false;
+            // Moss holds a piece fast; dirt does not matter to an outline.
+            if (piece->mossy && !explorer.BrushClean(piece)) {
+                ADD_FAILURE() << "Could not brush the moss off " << wanted;
+                return false;
+            }
+            if (!explorer.Haul(piece, outline->Position(), outline->Object().Euler().y)) {
+                if (!piece && tries < 3) continue;
+                ADD_FAILURE() << "Could not bring " << wanted << " to its outline";
+                return false;
+            }
+            if (!game.RunUntil([&] { return door->opened || outline->IsTemplateComplete(); }, 3)) {
+                if (!piece && tries < 3) continue;
+                ADD_FAILURE() << wanted << " does not lie on its outline";
+                return false;
+            }
         }
     }
     game.RunSeconds(1);
