@@ -111,13 +111,13 @@ TEST_F(MushroomDeeps, InTheDarkMazeTheIdolIsDugFromItsRingAndTheDoorFilled) {
     ASSERT_TRUE(explorer.DigOut({11, 29}));
     ASSERT_TRUE(explorer.GoTo({11, 0, 30}));
     EXPECT_TRUE(RunUntil([] { return CheevoManager::Instance()->Achieved("IDOL_1"); }, 3));
-    ASSERT_NO_FATAL_FAILURE(OpenTheDoorAndRideOn({22, 0, 22}, 20));
+    ASSERT_NO_FATAL_FAILURE(OpenTheDoorAndRideOn({25, 0, 22}, 20));
     RecordMinutes("14Mushroom");
 }
 
-TEST_F(MushroomDeeps, OverTheLakeTheCausewayLeadsToADoorThatItsOwnShoreFills) {
+TEST_F(MushroomDeeps, OverTheLakeTheCausewayCarriesThePiecesToTheDoor) {
     Arrive("15Mushroom");
-    ASSERT_NO_FATAL_FAILURE(OpenTheDoorAndRideOn({24, 0, 30}, 12));
+    ASSERT_NO_FATAL_FAILURE(OpenTheDoorAndRideOn({24, 0, 29}, 13));
     RecordMinutes("15Mushroom");
 }
 
