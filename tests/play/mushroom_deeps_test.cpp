@@ -79,12 +79,15 @@ protected:
         EXPECT_TRUE(CheevoManager::Instance()->Achieved(std::string(achievement)));
     }
 
-    /// Fills the door from the pieces within `reach` of `workplace`, and rides the elevator to the map.
-    void OpenTheDoorAndRideOn(Vec3 workplace, float reach) {
-        const Ref<SchematicDoor> door = FindFirst<SchematicDoor>();
+    /// Fills the door from the pieces within `reach` of `workplace`.
+    void OpenTheDoor(Vec3 workplace, float reach) {
         opener.workplace = workplace;
         opener.reach = reach;
-        ASSERT_TRUE(opener.Open(door));
+        ASSERT_TRUE(opener.Open(FindFirst<SchematicDoor>()));
+    }
+
+    /// Rides the elevator to the map.
+    void RideOn() {
         ASSERT_TRUE(explorer.GoTo(Loader::Instance()->GetElevatorPosition() + Vec3(-0.8f, 0, -0.3f)));
         Hold("Special", 1.5f);
         ASSERT_TRUE(RunUntil([] { return HasSelected("Depth"); }, 20));
@@ -111,22 +114,29 @@ TEST_F(MushroomDeeps, InTheDarkMazeTheIdolIsDugFromItsRingAndTheDoorFilled) {
     ASSERT_TRUE(explorer.DigOut({11, 29}));
     ASSERT_TRUE(explorer.GoTo({11, 0, 30}));
     EXPECT_TRUE(RunUntil([] { return CheevoManager::Instance()->Achieved("IDOL_1"); }, 3));
-    ASSERT_NO_FATAL_FAILURE(OpenTheDoorAndRideOn({25, 0, 22}, 20));
+    ASSERT_NO_FATAL_FAILURE(OpenTheDoor({25, 0, 22}, 20));
+    ASSERT_NO_FATAL_FAILURE(RideOn());
     RecordMinutes("14Mushroom");
 }
 
 TEST_F(MushroomDeeps, OverTheLakeTheCausewayCarriesThePiecesToTheDoor) {
     Arrive("15Mushroom");
-    ASSERT_NO_FATAL_FAILURE(OpenTheDoorAndRideOn({24, 0, 29}, 13));
+    ASSERT_NO_FATAL_FAILURE(OpenTheDoor({24, 0, 29}, 13));
+    ASSERT_NO_FATAL_FAILURE(RideOn());
     RecordMinutes("15Mushroom");
 }
 
-TEST_F(MushroomDeeps, TheFirstBlastFreesTheBombKeeperAndTheSecondTheWayToTheDoor) {
+TEST_F(MushroomDeeps, TheBlastsFreeTheBombKeeperTheWayToTheDoorAndTheIdol) {
     Arrive("16Mushroom");
     ASSERT_NO_FATAL_FAILURE(BlastFrom({30, 0, 15}, {31, 0, 15}));
     ASSERT_NO_FATAL_FAILURE(RescueTheKeeper("SHOP_DYNAMITE"));
     ASSERT_NO_FATAL_FAILURE(BlastFrom({24, 0, 24.6f}, {24, 0, 26}));
-    ASSERT_NO_FATAL_FAILURE(OpenTheDoorAndRideOn({24, 0, 28}, 24));
+    ASSERT_NO_FATAL_FAILURE(OpenTheDoor({24, 0, 28}, 24));
+    // The third shuts in the idol and its note, off the way.
+    ASSERT_NO_FATAL_FAILURE(BlastFrom({14.3f, 0, 22}, {13, 0, 22}));
+    ASSERT_TRUE(explorer.GoTo({8, 0, 23}));
+    EXPECT_TRUE(RunUntil([] { return LiveSave().IsJournalNoteUnlocked("Idol16"); }, 3));
+    ASSERT_NO_FATAL_FAILURE(RideOn());
     RecordMinutes("16Mushroom");
 }
 
