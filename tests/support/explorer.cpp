@@ -281,6 +281,7 @@ bool Explorer::BrushClean(Ref<FossilPiece> piece) {
 }
 
 void Explorer::TowClear(Ref<FossilPiece> piece) {
+    if (!piece) return;
     const auto isOpen = [&](Int2 cell) { return IsFloor(cell) && !IsBlocked(MiddleOf(cell), &piece->Object()); };
     const auto hasRoom = [&](Int2 middle) { return std::ranges::all_of(Block(middle), isOpen); };
     if (hasRoom(CellOf(piece->Position())) || !Approach(piece->Position()) || !piece) return;
