@@ -13,6 +13,7 @@
 #include "game/progression/conversation_player.h"
 #include "game/progression/hidden_person.h"
 #include "support/campaign_player.h"
+#include "support/door_opener.h"
 
 namespace Tarnwick {
 namespace {
@@ -79,7 +80,12 @@ protected:
         EXPECT_TRUE(CheevoManager::Instance()->Achieved(std::string(achievement)));
     }
 
-    void OpenTheDoor() { ASSERT_TRUE(team.OpenTheDoors({})); }
+    /// Fills the door from the pieces within `reach` of `workplace`.
+    void OpenTheDoor(Vec3 workplace, float reach) {
+        opener.workplace = workplace;
+        opener.reach = reach;
+        ASSERT_TRUE(opener.Open(FindFirst<SchematicDoor>()));
+    }
 
     /// Rides the elevator to the map.
     void RideOn() {
@@ -100,6 +106,7 @@ protected:
 
     CampaignPlayer team{*this};
     Explorer& explorer = team.Lead();
+    DoorOpener opener{*this, explorer};
     float start = 0;
 };
 
@@ -109,14 +116,15 @@ TEST_F(MushroomDeeps, InTheDarkMazeTheIdolIsDugFromItsRingAndTheDoorFilled) {
     ASSERT_TRUE(explorer.DigOut({11, 29}));
     ASSERT_TRUE(explorer.GoTo({11, 0, 30}));
     EXPECT_TRUE(RunUntil([] { return CheevoManager::Instance()->Achieved("IDOL_1"); }, 3));
-    ASSERT_NO_FATAL_FAILURE(OpenTheDoor());
+    // Crawlers eat pieces here, and the campaign's team looks further afield for others.
+    ASSERT_TRUE(team.OpenTheDoors({}));
     ASSERT_NO_FATAL_FAILURE(RideOn());
     RecordMinutes("14Mushroom");
 }
 
 TEST_F(MushroomDeeps, OverTheLakeTheCausewayCarriesThePiecesToTheDoor) {
     Arrive("15Mushroom");
-    ASSERT_NO_FATAL_FAILURE(OpenTheDoor());
+    ASSERT_NO_FATAL_FAILURE(OpenTheDoor({24, 0, 29}, 13));
     ASSERT_NO_FATAL_FAILURE(RideOn());
     RecordMinutes("15Mushroom");
 }
@@ -126,7 +134,7 @@ TEST_F(MushroomDeeps, TheBlastsFreeTheBombKeeperTheWayToTheDoorAndTheIdol) {
     ASSERT_NO_FATAL_FAILURE(BlastFrom({30, 0, 15}, {31, 0, 15}));
     ASSERT_NO_FATAL_FAILURE(RescueTheKeeper("SHOP_DYNAMITE"));
     ASSERT_NO_FATAL_FAILURE(BlastFrom({24, 0, 24.6f}, {24, 0, 26}));
-    ASSERT_NO_FATAL_FAILURE(OpenTheDoor());
+    ASSERT_NO_FATAL_FAILURE(OpenTheDoor({24, 0, 28}, 24));
     // The third shuts in the idol and its note, off the way.
     ASSERT_NO_FATAL_FAILURE(BlastFrom({14.3f, 0, 22}, {13, 0, 22}));
     ASSERT_TRUE(explorer.GoTo({8, 0, 23}));
