@@ -7,11 +7,22 @@
 
 namespace Tarnwick {
 
+namespace {
+
+/// On an outline that it fills; one that has been knocked askew is loose again.
+bool IsInPlace(const FossilPiece& piece) {
+    return std::ranges::any_of(piece.onTemplates, [](const Ref<SchematicDoorTemplate>& outline) {
+        return outline && outline->IsTemplateComplete();
+    });
+}
+
+}  // namespace
+
 Ref<FossilPiece> DoorOpener::Unearth(std::string_view name) {
     for (int tiles = 0; tiles < 150; ++tiles) {
         std::vector<Ref<FossilPiece>> loose = FindAll<FossilPiece>();
         std::erase_if(loose, [&](Ref<FossilPiece> piece) {
-            return !piece->Name().starts_with(name) || piece->OnSlab() || piece->SocketCheck();
+            return !piece->Name().starts_with(name) || IsInPlace(*piece) || piece->SocketCheck();
         });
         const Vec3 here = GameTest::Player()->Position();
         std::ranges::stable_sort(loose, {}, [&](Ref<FossilPiece> piece) { return Distance(piece->Position(), here); });
@@ -25,27 +36,45 @@ Ref<FossilPiece> DoorOpener::Unearth(std::string_view name) {
     return {};
 }
 
-bool DoorOpener::Open(Ref<SchematicDoor> door) {
-    for (const Ref<SchematicDoorTemplate>& outline : door->templates) {
-        const std::string wanted = outline->desiredPiece->Name();
-        const Ref<FossilPiece> piece = Unearth(wanted);
-        if (!piece) return false;
-        // Moss holds a piece fast; dirt does not matter to an outline.
-        if (piece->mossy && !explorer.BrushClean(piece)) {
-            ADD_FAILURE() << "Could not brush the moss off " << wanted;
-            return false;
-        }
-        if (!explorer.Haul(piece, outline->Position(), outline->Object().Euler().y)) {
-            ADD_FAILURE() << "Could not bring " << wanted << " to its outline";
-            return false;
-        }
-        if (!game.RunUntil([&] { return door->opened || outline->IsTemplateComplete(); }, 3)) {
-            ADD_FAILURE() << wanted << " does not lie on its outline";
-            return false;
-        }
+bool DoorOpener::Fill(Ref<SchematicDoorTemplate> outline) {
+    const std::string wanted = outline->desiredPiece->Name();
+    const Ref<FossilPiece> piece = Unearth(wanted);
+    if (!piece) return false;
+    // Moss holds a piece fast; dirt does not matter to an outline.
+    if (piece->mossy && !explorer.BrushClean(piece)) {
+        ADD_FAILURE() << "Could not brush the moss off " << wanted;
+        return false;
     }
-    game.RunSeconds(1);
-    return door->opened && game.RunUntil([] { return GameTest::Player()->allowInput; });
+    if (!explorer.Haul(piece, outline->Position(), outline->Object().Euler().y)) {
+        ADD_FAILURE() << "Could not bring " << wanted << " to its outline";
+        return false;
+    }
+    // Off the slab again, before the pieces laid round the digger hem it in.
+    (void)explorer.GoTo(workplace);
+    return true;
+}
+
+bool DoorOpener::Open(Ref<SchematicDoor> door) {
+    // A piece that is knocked off its outline while the next is hauled in is put back, as a player would.
+    for (int round = 0; round < 3 && !door->opened; ++round) {
+        for (const Ref<SchematicDoorTemplate>& outline : door->templates) {
+            if (door->opened || outline->IsTemplateComplete()) continue;
+            if (!Fill(outline)) return false;
+            if (!game.RunUntil([&] { return door->opened || outline->IsTemplateComplete(); }, 3)) {
+                ADD_FAILURE() << outline->desiredPiece->Name() << " does not lie on its outline";
+                return false;
+            }
+        }
+        game.RunSeconds(1);
+    }
+    if (!door->opened) {
+        for (const Ref<SchematicDoorTemplate>& outline : door->templates) {
+            if (!outline->IsTemplateComplete())
+                ADD_FAILURE() << outline->desiredPiece->Name() << " keeps leaving its outline";
+        }
+        return false;
+    }
+    return game.RunUntil([] { return GameTest::Player()->allowInput; });
 }
 
 }  // namespace Tarnwick

@@ -5,6 +5,7 @@
 namespace Tarnwick {
 
 class SchematicDoor;
+class SchematicDoorTemplate;
 
 /// Opens a level's schematic door as one player would: finds each piece that it wants near a spot of the level,
 /// digs for it if need be, brushes off any moss, and hauls it onto its outline.
@@ -18,10 +19,13 @@ public:
 
     /// The nearest loose piece whose name begins so, dug for if need be; none, with a failure, if none turns up.
     Ref<FossilPiece> Unearth(std::string_view name);
-    /// Fills every outline of the door and waits for it to open.
+    /// Fills every outline of the door, and waits for it to open and to let the players go.
     [[nodiscard]] bool Open(Ref<SchematicDoor> door);
 
 private:
+    /// Brings a piece that the outline wants onto it.
+    bool Fill(Ref<SchematicDoorTemplate> outline);
+
     GameTest& game;
     Explorer& explorer;
 };
