@@ -2,6 +2,7 @@
 
 #include "game/core/level_set.h"
 #include "game/fossils/fossil_piece.h"
+#include "game/fossils/multi_schematic_goal.h"
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
 #include "game/grid/level_grid.h"
@@ -61,6 +62,7 @@ TEST_F(CampaignTest, EveryLevelCanBeFinishedWithPiecesToSpare) {
         const Cells ground = SolidGroundRound(elevator);
         std::map<std::string, int> finds = DigUp(ground);
         bool leadsOn = false;
+        for (const Ref<MultiSchematicGoal>& goal : FindAll<MultiSchematicGoal>()) leadsOn |= goal->unlockNextLevel;
         for (const Ref<SchematicDoor>& door : FindAll<SchematicDoor>()) {
             leadsOn |= door->unlockNextLevel;
             size_t useful = 0;
