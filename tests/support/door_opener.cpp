@@ -38,16 +38,20 @@ Ref<FossilPiece> DoorOpener::Unearth(std::string_view name) {
 
 bool DoorOpener::Fill(Ref<SchematicDoorTemplate> outline) {
     const std::string wanted = outline->desiredPiece->Name();
-    const Ref<FossilPiece> piece = Unearth(wanted);
-    if (!piece) return false;
-    // Moss holds a piece fast; dirt does not matter to an outline.
-    if (piece->mossy && !explorer.BrushClean(piece)) {
-        ADD_FAILURE() << "Could not brush the moss off " << wanted;
-        return false;
-    }
-    if (!explorer.Haul(piece, outline->Position(), outline->Object().Euler().y)) {
-        ADD_FAILURE() << "Could not bring " << wanted << " to its outline";
-        return false;
+    // A piece that a crawler eats on the way is looked for again.
+    for (int tries = 0;; ++tries) {
+        const Ref<FossilPiece> piece = Unearth(wanted);
+        if (!piece) return false;
+        // Moss holds a piece fast; dirt does not matter to an outline.
+        if (piece->mossy && !explorer.BrushClean(piece)) {
+            ADD_FAILURE() << "Could not brush the moss off " << wanted;
+            return false;
+        }
+        if (explorer.Haul(piece, outline->Position(), outline->Object().Euler().y)) break;
+        if (piece || tries == 2) {
+            ADD_FAILURE() << "Could not bring " << wanted << " to its outline";
+            return false;
+        }
     }
     // Off the slab again, before the pieces laid round the digger hem it in.
     (void)explorer.GoTo(workplace);

@@ -199,6 +199,7 @@ bool Explorer::BrushClean(Ref<FossilPiece> piece) {
 }
 
 void Explorer::TowClear(Ref<FossilPiece> piece) {
+    if (!piece) return;
     const auto isOpen = [&](Int2 cell) { return IsFloor(cell) && !IsBlocked(MiddleOf(cell), &piece->Object()); };
     const auto hasRoom = [&](Int2 middle) { return std::ranges::all_of(Block(middle), isOpen); };
     if (hasRoom(CellOf(piece->Position())) || !Approach(piece->Position())) return;
@@ -206,7 +207,7 @@ void Explorer::TowClear(Ref<FossilPiece> piece) {
     game.Press("Grab", Seat());
     game.RunSeconds(0.2f);
     // Each goal lies a little further on, until the piece too has come out.
-    for (int leg = 0; leg < 6 && Holds(piece) && !hasRoom(CellOf(piece->Position())); ++leg) {
+    for (int leg = 0; leg < 6 && piece && Holds(piece) && !hasRoom(CellOf(piece->Position())); ++leg) {
         const auto isGoal = [&](Int2 cell) { return hasRoom(cell) && Distance(MiddleOf(cell), Here()) > 1.4f; };
         const auto toll = [&](Int2 from, Int2 to) { return IsDirt(to) ? std::nullopt : WalkingToll(from, to); };
         for (const Int2& cell : CheapestWay(CellOf(Here()), isGoal, toll).value_or(Way())) StepTo(MiddleOf(cell));
@@ -222,6 +223,8 @@ bool Explorer::Holds(Ref<FossilPiece> piece) const {
 bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
     for (int attempt = 0; attempt < 12; ++attempt) {
         TowClear(piece);
+        // A crawler may have eaten it on the way.
+        if (!piece) return false;
         std::optional<Way> way = CheapestWay(
             CellOf(piece->Position()), [&](Int2 cell) { return Distance(MiddleOf(cell), WithY(position, 0)) < 1.3f; },
             [&](Int2 from, Int2 to) { return HaulingToll(from, to, piece->Object()); });
@@ -234,6 +237,7 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
         for (const Int2& middle : *way) {
             for (const Int2& cell : Block(middle)) hasDug |= IsDirt(cell) && DigOut(cell);
         }
+        if (!piece) return false;
         if (!hasDug && Approach(piece->Position()) && hauler.Deliver(piece, position, yaw, route)) return true;
     }
     return false;

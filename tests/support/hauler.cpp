@@ -124,8 +124,10 @@ bool Hauler::TurnTo(float yaw) {
 }
 
 bool Hauler::MoveTo(Vec3 position, float tolerance) {
+    // A piece that is eaten on the way ends the walk where it is.
     if (!held.As<SmallFossil>())
-        return Steer([&] { return Flat(position - held->Position()); }, tolerance, "Modifier L");
+        return Steer([&] { return held ? Flat(position - held->Position()) : Vec3(0); }, tolerance, "Modifier L") &&
+               held;
     // Steering by the load would swing it about: stop an arm's length short instead.
     const float arm = Length(Flat(held->Position() - Player()->Position()));
     const Vec3 stand = position - Normalized(Flat(position - Player()->Position())) * arm;
