@@ -1,21 +1,28 @@
 // One digger alone and penniless in the last levels of the mushroom caves: the three doors of one goal, and the door
-// under the loose roofs, each opened with the stick and the buttons alone. The walker cannot yet take hold of a big
-// fossil, so the giant of the spore field is left to a crew.
+// under the loose roofs, each opened with the stick and the buttons alone, and the notes and the idol off the way.
+// The walker cannot yet take hold of a big fossil, so the giant of the spore field is left to a crew.
 
 #include "engine/widgets/selection.h"
 #include "game/fossils/schematic_door.h"
 #include "game/grid/cave_in_zone.h"
 #include "game/grid/level_grid.h"
 #include "game/items/elevator.h"
+#include "game/players/player_behaviour.h"
+#include "game/progression/cheevo_manager.h"
 #include "support/door_opener.h"
 
 namespace Tarnwick {
 namespace {
 
-class MushroomDepths : public GameTest {
+class MushroomEnd : public GameTest {
 protected:
     /// Fills every door of the level, and rides the elevator up to the map.
     void OpenEveryDoorAndLeave() {
+        ASSERT_NO_FATAL_FAILURE(OpenEveryDoor());
+        ASSERT_NO_FATAL_FAILURE(RideOn());
+    }
+
+    void OpenEveryDoor() {
         LiveSave().cash = 0;
         const std::vector<Ref<SchematicDoor>> doors = FindAll<SchematicDoor>();
         ASSERT_FALSE(doors.empty());
@@ -24,6 +31,9 @@ protected:
             opener.reach = 26;  // The spare pieces lie across the cave.
             ASSERT_TRUE(opener.Open(door));
         }
+    }
+
+    void RideOn() {
         ASSERT_TRUE(explorer.GoTo(Loader::Instance()->GetElevatorPosition() + Vec3(-0.8f, 0, -0.3f)));
         Hold("Special", 1.5f);
         const auto onTheMap = [] {
@@ -37,17 +47,41 @@ protected:
     DoorOpener opener{*this, explorer};
 };
 
-TEST_F(MushroomDepths, TheThreeChambersEachOpenAndTogetherFreeTheElevator) {
+TEST_F(MushroomEnd, TheSporeFieldKeepsItsNoteInAPocketOfRock) {
+    EnterLevel("17Mushroom");
+    ASSERT_TRUE(explorer.DigOut({38, 26}));
+    ASSERT_TRUE(explorer.GoTo({39, 0, 26}));
+    EXPECT_TRUE(RunUntil([] { return LiveSave().IsJournalNoteUnlocked("SporeField"); }, 3));
+}
+
+TEST_F(MushroomEnd, TheThreeChambersEachOpenAndTogetherFreeTheElevator) {
     EnterLevel("18Mushroom");
-    OpenEveryDoorAndLeave();
+    ASSERT_NO_FATAL_FAILURE(OpenEveryDoor());
+    // The note is walled up west of the camp.
+    for (const int x : {18, 17, 16}) ASSERT_TRUE(explorer.DigOut({x, 16}));
+    (void)explorer.GoTo({15, 0, 16});  // The page is picked up a step short of the cell.
+    EXPECT_TRUE(RunUntil([] { return LiveSave().IsJournalNoteUnlocked("ThreeChambers"); }, 3));
+    ASSERT_NO_FATAL_FAILURE(RideOn());
 }
 
-TEST_F(MushroomDepths, TheWaderDoorOpensBesideTheLooseRoofs) {
+TEST_F(MushroomEnd, TheWaderDoorOpensBesideTheLooseRoofsAndTheIdolLiesBeyondThem) {
     EnterLevel("19Mushroom");
-    OpenEveryDoorAndLeave();
+    ASSERT_NO_FATAL_FAILURE(OpenEveryDoor());
+    // The note in the west lies behind a plug of rock; the idol's at the far end of the gallery, whose roofs may come
+    // down on the digger on the way.
+    ASSERT_TRUE(explorer.DigOut({12, 25}));
+    ASSERT_TRUE(explorer.GoTo({10, 0, 25}));
+    EXPECT_TRUE(RunUntil([] { return LiveSave().IsJournalNoteUnlocked("FallingRoofs"); }, 3));
+    for (int attempt = 0; attempt < 3 && !LiveSave().IsJournalNoteUnlocked("Idol19"); ++attempt) {
+        if (explorer.DigOut({38, 28})) (void)explorer.GoTo({39, 0, 29});
+        (void)RunUntil([] { return Player()->allowInput; }, 20);  // up again after a fall of roof
+    }
+    EXPECT_TRUE(LiveSave().IsJournalNoteUnlocked("Idol19"));
+    EXPECT_TRUE(CheevoManager::Instance()->Achieved("IDOL_1"));
+    ASSERT_NO_FATAL_FAILURE(RideOn());
 }
 
-TEST_F(MushroomDepths, TheGalleryRoofsBringEachOtherDownAsFarAsTheIdolsPocket) {
+TEST_F(MushroomEnd, TheGalleryRoofsBringEachOtherDownAsFarAsTheIdolsPocket) {
     EnterLevel("19Mushroom");
     const Ref<LevelGrid> grid = LevelGrid::Instance();
     const auto kindAt = [&](int x, int y) { return grid->GetTileNameAt(x, y); };
