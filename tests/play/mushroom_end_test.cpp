@@ -3,6 +3,7 @@
 // The walker cannot yet take hold of a big fossil, so the giant of the spore field is left to a crew.
 
 #include "engine/widgets/selection.h"
+#include "game/fossils/fossil_piece.h"
 #include "game/fossils/schematic_door.h"
 #include "game/grid/cave_in_zone.h"
 #include "game/grid/level_grid.h"
@@ -52,6 +53,23 @@ TEST_F(MushroomEnd, TheSporeFieldKeepsItsNoteInAPocketOfRock) {
     ASSERT_TRUE(explorer.DigOut({38, 26}));
     ASSERT_TRUE(explorer.GoTo({39, 0, 26}));
     EXPECT_TRUE(RunUntil([] { return LiveSave().IsJournalNoteUnlocked("SporeField"); }, 3));
+}
+
+TEST_F(MushroomEnd, TheGiantsRibcageByTheCampCanBeDraggedByOneDigger) {
+    EnterLevel("17Mushroom");
+    Ref<FossilPiece> ribcage;
+    for (const Ref<FossilPiece>& piece : FindAll<FossilPiece>()) {
+        if (piece->Name().starts_with("BigRibcage") && Distance(piece->Position(), {22, 0, 18.5f}) < 1) ribcage = piece;
+    }
+    ASSERT_TRUE(ribcage);
+    ASSERT_TRUE(explorer.GoTo({22, 0, 17.2f}));
+    Face({0, 1});
+    Press("Grab");
+    SetStick({0, -1});
+    RunSeconds(2);
+    SetStick({});
+    Release("Grab");
+    EXPECT_LT(ribcage->Position().z, 18);
 }
 
 TEST_F(MushroomEnd, TheThreeChambersEachOpenAndTogetherFreeTheElevator) {
