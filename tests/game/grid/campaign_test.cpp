@@ -91,6 +91,7 @@ TEST_F(CampaignTest, EveryLevelCanBeFinishedWithPiecesToSpare) {
         const Cells ground = SolidGroundRound(elevator);
         std::map<std::string, int> finds = DigUp(ground);
         bool leadsOn = false;
+        for (const Ref<MultiSchematicGoal>& goal : FindAll<MultiSchematicGoal>()) leadsOn |= goal->unlockNextLevel;
         for (const Ref<SchematicDoor>& door : FindAll<SchematicDoor>()) {
             leadsOn |= door->unlockNextLevel;
             size_t useful = 0;
