@@ -1,6 +1,6 @@
+#include "engine/animation/cutscene.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text_label.h"
-#include "engine/animation/cutscene.h"
 #include "game/fossils/schematic_door.h"
 #include "game/items/draggable.h"
 #include "game/players/player_behaviour.h"
