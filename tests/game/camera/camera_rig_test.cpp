@@ -89,6 +89,18 @@ TEST_F(CameraRigTest, AFocusRegionBendsOnlyWhatItAffects) {
     EXPECT_NEAR(Rig().GetDistance(), distance, 0.1);
 }
 
+TEST_F(CameraRigTest, APosedViewTakesItsPreviewCamerasPitchAndArm) {
+    std::vector<std::string> rows(15, std::string(25, '.'));
+    rows[7].replace(12, 8, "1......T");
+    Play(rows, "legend { T { scene { base: PosedView  /Area { scale: 5 } } } }");
+    RunSeconds(3);
+    ASSERT_TRUE(WalkTo(Cell(19, 7)));
+    RunSeconds(6);
+    EXPECT_NEAR(Rig().GetDistance(), 9, 0.1);
+    EXPECT_NEAR(Rig().GetRotationAngle(), 42, 0.1);
+    EXPECT_EQ(FindAll<Camera>(Inactive::Include).size(), 1) << "the preview camera is only for posing";
+}
+
 TEST_F(CameraRigTest, AFocusZoneHoldsTheViewUntilTheMainPlayerDropsOut) {
     PlayInHall(2, "FocusZone { camDist: 20  camAngle: 35  camSpeed: 1 }");
     ASSERT_TRUE(WalkTo(Cell(19, 7)));

@@ -1,3 +1,4 @@
+#include "engine/animation/cutscene.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text_label.h"
 #include "game/fossils/schematic_door.h"
@@ -53,7 +54,11 @@ TEST_F(TutorialTest, TheLabLeadsANewcomerFromTheFirstStepToTheElevatorAndThenKee
 }
 
 TEST_F(TutorialTest, TheFirstDigSiteTeachesItsDoorAsThePlayerGetsThere) {
+    bool lookedRound = false;
+    const Referent watching;
+    Cutscene::onAnyStarted.Subscribe(&watching, [&] { lookedRound = true; });
     EnterLevel("01DigSite");
+    EXPECT_TRUE(lookedRound) << "the arrival shows the door first";
     ASSERT_TRUE(WalkTo({15, 0, 16.5f}));
     EXPECT_THAT(Banner(), HasSubstr("digging"));
     StandAt({28, 0, 21});
