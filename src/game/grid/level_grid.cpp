@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "game/core/loader.h"
 #include "game/grid/tile_basic.h"
@@ -16,6 +17,7 @@ void LevelGrid::Describe(Description<LevelGrid>& self) {
     self.Field("levelGridContents", &LevelGrid::levelGridContents);
     self.Field("layout", &LevelGrid::layout);
     self.Field("groundPhysicsMaterial", &LevelGrid::groundPhysicsMaterial);
+    self.Field("pitLook", &LevelGrid::pitLook);
     self.Field("rows", &LevelGrid::rows);
     self.Field("columns", &LevelGrid::columns);
     self.Field("dirtSplashSize", &LevelGrid::dirtSplashSize);

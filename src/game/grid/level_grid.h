@@ -37,6 +37,7 @@ public:
     Ref<SceneObject> levelGridContents;
     Asset<Texture> layout;  ///< The grid image that its first tiles are made from, at creation.
     Asset<PhysicsMaterial> groundPhysicsMaterial;
+    Asset<Material> pitLook;  ///< What pits and bridges share a copy of; "DS_Pit_Material" if none.
     int rows = 50;
     int columns = 50;
     float dirtSplashSize = 1.25f;
@@ -102,6 +103,7 @@ public:
     /// These two change the templates; placed tiles stay as they are.
     void ShadowsOn() { SetShadowCast(true); }
     void ShadowsOff() { SetShadowCast(false); }
+    /// The level's own copy of `pitLook`, which is given the ground's texture.
     Asset<Material> GetPitMaterial();
     void SetGroundTexture(Asset<Texture> newTexture);
     Asset<Texture> GetGroundTexture() const { return cachedGroundTexture; }

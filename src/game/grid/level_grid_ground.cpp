@@ -38,7 +38,8 @@ std::vector<CellBlock> CoverWithBlocks(const std::vector<std::vector<bool>>& mar
 }  // namespace
 
 Asset<Material> LevelGrid::GetPitMaterial() {
-    if (!pitMaterial) pitMaterial = Asset<Material>::Make(*Resources().Find<Material>("DS_Pit_Material"));
+    if (!pitMaterial)
+        pitMaterial = Asset<Material>::Make(pitLook ? *pitLook : *Resources().Find<Material>("DS_Pit_Material"));
     return pitMaterial;
 }
 

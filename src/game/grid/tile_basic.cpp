@@ -36,6 +36,12 @@ void TileBasic::OnStart() {
     if (floorMesh) floorMesh->Object().SetLayer(Layer());
 }
 
+void TileBasic::WearPitLook() const {
+    const Ref<LevelGrid> grid = LevelGrid::Instance();
+    if (!grid) return;
+    for (const Ref<MeshRenderer>& renderer : myTileMeshes) renderer->SetMaterial(grid->GetPitMaterial());
+}
+
 DigResult TileBasic::OnDig(float digPower) {
     if (!myTileSet) return DigResult::CannotDig;
     if (myTileSet->id == TileName::Wall) return DigResult::Bounce;

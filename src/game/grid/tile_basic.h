@@ -48,6 +48,8 @@ public:
     void RefreshNeighbors();
     /// Of the eight cells around it, whatever their set.
     std::vector<Ref<TileBasic>> GetAllNeighbors() const;
+    /// Gives its meshes the level's look of pits, as a pit and what lies over one have.
+    void WearPitLook() const;
 
     void OnStart() override;
 

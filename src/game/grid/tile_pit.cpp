@@ -67,9 +67,7 @@ void TilePit::ConfigureColliders() {
 }
 
 void TilePit::ConfigureMaterials() const {
-    const Ref<LevelGrid> grid = LevelGrid::Instance();
-    if (!grid) return;
-    for (const Ref<MeshRenderer>& renderer : myTile->myTileMeshes) renderer->SetMaterial(grid->GetPitMaterial());
+    myTile->WearPitLook();
 }
 
 void TilePit::OnTriggerEnter(Collider& other) {

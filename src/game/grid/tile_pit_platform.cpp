@@ -9,6 +9,11 @@ void TilePitPlatform::Describe(Description<TilePitPlatform>& self) {
     self.Field("platformHealth", &TilePitPlatform::platformHealth);
 }
 
+void TilePitPlatform::OnStart() {
+    TileDynamic::OnStart();
+    WearPitLook();
+}
+
 bool TilePitPlatform::OnDamage(float damageAmount, Ref<SceneObject> /*damager*/) {
     platformHealth -= damageAmount;
     if (platformHealth <= 0) OnBreak();

@@ -14,6 +14,9 @@ public:
     bool OnDamage(float damageAmount, Ref<SceneObject> damager) override;
     void OnBreak() override;
     bool OnCrush() override;
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace Tarnwick

@@ -25,9 +25,7 @@ void Bridge::Describe(Description<Bridge>& self) {
 
 void Bridge::OnStart() {
     TileDynamic::OnStart();
-    const Ref<LevelGrid> grid = LevelGrid::Instance();
-    if (!grid) return;
-    for (const Ref<MeshRenderer>& renderer : myTileMeshes) renderer->SetMaterial(grid->GetPitMaterial());
+    WearPitLook();
 }
 
 void Bridge::Configure(Direction direction, int delayStep) {

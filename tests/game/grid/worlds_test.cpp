@@ -1,6 +1,9 @@
 #include "engine/audio/sound_emitter.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/post_profile.h"
 #include "game/core/world_config.h"
+#include "game/grid/sweepy_dirt.h"
 #include "game/grid/tile_basic.h"
 #include "game/grid/tile_set.h"
 #include "roof_test.h"
@@ -15,12 +18,14 @@ struct Cave {
     std::string world;
     std::string music;
     std::string profile;
-    std::string lamp;  ///< A light of the world's dressing.
+    std::string lamp;    ///< A light of the world's dressing.
+    bool molten;         ///< Its pits glow with lava.
+    std::string litter;  ///< The dressing's other characters for the floor, which must all bake.
 };
 
 const Cave kCaves[] = {
-    {"Mushroom", "event:/Music/Mushroom", "PP Mushroom", "GiantShroom"},
-    {"Lava", "event:/Music/Lava", "PP Lava", "MagmaVent"},
+    {"Mushroom", "event:/Music/Mushroom", "PP Mushroom", "GiantShroom", false, "IOD~.,:;mng."},
+    {"Lava", "event:/Music/Lava", "PP Lava", "MagmaVent", true, "IO~.,:;g...."},
 };
 
 using WorldsTest = RoofTest;
@@ -30,8 +35,9 @@ TEST_F(WorldsTest, EachCaveDigsFallsSoundsAndIsDressedInItsOwnKind) {
         SCOPED_TRACE(cave.world);
         const std::string level = "Test" + cave.world;
         DefineLevel(level, fmt::format(R"(world: {0} dressing: {0} version: 1.0000.00.01 origin: [20 20]
-            caveIns: [[25 20 27 21]]  map: ["#L#R#*####" "1shr.....#" "...P.....#" "##########"])",
-                                       cave.world));
+            caveIns: [[25 20 27 21]]
+            map: ["#{1}#" "#L#R#*#<##>###" "1shr.........#" "o+.Pd........#" "##############"])",
+                                       cave.world, cave.litter));
         TakeSounds();
         EnterLevel(level);
         EXPECT_THAT(TakeErrors(), IsEmpty());
@@ -42,7 +48,18 @@ TEST_F(WorldsTest, EachCaveDigsFallsSoundsAndIsDressedInItsOwnKind) {
         ASSERT_TRUE(config->profile);
         EXPECT_EQ(config->profile->name, cave.profile);
         EXPECT_TRUE(Object(cave.lamp + " 23 21"));
+        EXPECT_TRUE(FindFirst<SweepyDirt>()) << "the dressing's dirt";
         EXPECT_FALSE(Object("Wall Tops")->Children().empty());
+
+        const auto pit = LevelGrid::Instance()->GetTileAt(Cell(0, 1));
+        ASSERT_TRUE(pit && !pit->myTileMeshes.empty());
+        const Color depths = pit->myTileMeshes.front()->GetMaterial()->properties.GetColor("_Molten", kBlack);
+        EXPECT_EQ(depths != kBlack, cave.molten);
+        for (const float column : {0, 1}) {
+            for (const Ref<MeshRenderer>& part : LevelGrid::Instance()->GetTileAt(Cell(column, 1))->myTileMeshes) {
+                EXPECT_EQ(part->GetMaterial(), LevelGrid::Instance()->GetPitMaterial()) << "the pit and its cover";
+            }
+        }
 
         // Edges go by durability, so it must rise from the floor to the wall.
         float weaker = 0;

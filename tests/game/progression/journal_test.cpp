@@ -46,9 +46,7 @@ protected:
     }
 
     /// The score page, which comes after every spread of notes.
-    static int ScorePage() {
-        return static_cast<int>(Part("PageSlider")->Get<JournalSlider>()->notePages.size()) - 1;
-    }
+    static int ScorePage() { return static_cast<int>(Part("PageSlider")->Get<JournalSlider>()->notePages.size()) - 1; }
 
     void Leaf(int pages) {
         for (int step = 0; step < std::abs(pages); ++step) Nudge({pages > 0 ? 1 : -1, 0});
