@@ -2,6 +2,7 @@
 
 #include "game/core/level_set.h"
 #include "game/fossils/fossil_piece.h"
+#include "game/fossils/multi_schematic_goal.h"
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
 #include "game/grid/level_grid.h"
@@ -72,6 +73,7 @@ TEST_F(CampaignTest, EveryLevelCanBeFinishedWithPiecesToSpare) {
             }
             EXPECT_GE(useful, 2 * door->templates.size());
         }
+        for (const Ref<MultiSchematicGoal>& goal : FindAll<MultiSchematicGoal>()) leadsOn |= goal->unlockNextLevel;
         EXPECT_EQ(leadsOn, level != levels.front() && level != levels.back());
     }
 }
