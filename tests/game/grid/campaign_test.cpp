@@ -10,6 +10,7 @@
 #include "game/items/duzod.h"
 #include "game/items/elevator.h"
 #include "game/items/idol.h"
+#include "game/items/special_bridge.h"
 #include "game/items/special_platform.h"
 #include "support/game_test.h"
 
@@ -37,11 +38,13 @@ Cells SolidGroundRound(Vec3 elevator) {
     return reached;
 }
 
-/// Where something carried can be taken from the elevator: over the level's bridges too, and, where the level leaves
-/// platforms lying about, across a single cell of pit that one of them can fill.
+/// Where something carried can be taken from the elevator: over the level's bridges too, across a single cell of pit
+/// where the level leaves a platform lying about to fill it, and straight across a pit of any width where it leaves a
+/// bridge to be laid.
 Cells GroundWithCrossings(Vec3 elevator) {
     const Ref<LevelGrid> grid = LevelGrid::Instance();
     const bool platforms = !FindAll<SpecialPlatform>().empty();
+    const bool bridges = !FindAll<SpecialBridge>().empty();
     const auto walkable = [&](int x, int y) {
         return grid->IsDirt(x, y) || grid->IsPositionWalkable(Vec3(static_cast<float>(x), 0, static_cast<float>(y)));
     };
@@ -54,8 +57,11 @@ Cells GroundWithCrossings(Vec3 elevator) {
         if (!walkable(x, y) || !reached.insert({x, y}).second) continue;
         for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
             open.push_back({x + dx, y + dy});
-            if (platforms && pit(x + dx, y + dy) && walkable(x + 2 * dx, y + 2 * dy))
-                open.push_back({x + 2 * dx, y + 2 * dy});
+            int across = 1;
+            while (pit(x + across * dx, y + across * dy)) ++across;
+            const bool spanned = across == 2 ? platforms || bridges : across > 2 && bridges;
+            if (spanned && walkable(x + across * dx, y + across * dy))
+                open.push_back({x + across * dx, y + across * dy});
         }
     }
     return reached;
