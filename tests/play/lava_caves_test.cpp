@@ -5,6 +5,7 @@
 #include "game/fossils/schematic_door_template.h"
 #include "game/items/dynamic_explosion.h"
 #include "game/players/player_behaviour.h"
+#include "game/progression/cheevo_manager.h"
 #include "support/explorer.h"
 
 namespace Tarnwick {
@@ -79,6 +80,24 @@ TEST_F(LavaCaves, TheChainOfBarrelsOpensTheWayToTheDoor) {
     ASSERT_TRUE(explorer.GoTo(chain.front()->Position() - Vec3(0, 0, 6)));
     ASSERT_TRUE(RunUntil([&] { return !chain[0] && !chain[1] && !chain[2]; }, 15));
     OpenTheDoor({27, 0, 19});
+}
+
+TEST_F(LavaCaves, TheSolidRockGivesWayToOneDiggerAlone) {
+    Launch();
+    EnterLevel("24Lava");
+    OpenTheDoor({23, 0, 24});
+}
+
+TEST_F(LavaCaves, ThreePondsGiveThreePowerupsAtOnce) {
+    Launch();
+    EnterLevel("25Lava");
+    // Speed by the camp, digging behind the band of hard earth in the north-west, strength over the bridge.
+    ASSERT_TRUE(explorer.GoTo({8.5f, 0, 17.5f}));
+    ASSERT_TRUE(explorer.DigOut({8, 31}));
+    ASSERT_TRUE(explorer.GoTo({8.5f, 0, 35.5f}));
+    ASSERT_TRUE(explorer.GoTo({39.5f, 0, 21.5f}));
+    EXPECT_TRUE(CheevoManager::Instance()->Achieved("POWERUPS"));
+    OpenTheDoor({21, 0, 25});
 }
 
 }  // namespace
