@@ -6,49 +6,22 @@
 #include "game/items/dynamic_explosion.h"
 #include "game/players/player_behaviour.h"
 #include "game/progression/cheevo_manager.h"
-#include "support/explorer.h"
+#include "support/campaign_player.h"
 
 namespace Tarnwick {
 namespace {
 
 class LavaCaves : public GameTest {
 protected:
-    /// The nearest loose piece of that name, dug for in the level's field if need be.
-    Ref<FossilPiece> Unearth(const std::string& name, Vec3 field) {
-        for (int tiles = 0; tiles < 300; ++tiles) {
-            std::vector<Ref<FossilPiece>> loose = FindAll<FossilPiece>();
-            std::erase_if(loose, [&](Ref<FossilPiece> piece) {
-                return piece->Name() != name || piece->OnSlab() || piece->SocketCheck();
-            });
-            std::ranges::stable_sort(
-                loose, {}, [](Ref<FossilPiece> piece) { return Distance(piece->Position(), Player()->Position()); });
-            for (const Ref<FossilPiece>& piece : loose) {
-                if (explorer.Approach(piece->Position())) return piece;
-            }
-            const std::optional<Int2> dirt = explorer.DirtNear(field);
-            if (!dirt || !explorer.DigOut(*dirt)) break;
-        }
-        return {};
-    }
-
     /// Digs, brushes and lays every piece that the door wants, within a quarter of an hour.
-    void OpenTheDoor(Vec3 field) {
+    void OpenTheDoor() {
         const float start = Time().Now();
-        const Ref<SchematicDoor> door = FindFirst<SchematicDoor>();
-        ASSERT_TRUE(door);
-        for (const Ref<SchematicDoorTemplate>& outline : door->templates) {
-            const std::string name = outline->desiredPiece->Name();
-            const Ref<FossilPiece> piece = Unearth(name, field);
-            ASSERT_TRUE(piece) << "found no " << name;
-            ASSERT_TRUE(explorer.BrushClean(piece)) << name;
-            ASSERT_TRUE(explorer.Haul(piece, outline->Position(), outline->Object().Euler().y)) << name;
-            ASSERT_TRUE(RunUntil([&] { return door->opened || outline->IsTemplateComplete(); }, 3)) << name;
-        }
-        EXPECT_TRUE(RunUntil([&] { return door->opened; }, 5));
+        ASSERT_TRUE(team.OpenTheDoors({}));
         EXPECT_LT(Time().Now() - start, 15 * 60);
     }
 
-    Explorer explorer{*this};
+    CampaignPlayer team{*this};
+    Explorer& explorer = team.Lead();
 };
 
 TEST_F(LavaCaves, TheShoresAreDugAcrossTheBridge) {
@@ -56,13 +29,13 @@ TEST_F(LavaCaves, TheShoresAreDugAcrossTheBridge) {
     EnterLevel("20Lava");
     // Stepping out of the elevator, the collector talks first.
     Object("Greeting")->SetActive(false);
-    OpenTheDoor({24, 0, 33});
+    OpenTheDoor();
 }
 
 TEST_F(LavaCaves, TheCrossingIsDugBetweenTheLavamanders) {
     Launch();
     EnterLevel("21Lava");
-    OpenTheDoor({24, 0, 24});
+    OpenTheDoor();
 }
 
 TEST_F(LavaCaves, TheChainOfBarrelsOpensTheWayToTheDoor) {
@@ -79,13 +52,13 @@ TEST_F(LavaCaves, TheChainOfBarrelsOpensTheWayToTheDoor) {
     Tap("Action");
     ASSERT_TRUE(explorer.GoTo(chain.front()->Position() - Vec3(0, 0, 6)));
     ASSERT_TRUE(RunUntil([&] { return !chain[0] && !chain[1] && !chain[2]; }, 15));
-    OpenTheDoor({27, 0, 19});
+    OpenTheDoor();
 }
 
 TEST_F(LavaCaves, TheSolidRockGivesWayToOneDiggerAlone) {
     Launch();
     EnterLevel("24Lava");
-    OpenTheDoor({23, 0, 24});
+    OpenTheDoor();
 }
 
 TEST_F(LavaCaves, ThreePondsGiveThreePowerupsAtOnce) {
@@ -97,7 +70,7 @@ TEST_F(LavaCaves, ThreePondsGiveThreePowerupsAtOnce) {
     ASSERT_TRUE(explorer.GoTo({8.5f, 0, 35.5f}));
     ASSERT_TRUE(explorer.GoTo({39.5f, 0, 21.5f}));
     EXPECT_TRUE(CheevoManager::Instance()->Achieved("POWERUPS"));
-    OpenTheDoor({21, 0, 25});
+    OpenTheDoor();
 }
 
 }  // namespace
