@@ -1,5 +1,7 @@
 #include "game/items/elevator29.h"
 
+#include <functional>
+
 #include "game/camera/follow_camera.h"
 #include "game/camera/player_camera.h"
 #include "game/core/global_save.h"
@@ -7,8 +9,6 @@
 #include "game/items/gate.h"
 #include "game/players/player_manager.h"
 #include "game/ui/master_event_system.h"
-
-#include <functional>
 
 namespace Tarnwick {
 namespace {
