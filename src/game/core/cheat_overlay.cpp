@@ -4,8 +4,11 @@
 #include "engine/platform/system_info.h"
 #include "engine/render/graphics.h"
 #include "engine/widgets/overlay.h"
+#include "engine/widgets/selection.h"
 #include "game/core/level_set.h"
 #include "game/core/loader.h"
+#include "game/core/reset_tool.h"
+#include "game/core/show_rigidbody_magnitude.h"
 #include "game/fossils/schematic_door.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
@@ -40,6 +43,19 @@ void CheatItem(std::string_view item, std::string_view templateName) {
     Instantiate(source, {player->Position() + player->Object().Forward() + kUp, player->Object().Rotation()});
 }
 
+/// Opens the page that starts the game over, for the next visitor at a show.
+void CheatResetTool() {
+    Log::Info("DevShortcut/Cheat: Player opened the reset tool");
+    Ref<ResetTool> tool = FindFirst<ResetTool>(Inactive::Include);
+    if (!tool) {
+        const Ref<SceneObject> source = Resources().Template("ResetTool");
+        if (!source) return;
+        tool = Instantiate(source)->Get<ResetTool>();
+    }
+    tool->Object().SetActive(true);
+    Selection().Select(tool->Object().FindBelow("Cancel"));
+}
+
 struct Cheat {
     const char* entry;
     void (*run)();
@@ -55,6 +71,7 @@ constexpr Cheat kCheats[] = {
     {"get support", [] { CheatItem("Support", "Support_Level1"); }},
     {"get bomb", [] { CheatItem("Bomb", "Barrel"); }},
     {"get bridge", [] { CheatItem("Bridge", "Bridge"); }},
+    {"reset tool", CheatResetTool},
 };
 
 bool IsAskedFor() {
@@ -107,6 +124,9 @@ void CheatOverlay::Draw() const {
     Overlay().AddLine("API: OpenGL");
     Overlay().AddLine("Device Name: " + MachineName());
     Overlay().AddLine("Device Model: " + System().deviceModel);
+    for (const Ref<ShowRigidbodyMagnitude>& body : FindAll<ShowRigidbodyMagnitude>()) {
+        Overlay().AddLine(fmt::format("{} speed: {:.1f}", body->Name(), body->magnitude));
+    }
     for (const Cheat& cheat : kCheats) Overlay().AddLine(cheat.entry, &cheat == &kCheats[selectedButton]);
 }
 

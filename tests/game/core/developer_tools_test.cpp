@@ -47,10 +47,18 @@ TEST_F(DeveloperToolsTest, BothItemButtonsShowTheCheatsAndAPushMovesOneEntry) {
     Push(-1);
     Tap("Action");
     EXPECT_EQ(FindAll<Lamp>().size(), 1u);
+    EXPECT_THAT(Overlay().Lines(),
+                testing::Contains(testing::Field(&OverlayService::Line::text, testing::HasSubstr(" speed: "))));
 
+    for (int entry = 0; entry < 4; ++entry) Push(-1);
+    Tap("Action");
     Release("Item L");
     RunFrames(2);
     EXPECT_EQ(Selected(), "");
+    const Ref<ResetTool> tool = FindFirst<ResetTool>();
+    ASSERT_TRUE(tool);
+    Tap("Submit");  // the page opens on its way out
+    EXPECT_FALSE(tool->Object().IsActive());
 }
 
 TEST_F(DeveloperToolsTest, TheResetToolStartsOverAndErasesTheSavesOnlyWhenAskedTo) {

@@ -264,6 +264,7 @@ TEST_F(CreatureTest, AMonsterPouncesOnAPieceTurnsAtAPitAndDiesOfABlow) {
     const Ref<MonsterBehaviour> rambler = Spawn("Monster", Cell(8, 2) + kUp * 0.35f)->Get<MonsterBehaviour>();
     EXPECT_TRUE(RunUntil([&] { return rambler->myState == MonsterBehaviour::MonsterState::turning; }, 2));
     EXPECT_NEAR(rambler->Position().z, Cell(8, 2.8f).z, 0.2f);
+    EXPECT_THAT(TakeSounds(), testing::Contains("event:/SFX/Monster_Step"));  // its feet are heard as it walks
     EXPECT_TRUE(RunUntil([&] { return piece->myProperties.IsDamaged(); }));
 
     int deaths = 0;

@@ -1,5 +1,6 @@
 #include "engine/effects/particle_system.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/key_frame_relays.h"
 #include "game/grid/level_grid.h"
 #include "game/items/damage_trigger.h"
 #include "game/items/draggable.h"
@@ -114,11 +115,22 @@ TEST_F(PropsTest, ThingsWithoutAColliderAnswerPressesNearThem) {
     for (int press = 0; press < 3; ++press) Act();
     EXPECT_EQ(std::vector({uses, sweeps, cleanings, farUses}), std::vector({1, 1, 1, 0}));
 
-    const int& pulls = Count(Put("FloorLever", Along(0.8f))->Get<UseInteract>()->onUse);
+    const Ref<SceneObject> lever = Put("FloorLever", Along(0.8f));
+    const int& pulls = Count(lever->Get<UseInteract>()->onUse);
     RunFrames(2);
     Act();
     EXPECT_EQ(pulls, 1);
     EXPECT_THAT(TakeSounds(), testing::Contains("event:/SFX/Switch_Press"));
+
+    // The lab's bell pull rings its bell at the bottom of the throw, and the bell glints as it is struck.
+    lever->Destroy();
+    const Ref<SceneObject> bell = Put("LabBell", Along(3));
+    Put("LabBellPull", Along(0.8f))->Get<AnimKeyTrigger>()->targetAnimator = bell->Get<Animator>();
+    RunFrames(2);
+    Tap("Action");
+    RunSeconds(0.4f);
+    EXPECT_FALSE(bell->FindBelow("Glints")->Get<ParticleSystem>()->Particles().empty());
+    EXPECT_THAT(TakeSounds(), testing::Contains("event:/SFX/Lab_Bell"));
 }
 
 TEST_F(PropsTest, ATrapHighAboveHarmsTheFloorBelowAndAWatcherSeesItsTileGo) {

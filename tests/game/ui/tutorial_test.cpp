@@ -1,6 +1,7 @@
 #include "engine/animation/cutscene.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text_label.h"
+#include "game/core/tutorial_hide_show.h"
 #include "game/fossils/schematic_door.h"
 #include "game/items/draggable.h"
 #include "game/players/player_behaviour.h"
@@ -30,6 +31,9 @@ protected:
 TEST_F(TutorialTest, TheLabLeadsANewcomerFromTheFirstStepToTheElevatorAndThenKeepsQuiet) {
     EnterLevel("Lab");
     EXPECT_THAT(Banner(), HasSubstr("Walk"));
+    // The rope round the practice patch stands only until the lessons are done.
+    const auto lessonRope = [] { return FindFirst<TutorialHideShow>(Inactive::Include)->Object().IsActive(); };
+    EXPECT_TRUE(lessonRope());
     ASSERT_TRUE(WalkTo({24, 0, 25}) && WalkTo({16.9f, 0, 25}));
     EXPECT_THAT(Banner(), HasSubstr("dig"));
     Tap("Action");
@@ -51,6 +55,7 @@ TEST_F(TutorialTest, TheLabLeadsANewcomerFromTheFirstStepToTheElevatorAndThenKee
 
     EnterLevel("Lab");
     EXPECT_EQ(Banner(), "");
+    EXPECT_FALSE(lessonRope());
 }
 
 TEST_F(TutorialTest, TheFirstDigSiteTeachesItsDoorAsThePlayerGetsThere) {
