@@ -75,9 +75,9 @@ TEST_F(MushroomEnd, TheGiantsRibcageByTheCampCanBeDraggedByOneDigger) {
 TEST_F(MushroomEnd, TheThreeChambersEachOpenAndTogetherFreeTheElevator) {
     EnterLevel("18Mushroom");
     ASSERT_NO_FATAL_FAILURE(OpenEveryDoor());
-    // The note is walled up west of the camp.
-    for (const int x : {18, 17, 16}) ASSERT_TRUE(explorer.DigOut({x, 16}));
-    (void)explorer.GoTo({15, 0, 16});  // The page is picked up a step short of the cell.
+    // The note is walled up east of the camp.
+    for (const int x : {33, 34, 35}) ASSERT_TRUE(explorer.DigOut({x, 16}));
+    (void)explorer.GoTo({36, 0, 16});  // The page is picked up a step short of the cell.
     EXPECT_TRUE(RunUntil([] { return LiveSave().IsJournalNoteUnlocked("ThreeChambers"); }, 3));
     ASSERT_NO_FATAL_FAILURE(RideOn());
 }
