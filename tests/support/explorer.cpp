@@ -32,10 +32,13 @@ bool IsDirt(Int2 cell) {
     return LevelGrid::Instance()->IsDirt(cell.x, cell.y);
 }
 
+bool IsDeck(Int2 cell) {
+    return Distance(Explorer::MiddleOf(cell), Loader::Instance()->GetElevatorPosition()) < 1.5f;
+}
+
 bool IsFloor(Int2 cell) {
     const TileName kind = LevelGrid::Instance()->GetTileNameAt(cell.x, cell.y);
-    const bool isDeck = Distance(Explorer::MiddleOf(cell), Loader::Instance()->GetElevatorPosition()) < 1.5f;
-    return isDeck || kind == TileName::Ground || kind == TileName::Custom1 || kind == TileName::Bridge;
+    return IsDeck(cell) || kind == TileName::Ground || kind == TileName::Custom1 || kind == TileName::Bridge;
 }
 
 /// The cells of the zones that may cave in, as the sifting sand shows them; those that are coming down now are kept
@@ -282,7 +285,10 @@ bool Explorer::BrushClean(Ref<FossilPiece> piece) {
 
 void Explorer::TowClear(Ref<FossilPiece> piece) {
     if (!piece) return;
-    const auto isOpen = [&](Int2 cell) { return IsFloor(cell) && !IsBlocked(MiddleOf(cell), &piece->Object()); };
+    // A piece left on the elevator's deck or in its doorway would stop its door from shutting.
+    const auto isOpen = [&](Int2 cell) {
+        return IsFloor(cell) && !IsDeck(cell) && !IsBlocked(MiddleOf(cell), &piece->Object());
+    };
     const auto hasRoom = [&](Int2 middle) { return std::ranges::all_of(Block(middle), isOpen); };
     if (hasRoom(CellOf(piece->Position())) || !Approach(piece->Position()) || !piece) return;
 

@@ -68,7 +68,12 @@ void GameTest::Play(const std::vector<std::string>& rows, const std::string& mor
 }
 
 Ref<PlayerBehaviour> GameTest::Player(int index) {
-    return PlayerManager::Instance()->activePlayers.at(index);
+    const std::vector<Ref<PlayerBehaviour>>& players = PlayerManager::Instance()->activePlayers;
+    if (HasIndex(players, index)) return players[index];
+    // The null reference then ends the test at its first use.
+    ADD_FAILURE() << "There is no player " << index << ": " << players.size() << " are in the game, and one who is "
+                  << "left without input for a minute goes home";
+    return {};
 }
 
 bool GameTest::WalkTo(Vec3 point, int player, float tolerance) {

@@ -96,7 +96,7 @@ public:
     // Coming back
 
     Vec3 GetSpawnPoint(int playerID) const;
-    /// The free walkable cell nearest to that x and z.
+    /// The free walkable cell nearest to that x and z; in the first level the spawn point, lest its lessons be skipped.
     Vec3 FindSpawnZone(Vec2 spawnAround, int playerId) const;
     void CashPenalty(Ref<PlayerBehaviour> player, bool spawnCash);
     void HandlePlayerDeath(Ref<PlayerBehaviour> player);
@@ -134,6 +134,8 @@ private:
     void EnsureCameraRig() const;
 
     Vec3 FindSpawnZoneAround(Vec3 position, int playerID) const;
+    /// The free walkable cell nearest to that x and z, in any level.
+    Vec3 FreeCellNear(Vec2 spawnAround, int playerId) const;
     Vec3 PlaceByTeamMate(int playerID) const;
     Sequence RespawnPlayer(Ref<PlayerBehaviour> player, float respawnDelay);
     Sequence WithEverybodyFrozen(Sequence respawn);

@@ -49,8 +49,12 @@ Vec3 PlayerManager::GetSpawnPoint(int playerID) const {
 }
 
 Vec3 PlayerManager::FindSpawnZone(Vec2 spawnAround, int playerId) const {
+    return Scenes().Active()->Name() == kFirstLevel ? GetSpawnPoint(playerId) : FreeCellNear(spawnAround, playerId);
+}
+
+Vec3 PlayerManager::FreeCellNear(Vec2 spawnAround, int playerId) const {
     const Ref<LevelGrid> grid = LevelGrid::Instance();
-    if (!grid || Scenes().Active()->Name() == kFirstLevel) return GetSpawnPoint(playerId);
+    if (!grid) return GetSpawnPoint(playerId);
 
     std::vector<Vec2> cells;
     for (const Ref<TileBasic>& tile : grid->GetWalkableTiles()) {
@@ -133,7 +137,8 @@ Sequence PlayerManager::IMenuRespawnPlayer(Ref<PlayerBehaviour> player) {
 Sequence PlayerManager::IRespawnNearby(Ref<PlayerBehaviour> player) {
     Vanish(player);
     const Vec3 anchor = GetClosestPlayerTo(FollowCamera::Instance()->Position())->Position();
-    player->Object().SetPosition(FindSpawnZone({anchor.x, anchor.z}, player->playerID));
+    // Beside the team in the first level too: its camp may be off the screen, and would send the player back again.
+    player->Object().SetPosition(FreeCellNear({anchor.x, anchor.z}, player->playerID));
     player->respawning = true;
 
     co_await Seconds(kVanishTime);

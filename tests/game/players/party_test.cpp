@@ -1,3 +1,4 @@
+#include "game/camera/follow_camera.h"
 #include "game/items/treasure_pickup.h"
 #include "game/players/player_animation.h"
 #include "game/players/player_behaviour.h"
@@ -96,6 +97,17 @@ TEST_F(PartyTest, LeavingDuringARespawnLeavesNobodyFrozen) {
     Manager().RemovePlayer(1);
     RunSeconds(0.5f);
     EXPECT_TRUE(Player()->allowInput && Manager().PlayerCanJoin());
+}
+
+TEST_F(PartyTest, OneLostOffTheScreenOfTheFirstLevelComesBackBesideTheTeamAndNotAtTheCamp) {
+    EnterLevel("01DigSite", 2);
+    Player()->Object().SetPosition({29, 0, 22});
+    FollowCamera::Instance()->RemoveTarget(Player(1));
+    RunSeconds(2);
+    Manager().RespawnNearby(Player(1));
+    RunSeconds(1);
+    EXPECT_LT(Distance(Player(1)->Position(), Player()->Position()), 2);
+    EXPECT_GT(Distance(Player(1)->Position(), Manager().GetSpawnPoint(Player(1)->playerID)), 5);
 }
 
 TEST_F(PartyTest, CashStopsAtItsLimitAndSurvivesARestart) {
