@@ -21,11 +21,7 @@ namespace Tarnwick {
 namespace {
 
 const std::vector<LevelHints> kHints = {
-    {.level = "04DigSite",
-     .lampByBuriedPieces = true,
-     .lampByTheDoors = true,
-     .fault = "its crawlers roam every cell but the camp's, past the door too, and break the pieces in three bites, "
-              "on the outlines as well; most runs lose both big skulls and every one that digging yields"},
+    {.level = "04DigSite", .lampByBuriedPieces = true, .lampByTheDoors = true},
 };
 
 /// After these levels, counted from one, the player quits by the pause menu and launches again.
