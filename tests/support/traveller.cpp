@@ -4,6 +4,7 @@
 
 #include "engine/widgets/selection.h"
 #include "game/fossils/fossil_piece.h"
+#include "game/items/elevator.h"
 #include "game/players/player_behaviour.h"
 #include "support/explorer.h"
 
@@ -59,9 +60,26 @@ void Traveller::StartFromTheTitle() {
     for (int press = 0; press < 3; ++press) Push("Action");
 }
 
+bool Traveller::ClearTheGateway(Explorer& rider, Vec3 deck) {
+    const std::vector<Ref<Elevator>> elevators = FindAll<Elevator>();
+    if (elevators.empty() || !elevators.front()->doorFillCheck) return true;
+    Bounds gateway = elevators.front()->doorFillCheck->WorldBounds();
+    gateway = {gateway.min - Vec3(0.5f, 1, 0.5f), gateway.max + Vec3(0.5f, 1, 0.5f)};
+    for (const Ref<FossilPiece>& piece : FindAll<FossilPiece>()) {
+        if (!gateway.Contains(piece->Position())) continue;
+        if (!rider.Haul(piece, deck + Vec3(-0.3f, 0, 0.4f), 0)) {
+            ADD_FAILURE() << piece->Name() << " lies in the elevator's gateway and can't be taken aboard: it "
+                          << rider.LastTrouble();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Traveller::Ride(const std::vector<Explorer*>& riders, std::string_view level, int shallower) {
     // Side by side on the deck, clear of the cargo in its middle.
     const Vec3 deck = Loader::Instance()->GetElevatorPosition();
+    if (!ClearTheGateway(*riders.front(), deck)) return false;
     for (size_t rider = 0; rider < riders.size(); ++rider) {
         const Vec3 spot = deck + Vec3(rider % 2 == 0 ? -0.8f : 0.8f, 0, rider < 2 ? -0.4f : 0.4f);
         if (!riders[rider]->GoTo(spot)) {

@@ -30,6 +30,9 @@ public:
     void Nudge(Vec2 tilt);
 
 private:
+    /// A piece left in the elevator's gateway keeps the gate from shutting: the rider takes it aboard, as cargo.
+    static bool ClearTheGateway(Explorer& rider, Vec3 deck);
+
     GameTest& game;
 };
 

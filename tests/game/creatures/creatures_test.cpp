@@ -126,12 +126,15 @@ TEST_F(CreatureTest, ALampCurlsACrawlerUpForAsLongAsItShines) {
     EXPECT_TRUE(RunUntil([&] { return crawler->crawlerState == CrawlerState::Walking; }, 1.2f));
 }
 
-TEST_F(CreatureTest, TheFourthDigHasCrawlersBeyondItsCampAndALamp) {
+TEST_F(CreatureTest, TheFourthDigHasCrawlersInTheSouthEastOfItsHallAndALamp) {
     EnterLevel("04DigSite");
     EXPECT_TRUE(Object("Lamp"));
     EXPECT_TRUE(CrawlerSpawner::Instance()->InLight(Player()->Position()));
-    ASSERT_TRUE(RunUntil([] { return bool(FindFirst<Crawler>()); }, 20));
-    EXPECT_GT(FindFirst<Crawler>()->Position().z, Player()->Position().z);
+    EXPECT_TRUE(CrawlerSpawner::Instance()->InLight(Vec3(24, 0, 31))) << "inside the door";
+    ASSERT_TRUE(RunUntil([] { return bool(FindFirst<Crawler>()); }, 45));
+    const Vec3 crawler = FindFirst<Crawler>()->Position();
+    EXPECT_FALSE(CrawlerSpawner::Instance()->InLight(crawler));
+    EXPECT_GT(crawler.x, Player()->Position().x + 5);
 }
 
 TEST_F(CreatureTest, ALavamanderSmashesDirtAndFossilsAndLeavesAtTheWall) {
