@@ -285,10 +285,7 @@ bool Explorer::BrushClean(Ref<FossilPiece> piece) {
 
 void Explorer::TowClear(Ref<FossilPiece> piece) {
     if (!piece) return;
-    // A piece left on the elevator's deck or in its doorway would stop its door from shutting.
-    const auto isOpen = [&](Int2 cell) {
-        return IsFloor(cell) && !IsDeck(cell) && !IsBlocked(MiddleOf(cell), &piece->Object());
-    };
+    const auto isOpen = [&](Int2 cell) { return IsFloor(cell) && !IsBlocked(MiddleOf(cell), &piece->Object()); };
     const auto hasRoom = [&](Int2 middle) { return std::ranges::all_of(Block(middle), isOpen); };
     if (hasRoom(CellOf(piece->Position())) || !Approach(piece->Position()) || !piece) return;
 
