@@ -14,17 +14,13 @@
 #include "game/progression/hidden_person.h"
 #include "support/campaign_player.h"
 #include "support/door_opener.h"
+#include "support/traveller.h"
 
 namespace Tarnwick {
 namespace {
 
 class MushroomDeeps : public GameTest {
 protected:
-    static bool HasSelected(std::string_view control) {
-        const Ref<SceneObject> selected = Selection().Selected();
-        return selected && selected->IsActive() && selected->name == control;
-    }
-
     static Ref<ExplodableWall> WallNear(Vec3 point) {
         for (const Ref<ExplodableWall>& wall : FindAll<ExplodableWall>()) {
             if (Distance(WithY(wall->Position(), 0), point) < 1.5f) return wall;
@@ -91,7 +87,7 @@ protected:
     void RideOn() {
         ASSERT_TRUE(explorer.GoTo(Loader::Instance()->GetElevatorPosition() + Vec3(-0.8f, 0, -0.3f)));
         Hold("Special", 1.5f);
-        ASSERT_TRUE(RunUntil([] { return HasSelected("Depth"); }, 20));
+        ASSERT_TRUE(RunUntil([] { return Traveller::HasSelected("Depth"); }, 20));
     }
 
     void Arrive(const std::string& level) {

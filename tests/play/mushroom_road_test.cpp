@@ -13,17 +13,13 @@
 #include "game/progression/conversation_player.h"
 #include "game/progression/hidden_person.h"
 #include "support/campaign_player.h"
+#include "support/traveller.h"
 
 namespace Tarnwick {
 namespace {
 
 class MushroomRoad : public GameTest {
 protected:
-    static bool HasSelected(std::string_view control) {
-        const Ref<SceneObject> selected = Selection().Selected();
-        return selected && selected->IsActive() && selected->name == control;
-    }
-
     /// The one hint that the chasm needs: the bridge that lies on its south bank is carried to the edge and let go.
     void LayTheBridgeNorth() {
         const std::vector<Ref<SpecialBridge>> bridges = FindAll<SpecialBridge>();
@@ -98,7 +94,7 @@ TEST_F(MushroomRoad, ADiggerAloneAndPennilessOpensEachDoorAndRidesOn) {
         ASSERT_TRUE(explorer.GoTo(Loader::Instance()->GetElevatorPosition() + Vec3(-0.8f, 0, -0.3f)));
         Hold("Special", 1.5f);
         // The map moves on to the level that was just unlocked, if any.
-        ASSERT_TRUE(RunUntil([] { return HasSelected("Depth"); }, 20));
+        ASSERT_TRUE(RunUntil([] { return Traveller::HasSelected("Depth"); }, 20));
         RecordProperty(level + "Minutes", std::to_string((Time().Now() - start) / 60));
         if (next.empty()) break;
         Tap("Submit");
