@@ -239,9 +239,11 @@ bool CampaignPlayer::PickUpCoins() {
     return Fail("pick up any coins");
 }
 
-// A piece that won't come, as one wedged against a post, is left for another.
+// It looks from the elevator, as the nearest piece from the last door may lie on the far side of a gap. A piece that
+// won't come, as one wedged against a post, is left for another.
 Ref<FossilPiece> CampaignPlayer::LoadCargo() {
     const Vec3 deck = Loader::Instance()->GetElevatorPosition();
+    (void)Lead().Approach(deck);
     std::vector<Ref<FossilPiece>> stuck;
     for (int attempt = 0; attempt < kMostCargoTried; ++attempt) {
         piece = "to take along";
