@@ -77,17 +77,20 @@ std::vector<Ref<Collider>> ThingsAt(Vec3 point) {
     return found;
 }
 
-/// A loose piece that lies there, if any.
-Ref<FossilPiece> PieceAt(Vec3 point) {
+/// A loose piece that lies there, other than the one given, if any.
+Ref<FossilPiece> PieceAt(Vec3 point, const SceneObject* except = nullptr) {
     for (const Ref<Collider>& each : ThingsAt(point)) {
         const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
-        if (piece && !piece->OnSlab() && !piece->SocketCheck()) return piece;
+        if (piece && !piece->OnSlab() && !piece->SocketCheck() && (!except || !piece->Object().IsWithin(*except)))
+            return piece;
     }
     return {};
 }
 
-bool CanBeShoved(Vec3 point) {
-    return std::ranges::all_of(ThingsAt(point), [](Ref<Collider> each) {
+/// By loose pieces alone, other than the one given.
+bool CanBeShoved(Vec3 point, const SceneObject* except = nullptr) {
+    return std::ranges::all_of(ThingsAt(point), [&](Ref<Collider> each) {
+        if (except && each->Object().IsWithin(*except)) return true;
         const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
         return piece && !piece->OnSlab() && each->AttachedBody() && !each->AttachedBody()->isKinematic;
     });
@@ -158,12 +161,18 @@ std::optional<float> Explorer::WalkingToll(Int2 from, Int2 to) {
     return 1 + DiggingToll(to) + (IsBlocked((MiddleOf(from) + MiddleOf(to)) * 0.5f) ? 100 : 0);
 }
 
+// A loose piece in the way can be dragged aside first, at a price.
 std::optional<float> Explorer::HaulingToll(Int2 from, Int2 to, const SceneObject& load) {
     if (!IsFloor(to) && !IsDirt(to)) return std::nullopt;
-    if (IsBlocked(MiddleOf(to), &load) || IsBlocked((MiddleOf(from) + MiddleOf(to)) * 0.5f, &load)) return std::nullopt;
     float toll = 1;
+    for (const Vec3& point : {MiddleOf(to), (MiddleOf(from) + MiddleOf(to)) * 0.5f}) {
+        if (!IsBlocked(point, &load)) continue;
+        if (!CanBeShoved(point, &load)) return std::nullopt;
+        toll += kTollForShoving;
+    }
+    // The elevator's rails stand round its deck, so a load that goes by keeps a cell away.
     for (const Int2& cell : Block(to)) {
-        const bool isFree = (IsFloor(cell) || IsDirt(cell)) && !IsBlocked(MiddleOf(cell), &load);
+        const bool isFree = (IsFloor(cell) || IsDirt(cell)) && !IsBlocked(MiddleOf(cell), &load) && !IsDeck(cell);
         toll += isFree ? DiggingToll(cell) : kTollForATightSpot;
     }
     return toll;
@@ -301,17 +310,62 @@ void Explorer::TowClear(Ref<FossilPiece> piece) {
     game.RunSeconds(0.4f);
 }
 
+bool Explorer::ClearTheWay(const Way& way, const SceneObject& load, std::vector<Ref<FossilPiece>>& stubborn) {
+    bool moved = false;
+    for (size_t step = 0; step < way.size(); ++step) {
+        const Vec3 between = step == 0 ? MiddleOf(way[0]) : (MiddleOf(way[step - 1]) + MiddleOf(way[step])) * 0.5f;
+        for (const Vec3& point : {between, MiddleOf(way[step])}) {
+            const Ref<FossilPiece> blocker = PieceAt(point, &load);
+            if (!blocker || Contains(stubborn, blocker)) continue;
+            if (DragAside(blocker, way)) {
+                moved = true;
+            } else {
+                stubborn.push_back(blocker);
+            }
+        }
+    }
+    return moved;
+}
+
+bool Explorer::DragAside(Ref<FossilPiece> piece, const Way& way) {
+    const auto isBesideTheWay = [&](Int2 cell) {
+        return std::ranges::any_of(
+            way, [&](Int2 each) { return std::max(std::abs(each.x - cell.x), std::abs(each.y - cell.y)) <= 1; });
+    };
+    // A piece left on the elevator's deck would stop its door from shutting.
+    const auto isGoal = [&](Int2 cell) {
+        return IsFloor(cell) && !IsDeck(cell) && !IsBlocked(MiddleOf(cell)) && !isBesideTheWay(cell) &&
+               Distance(MiddleOf(cell), Here()) > 1.4f;
+    };
+    if (!Approach(piece->Position()) || !piece) return false;
+    game.Press("Grab", Seat());
+    if (game.RunUntil([&] { return !piece || Holds(piece); }, 0.5f) && piece) {
+        // The piece comes to rest a step behind its digger.
+        const auto toll = [&](Int2 from, Int2 to) { return IsDirt(to) ? std::nullopt : WalkingToll(from, to); };
+        for (const Int2& cell : CheapestWay(CellOf(Here()), isGoal, toll).value_or(Way())) StepTo(MiddleOf(cell));
+    }
+    game.Release("Grab", Seat());
+    game.RunSeconds(0.4f);
+    return !piece || !Contains(way, CellOf(piece->Position()));
+}
+
 bool Explorer::Holds(Ref<FossilPiece> piece) const {
     return GameTest::Player(index)->dragObject == piece || GameTest::Player(index)->carryObject == piece;
 }
 
 bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
+    // Pieces in the way that wouldn't be dragged aside, as one wedged in a corner, are gone round.
+    std::vector<Ref<FossilPiece>> stubborn;
+    const auto toll = [&](Int2 from, Int2 to) {
+        const Ref<FossilPiece> blocker = PieceAt(MiddleOf(to), &piece->Object());
+        return blocker && Contains(stubborn, blocker) ? std::nullopt : HaulingToll(from, to, piece->Object());
+    };
     for (int attempt = 0; attempt < 12 && piece; ++attempt) {
         TowClear(piece);
         if (!piece) break;
         std::optional<Way> way = CheapestWay(
             CellOf(piece->Position()), [&](Int2 cell) { return Distance(MiddleOf(cell), WithY(position, 0)) < 1.3f; },
-            [&](Int2 from, Int2 to) { return HaulingToll(from, to, piece->Object()); });
+            toll);
         if (!way) {
             Trouble(fmt::format("found no way wide enough from {}", Where(piece->Position())));
             continue;
@@ -325,8 +379,11 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
             for (const Int2& cell : Block(middle)) hasDug |= IsDirt(cell) && DigOut(cell);
         }
         if (!piece) break;
-        if (!hasDug && Approach(piece->Position()) && piece && hauler.Deliver(piece, position, yaw, route)) return true;
-        if (piece && !hasDug) Trouble(fmt::format("let go of the piece at {}", Where(piece->Position())));
+        const bool hasCleared = !hasDug && ClearTheWay(*way, piece->Object(), stubborn);
+        if (!piece) break;
+        if (hasDug || hasCleared) continue;
+        if (Approach(piece->Position()) && piece && hauler.Deliver(piece, position, yaw, route)) return true;
+        if (piece) Trouble(fmt::format("let go of the piece at {}", Where(piece->Position())));
     }
     return piece ? false : Trouble("saw the piece break");
 }

@@ -47,6 +47,11 @@ private:
     bool Reach(const std::function<bool(Int2)>& isGoal);
     /// Drags a piece that lies in a tight spot out into the open, however it turns.
     void TowClear(Ref<FossilPiece> piece);
+    /// Drags the loose pieces that lie on the way, but the load, off to its side; false if none moved. Those that
+    /// won't come are added to the stubborn.
+    bool ClearTheWay(const Way& way, const SceneObject& load, std::vector<Ref<FossilPiece>>& stubborn);
+    /// To the nearest open floor that is off the way; false if it still lies on it.
+    bool DragAside(Ref<FossilPiece> piece, const Way& way);
     bool DigBeside(Int2 cell);
     bool StepTo(Vec3 point);
     bool Holds(Ref<FossilPiece> piece) const;
