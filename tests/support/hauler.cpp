@@ -52,7 +52,8 @@ bool Hauler::Attach(Ref<FossilConnector> own, Ref<FossilConnector> theirs, const
 
 bool Hauler::Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std::vector<Vec3>& via) {
     const Quat rotation = AngleAxis(yaw, kUp);
-    const std::optional<Vec3> side = FreeSide(*piece, position, rotation);
+    const Vec3 ahead = via.empty() ? position : via[std::min<size_t>(1, via.size() - 1)];
+    const std::optional<Vec3> side = FreeSide(*piece, position, rotation, Flat(ahead - piece->Position()));
     bool arrived = side && Grab(piece, piece->Object().Rotation() * *side);
     const bool carried = piece.As<SmallFossil>() != nullptr;
     // A piece that lies in a tight spot may not turn until it has come out, so it tries again on the last stretch.
@@ -72,8 +73,10 @@ bool Hauler::Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std
     return arrived;
 }
 
-// In the piece's own space: the nearest side with room for the digger both now and in the end.
-std::optional<Vec3> Hauler::FreeSide(const FossilPiece& piece, Vec3 position, Quat rotation) const {
+// In the piece's own space: a side with room for the digger both now and in the end. The one that faces the way ahead
+// comes first, so that the digger leads the piece out of a tight spot rather than being pinned behind it; where the way
+// ahead is short, the nearest.
+std::optional<Vec3> Hauler::FreeSide(const FossilPiece& piece, Vec3 position, Quat rotation, Vec3 heading) const {
     const auto isFree = [&](Vec3 spot) {
         const auto found = Physics().OverlapSphere(WithY(spot, kDiggerRadius + 0.1f), kDiggerRadius,
                                                    {LayerMask::All(), Triggers::Ignore});
@@ -82,8 +85,11 @@ std::optional<Vec3> Hauler::FreeSide(const FossilPiece& piece, Vec3 position, Qu
         });
     };
     std::vector<Vec3> sides{kForward, kRight, -kForward, -kRight};
-    std::ranges::stable_sort(sides, {},
-                             [&](Vec3 side) { return Distance(piece.Object().ToWorld(side), Player()->Position()); });
+    const bool leads = Length(heading) > kBerth;
+    std::ranges::stable_sort(sides, {}, [&](Vec3 side) {
+        return leads ? -dot(Flat(piece.Object().Rotation() * side), Normalized(heading))
+                     : Distance(piece.Object().ToWorld(side), Player()->Position());
+    });
     // Where the nearest side has failed, as against a thing that the digger can't back past, another may not.
     std::ranges::rotate(sides, sides.begin() + failures % sides.size());
     for (const Vec3& side : sides) {

@@ -28,7 +28,8 @@ public:
     void LetGo();
 
 private:
-    std::optional<Vec3> FreeSide(const FossilPiece& piece, Vec3 position, Quat rotation) const;
+    /// The heading is the way that the piece leaves in.
+    std::optional<Vec3> FreeSide(const FossilPiece& piece, Vec3 position, Quat rotation, Vec3 heading) const;
     bool GoRound(Vec3 center, float radius, Vec3 side);
     bool Steer(const std::function<Vec3()>& wayLeft, float tolerance, const char* lock = nullptr);
     Ref<PlayerBehaviour> Player() const { return GameTest::Player(index); }
