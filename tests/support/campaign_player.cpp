@@ -29,6 +29,8 @@ constexpr float kLampReach = 2.5f;
 constexpr int kMostCargoTried = 3;
 /// Times that the team goes along a door's outlines.
 constexpr int kMostRounds = 3;
+/// How far from the elevator's middle a piece rides along.
+constexpr float kDeckRadius = 1.5f;
 
 /// Free to be taken: a piece that lies askew on an outline is, one that fills it isn't.
 bool IsLoose(const FossilPiece& piece) {
@@ -239,11 +241,14 @@ bool CampaignPlayer::PickUpCoins() {
     return Fail("pick up any coins");
 }
 
-// It looks from the elevator, as the nearest piece from the last door may lie on the far side of a gap. A piece that
-// won't come, as one wedged against a post, is left for another.
+// A piece that rode in and still lies aboard goes on as it is: a deck that filled up with every level's cargo would
+// leave the riders no room. A piece that won't come, as one wedged against a post, is left for another.
 Ref<FossilPiece> CampaignPlayer::LoadCargo() {
     const Vec3 deck = Loader::Instance()->GetElevatorPosition();
-    (void)Lead().Approach(deck);
+    for (const Ref<FossilPiece>& aboard : FindAll<FossilPiece>()) {
+        if (!aboard->Get<SmallFossil>() && IsLoose(*aboard) && Distance(aboard->Position(), deck) < kDeckRadius)
+            return aboard;
+    }
     std::vector<Ref<FossilPiece>> stuck;
     for (int attempt = 0; attempt < kMostCargoTried; ++attempt) {
         piece = "to take along";

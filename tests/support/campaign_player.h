@@ -34,8 +34,8 @@ public:
     /// The nearest loose piece whose name begins so, dug for near the point if need be; none, with a failure, if it
     /// finds none.
     Ref<FossilPiece> Unearth(std::string_view name, Vec3 near);
-    /// Hauls a loose piece that is dragged, not carried, onto the elevator's deck to ride along; none, with a failure,
-    /// if it can't.
+    /// Hauls a loose piece that is dragged, not carried, onto the elevator's deck to ride along, unless one lies aboard
+    /// already; none, with a failure, if it can't.
     Ref<FossilPiece> LoadCargo();
 
     /// Walks over the nearest pile of coins that can be reached; false, with a failure, if the cash doesn't grow.
