@@ -121,7 +121,7 @@ TEST_F(AchievementsTest, EachDeedEarnsItsOwnAchievementAndANearMissEarnsNone) {
     }
 }
 
-TEST_F(AchievementsTest, ShopsAndIdolsComeBackAfterARestartAndTheTenthIdolCompletesThem) {
+TEST_F(AchievementsTest, ShopsIdolsAndDoorsComeBackAfterARestartAndTheLastOfEachCompletesThem) {
     PlayInRoom();
     const Ids idols = CheevoTracker::Instance()->allIdolNames;
     ASSERT_EQ(idols.size(), 10u);
@@ -130,12 +130,22 @@ TEST_F(AchievementsTest, ShopsAndIdolsComeBackAfterARestartAndTheTenthIdolComple
     for (int index = 0; index < 9; ++index) LiveSave().UnlockJournalNote(idols[index], {});
     LiveSave().SetHiddenPeopleStatus(HiddenPeople::LampPerson, 1);
     SkeletonUtility::FireFossilMoss();
+    const int doors = Store().GetCheevo("SCHEMDOOR_ALL", false)->maxProgress;
+    for (int door = 1; door < doors; ++door) LiveSave().CompleteSchematic(fmt::format("Door{}", door));
 
     Relaunch();
-    EXPECT_THAT(TakeUnlocked(), ElementsAre("SHOP_LAMP", "IDOL_1"));
+    EXPECT_THAT(TakeUnlocked(), ElementsAre("SCHEMDOOR", "SHOP_LAMP", "IDOL_1"));
     EXPECT_EQ(Progress("IDOL_ALL"), 9);
+    EXPECT_EQ(Progress("SCHEMDOOR_ALL"), doors - 1);
     LiveSave().UnlockJournalNote(idols.back(), {});
-    EXPECT_THAT(TakeUnlocked(), ElementsAre("IDOL_ALL"));
+    SkeletonUtility::FireSchematicCompleted();
+    EXPECT_THAT(TakeUnlocked(), ElementsAre("SCHEMDOOR_ALL", "IDOL_ALL"));
+
+    // A save that holds every door unlocks the count at once, however many the cheats opened.
+    LiveSave().CompleteSchematic("Door0");
+    LiveSave().CompleteSchematic("Door99");
+    Relaunch();
+    EXPECT_TRUE(Store().Achieved("SCHEMDOOR_ALL"));
 }
 
 TEST_F(AchievementsTest, TheLabRewardsAHoardAndHalfAMinuteOfDraggingHoweverManyDrag) {
