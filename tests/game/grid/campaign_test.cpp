@@ -1,3 +1,4 @@
+#include <numeric>
 #include <set>
 
 #include "game/core/level_set.h"
@@ -10,8 +11,12 @@
 #include "game/items/duzod.h"
 #include "game/items/elevator.h"
 #include "game/items/idol.h"
+#include "game/items/reward_box.h"
 #include "game/items/special_bridge.h"
 #include "game/items/special_platform.h"
+#include "game/items/treasure_pickup.h"
+#include "game/progression/hidden_person.h"
+#include "game/progression/item_shop.h"
 #include "support/game_test.h"
 
 namespace Tarnwick {
@@ -146,6 +151,58 @@ TEST_F(CampaignTest, DressingKeepsOffTheFloorAndYieldsToALevelsOwnLegend) {
     for (const Ref<SceneObject>& ornament : ornaments) {
         const Vec3 place = WithY(ornament->Position(), 0);
         EXPECT_GT(Distance(place, glm::clamp(place, Cell(1, 1), Cell(5, 1))), 1.5f);
+    }
+}
+
+/// What a team takes home from each level: half of what it would have if it dug the whole level out and sold every
+/// piece, less those that its doors take, with the coins and boxes lying about. Each shop's tool is to be affordable
+/// with what the team holds when its keeper is found, having bought one of each earlier tool, and to cost between half
+/// a level's take and two and a half, as the keeper's level and the two before it pay.
+TEST_F(CampaignTest, EachToolCanBeBoughtWhenItsKeeperIsFoundAndCostsAboutALevelsTake) {
+    Launch();
+    std::map<HiddenPeople, int> prices;
+    for (const char* stall : {"LampStall", "SupportStall", "BridgeStall", "BombStall"}) {
+        const Ref<ItemShop> shop = Resources().Template(stall)->GetInChildren<ItemShop>(Inactive::Include);
+        prices[shop->hiddenPerson] = shop->cost;
+    }
+    const auto treasure = [](Ref<SceneObject> thing) {
+        const Ref<TreasurePickup> coins = thing ? thing->Get<TreasurePickup>() : nullptr;
+        return coins ? coins->monetaryValue : 0;
+    };
+
+    int held = 0;
+    std::vector<int> takes;
+    for (const std::string& level : Loader::Instance()->levelSet->ChooseAllLevels()) {
+        EnterLevel(level);
+        const Cells ground = SolidGroundRound(Loader::Instance()->GetElevator()->Position());
+        std::vector<HiddenPeople> keepers;
+        for (const Ref<HiddenPerson>& keeper : FindAll<HiddenPerson>()) keepers.push_back(keeper->myCharacter);
+        DigUp(ground);
+
+        int sold = 0;
+        for (const Ref<FossilPiece>& piece : FindAll<FossilPiece>())
+            sold += ground.contains(CellOf(piece->Position())) ? piece->scoreValue : 0;
+        for (const Ref<SchematicDoor>& door : FindAll<SchematicDoor>()) {
+            for (const Ref<SchematicDoorTemplate>& outline : door->templates) sold -= outline->desiredPiece->scoreValue;
+        }
+        for (const Ref<TreasurePickup>& coins : FindAll<TreasurePickup>())
+            sold += ground.contains(CellOf(coins->Position())) ? coins->monetaryValue : 0;
+        for (const Ref<RewardBox>& box : FindAll<RewardBox>()) {
+            for (const Ref<SceneObject>& reward : box->rewardPrefabs) sold += treasure(reward);
+        }
+        takes.push_back(sold / 2);
+        held += takes.back();
+        std::cout << fmt::format("{:>12} takes {:>5}, holds {:>6}\n", level, takes.back(), held);
+
+        const auto recent = takes.end() - std::min<std::ptrdiff_t>(3, std::ssize(takes));
+        const float levelsTake = static_cast<float>(std::accumulate(recent, takes.end(), 0)) / (takes.end() - recent);
+        for (const HiddenPeople keeper : keepers) {
+            const int price = prices.at(keeper);
+            EXPECT_LE(price, held) << level;
+            EXPECT_GE(price, levelsTake / 2) << level;
+            EXPECT_LE(price, levelsTake * 2.5f) << level;
+            held -= price;
+        }
     }
 }
 
