@@ -1,6 +1,8 @@
 #include "engine/base/notation.h"
 #include "engine/effects/particle_system.h"
 #include "engine/platform/system_info.h"
+#include "engine/render/camera.h"
+#include "game/camera/player_camera.h"
 #include "game/core/save_with_level.h"
 #include "game/fossils/piece_test.h"
 #include "game/fossils/schematic_door.h"
@@ -214,6 +216,15 @@ TEST_F(NotePickupTest, ANoteIsCollectedOnceAndTheLevelsRecordCountsThoseLeft) {
         return Loader::Instance()->GetLevelData(kTestLevel, false)->undiscoveredNotes;
     };
     EXPECT_EQ(notesLeft(), 2);
+
+    // Each page shows its face to the camera, top up, as it hovers.
+    for (float seconds : {0.4f, 1.1f}) {
+        RunSeconds(seconds);
+        const Ref<SceneObject> sheet = Object("Far/Visuals/Page/Sheet");
+        const Vec3 toCamera = PlayerCamera::Instance()->thisCamera->Position() - sheet->Position();
+        EXPECT_LT(Angle(sheet->Up(), glm::normalize(Vec3(0, toCamera.y, toCamera.z))), 1);
+        EXPECT_GT(sheet->Forward().y, 0.3f);
+    }
 
     const Ref<SceneObject> page = Object("Near/Visuals/Page");
     const Ref<ParticleSystem> glints = On<ParticleSystem>("Near/Particle System");
