@@ -1,7 +1,7 @@
 // Damaged saves of every kind, fed to the readers that a launch or a level load uses, in a level that is then played
-// on. `TARNWICK_FUZZ_INPUTS` sets how many each test makes (a few hundred by default), `TARNWICK_FUZZ_SEED` which they
-// are, and `TARNWICK_FUZZ_LAST` a folder where each input is written before it is read, so that the one that brought
-// the program down can be kept. Those kept are in tests/data/fuzz and are read first, every time.
+// on. `TARNWICK_FUZZ_INPUTS` sets how many each test makes (by default as many as take seconds), `TARNWICK_FUZZ_SEED`
+// which they are, and `TARNWICK_FUZZ_LAST` a folder where each input is written before it is read, so that the one that
+// brought the program down can be kept. Those kept are in tests/data/fuzz and are read first, every time.
 
 #include <chrono>
 #include <cstdlib>
@@ -30,9 +30,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kLevel = "FuzzDigSite";
 constexpr const char* kCargoFile = "elevatorObjects.json";
-constexpr int kUsualInputs = 300;
 /// One in so many inputs is read by a whole launch or level load instead of by the reader alone.
 constexpr int kWholeLoadEvery = 50;
+constexpr int kReportEvery = 2000;
 /// Longer than any input may take, load or not.
 constexpr auto kHang = std::chrono::seconds(20);
 
@@ -60,7 +60,8 @@ protected:
     std::vector<std::string> Seeds(const std::string& kind, std::vector<std::string> made) const {
         const fs::path kept = ProjectFolder() / "tests/data/fuzz" / kind;
         std::vector<fs::path> files;
-        for (const fs::directory_entry& entry : fs::directory_iterator(kept)) files.push_back(entry.path());
+        std::error_code none;
+        for (const fs::directory_entry& entry : fs::directory_iterator(kept, none)) files.push_back(entry.path());
         std::ranges::sort(files);
         for (const fs::path& file : files) made.push_back(ReadFile(file).value_or(""));
         return made;
@@ -68,9 +69,10 @@ protected:
 
     /// Feeds each kept seed, then the mutants, to `read`, and checks after each that the game can be played on. `read`
     /// tells whether a reader took the input whole, which makes it a seed for later mutants.
-    void Fuzz(const std::string& kind, const std::vector<std::string>& seeds,
+    /// Unless it is set, the number of inputs keeps each test to seconds under the sanitizers.
+    void Fuzz(const std::string& kind, const std::vector<std::string>& seeds, int usualInputs,
               const std::function<bool(const std::string&, bool wholeLoad)>& read, bool pictures = false) {
-        const int inputs = Setting("TARNWICK_FUZZ_INPUTS", kUsualInputs);
+        const int inputs = Setting("TARNWICK_FUZZ_INPUTS", usualInputs);
         const int seed = Setting("TARNWICK_FUZZ_SEED", 1);
         const char* const lastFolder = std::getenv("TARNWICK_FUZZ_LAST");
         Mutator mutator(seeds, seed);
@@ -93,6 +95,8 @@ protected:
             TakeWarnings();
             ASSERT_LT(Clock::now() - begun, kHang);
             if (HasFailure()) return;
+            if (index % kReportEvery == kReportEvery - 1)
+                fmt::print("{}: {} inputs, {} read whole\n", kind, index + 1, taken);
         }
         const auto seconds = std::chrono::duration<double>(Clock::now() - started).count();
         fmt::print("{}: {} inputs in {:.1f} s, {} of them read whole\n", kind, std::ssize(seeds) + inputs, seconds,
@@ -106,7 +110,13 @@ protected:
 
     /// The level goes on: a player who takes input, in a level with its grid, neither loading nor paused.
     void ExpectPlayable() {
-        RunFrames(3);
+        // A nudge to and fro, also so that the digger isn't sent home for standing idle.
+        for (const float east : {1.0f, -1.0f}) {
+            SetStick({east, 0});
+            RunFrames(2);
+        }
+        SetStick({});
+        RunFrames();
         ASSERT_TRUE(RunUntil([] { return !Loader::Instance()->loading; }));
         ASSERT_TRUE(LevelGrid::Instance());
         ASSERT_FALSE(PlayerManager::Instance()->activePlayers.empty());
@@ -145,30 +155,31 @@ TEST_F(Fuzzing, GlobalRecords) {
     played.newJournalNotes = {"FirstCamp"};
     played.itemFlags = {120805};
     played.sceneToLoadNext = kLevel;
-    Fuzz("global", Seeds("global", {ToJson(GlobalSave()), ToJson(played)}), [&](const std::string& input, bool whole) {
-        PutFile("globalSave", input);
-        if (whole) {
-            // Quit, and start again from the record: the title, then the scene that it names.
-            NewWorld();
-            Launch();
-            Loader::Instance()->LoadLevelWithoutSaving(LiveSave().IsNewGame() ? "Lab" : "");
-            EXPECT_TRUE(RunUntil([] { return !Loader::Instance()->loading; }, 20));
-            EnterLevel(kLevel);
-        } else {
-            const Ref<PlayerManager> manager = PlayerManager::Instance();
-            manager->globalSave = manager->LoadGlobalSave();
-            if (manager->settingsManager) manager->settingsManager->ApplySavedSettings();
-            // A player who joins takes the profile of the seat, and the pause screen shows the journal.
-            manager->RemovePlayer(0);
-            manager->AddPlayer(0);
-            PauseScreen::Instance()->TogglePause();
-            RunFrames(3);
-            PauseScreen::Instance()->TogglePause();
-        }
-        const bool taken = !DataFolder().Exists("globalSave.unreadable-1");
-        DataFolder().EraseAll();
-        return taken;
-    });
+    Fuzz("global", Seeds("global", {ToJson(GlobalSave()), ToJson(played)}), 100,
+         [&](const std::string& input, bool whole) {
+             PutFile("globalSave", input);
+             if (whole) {
+                 // Quit, and start again from the record: the title, then the scene that it names.
+                 NewWorld();
+                 Launch();
+                 Loader::Instance()->LoadLevelWithoutSaving(LiveSave().IsNewGame() ? "Lab" : "");
+                 EXPECT_TRUE(RunUntil([] { return !Loader::Instance()->loading; }, 20));
+                 EnterLevel(kLevel);
+             } else {
+                 const Ref<PlayerManager> manager = PlayerManager::Instance();
+                 manager->globalSave = manager->LoadGlobalSave();
+                 if (manager->settingsManager) manager->settingsManager->ApplySavedSettings();
+                 // A player who joins takes the profile of the seat, and the pause screen shows the journal.
+                 manager->RemovePlayer(0);
+                 manager->AddPlayer(0);
+                 PauseScreen::Instance()->TogglePause();
+                 RunFrames(3);
+                 PauseScreen::Instance()->TogglePause();
+             }
+             const bool taken = !DataFolder().Exists("globalSave.unreadable-1");
+             DataFolder().EraseAll();
+             return taken;
+         });
 }
 
 TEST_F(Fuzzing, LevelRecords) {
@@ -177,7 +188,7 @@ TEST_F(Fuzzing, LevelRecords) {
         made.push_back(Content().Read(fmt::format("text/LevelJSON/{}Objects.json", name)).value_or(""));
     }
     made.push_back(SavedObjects());
-    Fuzz("level", Seeds("level", made), [&](const std::string& input, bool whole) {
+    Fuzz("level", Seeds("level", made), 150, [&](const std::string& input, bool whole) {
         PutFile(fmt::format("{}Objects.json", kLevel), input);
         bool taken = false;
         if (whole) {
@@ -207,7 +218,7 @@ TEST_F(Fuzzing, CargoFiles) {
     RunFrames(5);
     Lift()->SaveElevatorObjects();
     const std::string aboard = DataFolder().Read(kCargoFile).value_or("");
-    Fuzz("cargo", Seeds("cargo", {aboard}), [&](const std::string& input, bool whole) {
+    Fuzz("cargo", Seeds("cargo", {aboard}), 150, [&](const std::string& input, bool whole) {
         Lift()->ClearElevator();
         RunFrames();
         PutFile(kCargoFile, input);
@@ -242,7 +253,7 @@ TEST_F(Fuzzing, ExtraData) {
     }
     RunFrames();
     const std::string place = SaveTransform{.position = Cell(4, 2)}.ToText();
-    Fuzz("extra", Seeds("extra", made), [&](const std::string& input, bool) {
+    Fuzz("extra", Seeds("extra", made), 300, [&](const std::string& input, bool) {
         const size_t lineEnd = input.find('\n');
         const std::string asset = input.substr(0, lineEnd);
         const std::string extra = lineEnd == std::string::npos ? "" : input.substr(lineEnd + 1);
@@ -264,7 +275,7 @@ TEST_F(Fuzzing, GridImages) {
     const Image shipped = LevelGrid::Instance()->GetGridTexture();
     made.push_back(shipped.EncodePng(Channels::Rgb));
     Fuzz(
-        "grid", Seeds("grid", made),
+        "grid", Seeds("grid", made), 40,
         [&](const std::string& input, bool whole) {
             PutFile(fmt::format("{}Grid.png", kLevel), input);
             if (whole) {

@@ -11,12 +11,42 @@ constexpr size_t kLargestCorpus = 512;
 constexpr int kMostMutations = 8;
 
 /// What readers of numbers, strings and nesting tend to get wrong.
-constexpr std::array<std::string_view, 34> kTokens = {
-    "null", "true", "false", "-1", "0", "-0", "1e39", "-1e39", "1e-50", "2147483647", "2147483648", "-2147483649",
-    "4294967296", "99999999999999999999", "NaN", "Infinity", "0.5", "\"\"", "\"\\u0000\"", "\"\\ud800\"", "[]", "{}",
-    "[[[[[[[[", "{\"\":", "\"..\"", "\"/\"", "\"../../etc\"", ",", ":", "\\", "\"", "\xff\xfe", "\x00",
-    "\"x\":{\"y\":[1,2,{\"z\":null}]}"};
-constexpr std::array<char, 16> kBytes = {0, '\xff', '"', '\\', '{', '}', '[', ']', ',', ':', '-', '0', '9', 'e', '.', ' '};
+constexpr std::array<std::string_view, 34> kTokens = {"null",
+                                                      "true",
+                                                      "false",
+                                                      "-1",
+                                                      "0",
+                                                      "-0",
+                                                      "1e39",
+                                                      "-1e39",
+                                                      "1e-50",
+                                                      "2147483647",
+                                                      "2147483648",
+                                                      "-2147483649",
+                                                      "4294967296",
+                                                      "99999999999999999999",
+                                                      "NaN",
+                                                      "Infinity",
+                                                      "0.5",
+                                                      "\"\"",
+                                                      "\"\\u0000\"",
+                                                      "\"\\ud800\"",
+                                                      "[]",
+                                                      "{}",
+                                                      "[[[[[[[[",
+                                                      "{\"\":",
+                                                      "\"..\"",
+                                                      "\"/\"",
+                                                      "\"../../etc\"",
+                                                      ",",
+                                                      ":",
+                                                      "\\",
+                                                      "\"",
+                                                      "\xff\xfe",
+                                                      "\x00",
+                                                      "\"x\":{\"y\":[1,2,{\"z\":null}]}"};
+constexpr std::array<char, 16> kBytes = {0,   '\xff', '"', '\\', '{', '}', '[', ']',
+                                         ',', ':',    '-', '0',  '9', 'e', '.', ' '};
 
 uint32_t Crc32(std::string_view bytes) {
     uint32_t crc = 0xffffffff;
@@ -100,7 +130,8 @@ void MendChunkChecksums(std::string& png) {
         const uint32_t length = ReadBigEndian(png, at);
         if (length > png.size() - at - 12) return;
         const uint32_t crc = Crc32(std::string_view(png).substr(at + 4, length + 4));
-        for (int index = 0; index < 4; ++index) png[at + 8 + length + index] = static_cast<char>(crc >> (24 - 8 * index));
+        for (int index = 0; index < 4; ++index)
+            png[at + 8 + length + index] = static_cast<char>(crc >> (24 - 8 * index));
         at += length + 12;
     }
 }

@@ -39,9 +39,8 @@ std::error_code WriteNew(const fs::path& path, std::string_view bytes, Durabilit
     if (error) return error;
     while (!bytes.empty() && !error) {
         ssize_t written = 0;
-        error = Step(ReplaceStep::Write, [&] {
-            return written = write(file, bytes.data(), std::min(bytes.size(), kWriteBlock));
-        });
+        error = Step(ReplaceStep::Write,
+                     [&] { return written = write(file, bytes.data(), std::min(bytes.size(), kWriteBlock)); });
         if (!error) bytes.remove_prefix(written);
         if (error == std::errc::interrupted) error.clear();
     }

@@ -53,8 +53,8 @@ struct Moment {
     bool replaced;
 };
 constexpr Moment kMoments[] = {
-    {ReplaceStep::Open, 1, false},  {ReplaceStep::Write, 1, false},  {ReplaceStep::Write, 2, false},
-    {ReplaceStep::Sync, 1, false},  {ReplaceStep::Close, 1, false},  {ReplaceStep::Rename, 1, false},
+    {ReplaceStep::Open, 1, false},      {ReplaceStep::Write, 1, false}, {ReplaceStep::Write, 2, false},
+    {ReplaceStep::Sync, 1, false},      {ReplaceStep::Close, 1, false}, {ReplaceStep::Rename, 1, false},
     {ReplaceStep::SyncFolder, 1, true},
 };
 

@@ -30,6 +30,7 @@ protected:
         Play({"#####", "#1.s#", "#####"});
         Loader::Instance()->SpawnLevelObjects({Keepsake(Cell(2, 1))});
     }
+    ~Saves() override { SetReplaceFault({}); }
 
     static LevelObject Keepsake(Vec3 at) { return {"Keepsake", SaveTransform{at, FromEuler(0, 90, 0)}.ToText()}; }
     static size_t KeepsakeCount() {
