@@ -113,10 +113,9 @@ protected:
         // A nudge to and fro, also so that the digger isn't sent home for standing idle.
         for (const float east : {1.0f, -1.0f}) {
             SetStick({east, 0});
-            RunFrames(2);
+            RunFrames();
         }
         SetStick({});
-        RunFrames();
         ASSERT_TRUE(RunUntil([] { return !Loader::Instance()->loading; }));
         ASSERT_TRUE(LevelGrid::Instance());
         ASSERT_FALSE(PlayerManager::Instance()->activePlayers.empty());
@@ -204,7 +203,7 @@ TEST_F(Fuzzing, LevelRecords) {
                 VersionAsInt(record->saveVersion);
                 loader->SpawnLevelObjects(record->levelObjects);
             }
-            RunFrames(2);
+            RunFrames();
             SavedObjects();
         }
         DataFolder().EraseAll();
@@ -258,7 +257,7 @@ TEST_F(Fuzzing, ExtraData) {
         const std::string asset = input.substr(0, lineEnd);
         const std::string extra = lineEnd == std::string::npos ? "" : input.substr(lineEnd + 1);
         Loader::Instance()->SpawnLevelObjects({{asset, place, extra}});
-        RunFrames(3);
+        RunFrames(2);
         SavedObjects();
         Loader::Instance()->RemoveSaveObjectsFromScene();
         RunFrames();
@@ -282,7 +281,7 @@ TEST_F(Fuzzing, GridImages) {
                 LoadLevel();
             } else {
                 LevelGrid::Instance()->SetGridTexture(Loader::Instance()->GetLevelGridTexture(kLevel));
-                RunFrames(2);
+                RunFrames();
                 LevelGrid::Instance()->GetGridTexture().EncodePng(Channels::Rgb);
                 LevelGrid::Instance()->SetGridTexture(shipped);
             }
