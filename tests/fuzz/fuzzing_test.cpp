@@ -95,8 +95,10 @@ protected:
             TakeWarnings();
             ASSERT_LT(Clock::now() - begun, kHang);
             if (HasFailure()) return;
-            if (index % kReportEvery == kReportEvery - 1)
+            if (index % kReportEvery == kReportEvery - 1) {
                 fmt::print("{}: {} inputs, {} read whole\n", kind, index + 1, taken);
+                std::fflush(stdout);
+            }
         }
         const auto seconds = std::chrono::duration<double>(Clock::now() - started).count();
         fmt::print("{}: {} inputs in {:.1f} s, {} of them read whole\n", kind, std::ssize(seeds) + inputs, seconds,
