@@ -56,30 +56,34 @@ protected:
 
     static Ref<Elevator> Lift() { return FindFirst<Elevator>(); }
 
-    /// The seeds that this test made from the game's own files, then those kept from earlier runs.
-    std::vector<std::string> Seeds(const std::string& kind, std::vector<std::string> made) const {
-        const fs::path kept = ProjectFolder() / "tests/data/fuzz" / kind;
+    /// The inputs kept from earlier runs, in the order of their names.
+    static std::vector<std::string> Kept(const std::string& kind) {
         std::vector<fs::path> files;
         std::error_code none;
-        for (const fs::directory_entry& entry : fs::directory_iterator(kept, none)) files.push_back(entry.path());
+        for (const fs::directory_entry& entry :
+             fs::directory_iterator(ProjectFolder() / "tests/data/fuzz" / kind, none))
+            files.push_back(entry.path());
         std::ranges::sort(files);
-        for (const fs::path& file : files) made.push_back(ReadFile(file).value_or(""));
-        return made;
+        std::vector<std::string> kept;
+        for (const fs::path& file : files) kept.push_back(ReadFile(file).value_or(""));
+        return kept;
     }
 
-    /// Feeds each kept seed, then the mutants, to `read`, and checks after each that the game can be played on. `read`
-    /// tells whether a reader took the input whole, which makes it a seed for later mutants.
-    /// Unless it is set, the number of inputs keeps each test to seconds under the sanitizers.
-    void Fuzz(const std::string& kind, const std::vector<std::string>& seeds, int usualInputs,
+    /// Feeds the kept inputs, then mutants of them and of the files that the game made, to `read`, and checks after
+    /// each that the game can be played on. `read` tells whether a reader took the input whole, which makes it a seed
+    /// for later mutants. Unless it is set, the number of mutants keeps each test to seconds under the sanitizers.
+    void Fuzz(const std::string& kind, std::vector<std::string> made, int usualInputs,
               const std::function<bool(const std::string&, bool wholeLoad)>& read, bool pictures = false) {
         const int inputs = Setting("TARNWICK_FUZZ_INPUTS", usualInputs);
         const int seed = Setting("TARNWICK_FUZZ_SEED", 1);
         const char* const lastFolder = std::getenv("TARNWICK_FUZZ_LAST");
-        Mutator mutator(seeds, seed);
+        const std::vector<std::string> kept = Kept(kind);
+        made.insert(made.end(), kept.begin(), kept.end());
+        Mutator mutator(std::move(made), seed);
         const auto started = Clock::now();
         int taken = 0;
-        for (int index = 0; index < std::ssize(seeds) + inputs; ++index) {
-            std::string input = index < std::ssize(seeds) ? seeds[index] : mutator.Next();
+        for (int index = 0; index < std::ssize(kept) + inputs; ++index) {
+            std::string input = index < std::ssize(kept) ? kept[index] : mutator.Next();
             if (pictures && index % 2 == 1) MendChunkChecksums(input);
             if (lastFolder) {
                 ASSERT_FALSE(ReplaceFile(fs::path(lastFolder) / ("last-" + kind), input, Durability::Cached));
@@ -101,7 +105,7 @@ protected:
             }
         }
         const auto seconds = std::chrono::duration<double>(Clock::now() - started).count();
-        fmt::print("{}: {} inputs in {:.1f} s, {} of them read whole\n", kind, std::ssize(seeds) + inputs, seconds,
+        fmt::print("{}: {} inputs in {:.1f} s, {} of them read whole\n", kind, std::ssize(kept) + inputs, seconds,
                    taken);
     }
 
@@ -156,31 +160,30 @@ TEST_F(Fuzzing, GlobalRecords) {
     played.newJournalNotes = {"FirstCamp"};
     played.itemFlags = {120805};
     played.sceneToLoadNext = kLevel;
-    Fuzz("global", Seeds("global", {ToJson(GlobalSave()), ToJson(played)}), 100,
-         [&](const std::string& input, bool whole) {
-             PutFile("globalSave", input);
-             if (whole) {
-                 // Quit, and start again from the record: the title, then the scene that it names.
-                 NewWorld();
-                 Launch();
-                 Loader::Instance()->LoadLevelWithoutSaving(LiveSave().IsNewGame() ? "Lab" : "");
-                 EXPECT_TRUE(RunUntil([] { return !Loader::Instance()->loading; }, 20));
-                 EnterLevel(kLevel);
-             } else {
-                 const Ref<PlayerManager> manager = PlayerManager::Instance();
-                 manager->globalSave = manager->LoadGlobalSave();
-                 if (manager->settingsManager) manager->settingsManager->ApplySavedSettings();
-                 // A player who joins takes the profile of the seat, and the pause screen shows the journal.
-                 manager->RemovePlayer(0);
-                 manager->AddPlayer(0);
-                 PauseScreen::Instance()->TogglePause();
-                 RunFrames(3);
-                 PauseScreen::Instance()->TogglePause();
-             }
-             const bool taken = !DataFolder().Exists("globalSave.unreadable-1");
-             DataFolder().EraseAll();
-             return taken;
-         });
+    Fuzz("global", {ToJson(GlobalSave()), ToJson(played)}, 100, [&](const std::string& input, bool whole) {
+        PutFile("globalSave", input);
+        if (whole) {
+            // Quit, and start again from the record: the title, then the scene that it names.
+            NewWorld();
+            Launch();
+            Loader::Instance()->LoadLevelWithoutSaving(LiveSave().IsNewGame() ? "Lab" : "");
+            EXPECT_TRUE(RunUntil([] { return !Loader::Instance()->loading; }, 20));
+            EnterLevel(kLevel);
+        } else {
+            const Ref<PlayerManager> manager = PlayerManager::Instance();
+            manager->globalSave = manager->LoadGlobalSave();
+            if (manager->settingsManager) manager->settingsManager->ApplySavedSettings();
+            // A player who joins takes the profile of the seat, and the pause screen shows the journal.
+            manager->RemovePlayer(0);
+            manager->AddPlayer(0);
+            PauseScreen::Instance()->TogglePause();
+            RunFrames(3);
+            PauseScreen::Instance()->TogglePause();
+        }
+        const bool taken = !DataFolder().Exists("globalSave.unreadable-1");
+        DataFolder().EraseAll();
+        return taken;
+    });
 }
 
 TEST_F(Fuzzing, LevelRecords) {
@@ -189,7 +192,7 @@ TEST_F(Fuzzing, LevelRecords) {
         made.push_back(Content().Read(fmt::format("text/LevelJSON/{}Objects.json", name)).value_or(""));
     }
     made.push_back(SavedObjects());
-    Fuzz("level", Seeds("level", made), 150, [&](const std::string& input, bool whole) {
+    Fuzz("level", made, 150, [&](const std::string& input, bool whole) {
         PutFile(fmt::format("{}Objects.json", kLevel), input);
         bool taken = false;
         if (whole) {
@@ -219,7 +222,7 @@ TEST_F(Fuzzing, CargoFiles) {
     RunFrames(5);
     Lift()->SaveElevatorObjects();
     const std::string aboard = DataFolder().Read(kCargoFile).value_or("");
-    Fuzz("cargo", Seeds("cargo", {aboard}), 150, [&](const std::string& input, bool whole) {
+    Fuzz("cargo", {aboard}, 150, [&](const std::string& input, bool whole) {
         Lift()->ClearElevator();
         RunFrames();
         PutFile(kCargoFile, input);
@@ -254,7 +257,7 @@ TEST_F(Fuzzing, ExtraData) {
     }
     RunFrames();
     const std::string place = SaveTransform{.position = Cell(4, 2)}.ToText();
-    Fuzz("extra", Seeds("extra", made), 300, [&](const std::string& input, bool) {
+    Fuzz("extra", made, 300, [&](const std::string& input, bool) {
         const size_t lineEnd = input.find('\n');
         const std::string asset = input.substr(0, lineEnd);
         const std::string extra = lineEnd == std::string::npos ? "" : input.substr(lineEnd + 1);
@@ -276,7 +279,7 @@ TEST_F(Fuzzing, GridImages) {
     const Image shipped = LevelGrid::Instance()->GetGridTexture();
     made.push_back(shipped.EncodePng(Channels::Rgb));
     Fuzz(
-        "grid", Seeds("grid", made), 40,
+        "grid", made, 60,
         [&](const std::string& input, bool whole) {
             PutFile(fmt::format("{}Grid.png", kLevel), input);
             if (whole) {
