@@ -104,11 +104,13 @@ bool Hauler::Grab(Ref<FossilPiece> piece, Vec3 side) {
     if (!GoRound(piece->Position(), Length(HalfSizeOf(*piece)) + kBerth, side)) return false;
     const auto inward = [&] { return Flat(piece->Position() - Player()->Position()); };
 
-    // The grab keeps trying for a moment after each press, while the digger creeps up.
-    const auto holds = [&] { return Player()->dragObject == piece || Player()->carryObject == piece; };
-    for (int attempt = 0; attempt < 5 && !holds(); ++attempt) {
+    // The grab keeps trying for a moment after each press, while the digger creeps up. The piece may break meanwhile,
+    // as under a falling roof or in a crawler's jaws.
+    const auto holds = [&] { return piece && (Player()->dragObject == piece || Player()->carryObject == piece); };
+    for (int attempt = 0; attempt < 5 && piece && !holds(); ++attempt) {
         game.Release("Grab", Seat());
         game.RunFrames();
+        if (!piece) break;
         game.Press("Grab", Seat());
         game.SetStick(Normalized(Vec2(inward().x, inward().z)) * 0.3f, Seat());
         if (game.RunUntil(holds, 0.4f)) held = piece;
