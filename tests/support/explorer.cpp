@@ -342,7 +342,11 @@ bool Explorer::DragAside(Ref<FossilPiece> piece, const Way& way) {
         return IsFloor(cell) && !IsDeck(cell) && !IsBlocked(MiddleOf(cell)) && !isBesideTheWay(cell) &&
                Distance(MiddleOf(cell), Here()) > 1.4f;
     };
-    if (!Approach(piece->Position()) || !piece) return false;
+    // Others in the way there are gone round, as on the way to a piece that is towed clear.
+    towing = true;
+    const bool reached = Approach(piece->Position()) && piece;
+    towing = false;
+    if (!reached) return false;
     game.Press("Grab", Seat());
     if (game.RunUntil([&] { return !piece || Holds(piece); }, 0.5f) && piece) {
         // The piece comes to rest a step behind its digger.
