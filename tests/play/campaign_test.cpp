@@ -22,6 +22,9 @@ namespace {
 
 const std::vector<LevelHints> kHints = {
     {.level = "04DigSite", .lampByBuriedPieces = true, .lampByTheDoors = true},
+    {.level = "09DigSite",
+     .fault = "the game crashes inside the physics library, in a collision of two compound bodies, while the team tows "
+              "pieces there"},
 };
 
 /// After these levels, counted from one, the player quits by the pause menu and launches again.
