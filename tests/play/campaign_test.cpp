@@ -23,8 +23,9 @@ namespace {
 const std::vector<LevelHints> kHints = {
     {.level = "04DigSite", .lampByBuriedPieces = true, .lampByTheDoors = true},
     {.level = "09DigSite",
-     .fault = "the game crashes inside the physics library, in a collision of two compound bodies, while the team tows "
-              "pieces there"},
+     .fault =
+         "the team can't take hold of the big skull in the bone pit: its digger ends up beside it, facing away; and "
+         "the game has crashed there inside the physics library, in a collision of two compound bodies"},
 };
 
 /// After these levels, counted from one, the player quits by the pause menu and launches again.
