@@ -25,6 +25,7 @@ const std::vector<LevelHints> kHints = {
     {.level = "06DigSite",
      .fault = "after its door the team can't bring any piece back over the islands to the elevator, to take along "
               "across the restart: every way that it finds from the south hall is too narrow for a hauled piece"},
+    {.level = "29Final", .wayDown = {{20.5f, 0, 28.6f}, {18.6f, 0, 28.6f}, {10.6f, 0, 28.6f}}},
 };
 
 /// After these levels, counted from one, the player quits by the pause menu and launches again.
@@ -89,7 +90,10 @@ protected:
             if (!HintsFor(level).fault.empty())
                 GTEST_SKIP() << "The run stops at " << level << ": " << HintsFor(level).fault;
             ASSERT_TRUE(team.OpenTheDoors(HintsFor(level))) << level;
-            if (index + 1 == levels.size()) break;
+            if (index + 1 == levels.size()) {
+                ASSERT_TRUE(traveller.SeeTheCredits(team.Lead())) << "after " << level;
+                break;
+            }
             EXPECT_GE(LiveSave().levelProgress, LiveSave().GetLevelIndex(levels[index + 1])) << "after " << level;
             if (restarts && (index + 1) % kRestartEvery == 0) {
                 ASSERT_NO_FATAL_FAILURE(RideOnAcrossARestart(team, levels[index + 1]));

@@ -4,12 +4,14 @@
 
 #include "game/creatures/crawler.h"
 #include "game/fossils/fossil_piece.h"
+#include "game/fossils/giant_fossil_schematic.h"
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
 #include "game/fossils/small_fossil.h"
 #include "game/items/lamp.h"
 #include "game/items/treasure_pickup.h"
 #include "game/players/player_behaviour.h"
+#include "support/giant_builder.h"
 
 namespace Tarnwick {
 namespace {
@@ -65,7 +67,10 @@ bool CampaignPlayer::Fail(std::string_view trying) const {
 bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
     hints = given;
     lost.clear();
+    if (!GoDown()) return false;
     std::vector<Ref<SchematicDoor>> doors = FindAll<SchematicDoor>();
+    if (doors.empty() && FindFirst<GiantFossilSchematic>())
+        return GiantBuilder(game, Team(), [this] { KeepUp(); }).BuildTheSkeleton();
     if (doors.empty()) return Fail("find a door: the level's goal is of a kind that the team doesn't know");
     const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
     std::ranges::stable_sort(doors, {}, [&](Ref<SchematicDoor> each) { return Distance(each->Position(), elevator); });
@@ -74,6 +79,16 @@ bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
     }
     door.clear();
     piece.clear();
+    return true;
+}
+
+bool CampaignPlayer::GoDown() {
+    for (size_t member = 0; member < team.size(); ++member) {
+        for (const Vec3& point : hints.wayDown) {
+            if (!game.WalkTo(point, int(member)))
+                return Fail(fmt::format("walk down from the elevator by {}", Explorer::Where(point)));
+        }
+    }
     return true;
 }
 

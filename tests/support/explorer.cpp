@@ -101,6 +101,14 @@ std::vector<Int2> Block(Int2 middle) {
 
 }  // namespace
 
+bool Explorer::IsGround(Int2 cell) {
+    return IsFloor(cell) || IsDirt(cell);
+}
+
+bool Explorer::IsBareFloor(Int2 cell) {
+    return IsFloor(cell);
+}
+
 std::string Explorer::Where(Vec3 point) {
     return fmt::format("({:.1f}, {:.1f})", point.x, point.z);
 }

@@ -1,0 +1,192 @@
+#include "support/giant_builder.h"
+
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "game/fossils/giant_fossil.h"
+#include "game/fossils/giant_fossil_holder.h"
+#include "game/fossils/giant_fossil_schematic.h"
+#include "game/grid/tile_basic.h"
+#include "game/players/player_behaviour.h"
+
+namespace Tarnwick {
+namespace {
+
+/// From a piece's edge to the middle of the digger who pushes it.
+constexpr float kBerth = 0.45f;
+/// How far before its holder a piece is turned, beyond the room that it takes to turn.
+constexpr float kRunIn = 1;
+/// Where a piece is let go before its holder, near enough to be pulled in, too far to lock in while it is held.
+constexpr float kLetGo = 1.2f;
+/// Near enough to a corner of the way.
+constexpr float kNearEnough = 0.3f;
+constexpr float kTurningStep = 15;
+
+Vec3 Flat(Vec3 vector) {
+    return WithY(vector, 0);
+}
+
+Quat Yaw(float degrees) {
+    return AngleAxis(degrees, kUp);
+}
+
+/// What a giant pushes aside or smashes: tiles, loose things, players.
+bool GivesWay(const Collider& each) {
+    const Ref<Rigidbody> body = each.AttachedBody();
+    return each.Object().Get<TileBasic>() || (body && !body->isKinematic);
+}
+
+/// Whether the piece would lie there on ground, in nothing but what gives way.
+bool Fits(const Hauler::Load& load, Vec3 pivot, Quat rotation) {
+    const Vec3 middle = pivot + rotation * load.middle;
+    const Vec3 across = rotation * kRight;
+    const Vec3 along = rotation * kForward;
+    const int columns = int(std::ceil(load.halfSize.x * 4));
+    const int rows = int(std::ceil(load.halfSize.z * 4));
+    for (int column = 0; column <= columns; ++column) {
+        for (int row = 0; row <= rows; ++row) {
+            const Vec3 point = middle + across * load.halfSize.x * (2.0f * column / columns - 1) +
+                               along * load.halfSize.z * (2.0f * row / rows - 1);
+            if (!Explorer::IsGround(Explorer::CellOf(point))) return false;
+        }
+    }
+    const auto found = Physics().OverlapBox(WithY(middle, 0.45f), Vec3(load.halfSize.x, 0.25f, load.halfSize.z),
+                                            rotation, {LayerMask::All(), Triggers::Ignore});
+    return std::ranges::all_of(
+        found, [&](Ref<Collider> each) { return each->Object().IsWithin(*load.thing) || GivesWay(*each); });
+}
+
+/// Its four sides, in the piece's own space, those that face most nearly along the direction first.
+std::vector<Vec3> SidesFacing(const SceneObject& piece, Vec3 direction) {
+    std::vector<Vec3> sides{kForward, kRight, -kForward, -kRight};
+    std::ranges::stable_sort(sides, std::greater{}, [&](Vec3 side) { return dot(piece.Rotation() * side, direction); });
+    return sides;
+}
+
+Vec3 StandBehind(const Hauler::Load& load, Vec3 side) {
+    return load.thing->ToWorld(load.middle + side * (load.halfSize + kBerth));
+}
+
+}  // namespace
+
+GiantBuilder::GiantBuilder(GameTest& game, std::vector<Explorer*> team, std::function<void()> keepUp)
+    : game(game), team(std::move(team)), hauler(game, 0), keepUp(std::move(keepUp)) {}
+
+bool GiantBuilder::Fail(std::string_view trying) const {
+    ADD_FAILURE() << "In " << Scenes().Active()->Name() << (piece.empty() ? "" : " with the giant's " + piece)
+                  << ", the team failed to " << trying << "; the first player stands at "
+                  << Explorer::Where(GameTest::Player()->Position())
+                  << (team.front()->LastTrouble().empty() ? "" : "; it last " + team.front()->LastTrouble());
+    return false;
+}
+
+bool GiantBuilder::BuildTheSkeleton() {
+    const Ref<GiantFossilSchematic> schematic = FindFirst<GiantFossilSchematic>();
+    if (!schematic) return Fail("find the giant skeleton");
+    for (const Ref<GiantFossilHolder>& holder : schematic->fossilHolders) {
+        if (!holder->inAlignment && !LayIn(*holder)) return false;
+    }
+    piece.clear();
+    if (!schematic->complete) return Fail("see the skeleton complete");
+    // The celebration holds the players until it has shown the whole animal.
+    if (!game.RunUntil([] { return GameTest::Player()->allowInput; }, 30)) return Fail("be let go after the skeleton");
+    return true;
+}
+
+bool GiantBuilder::LayIn(GiantFossilHolder& holder) {
+    const Ref<GiantFossil> giant = holder.myGiantFossil;
+    piece = giant->Object().name;
+    const Hauler::Load load = Hauler::Load::Of(*giant);
+    const float yaw = holder.Object().Euler().y;
+    const std::optional<Approach> approach = ApproachTo(holder, load);
+    if (!approach) return Fail("find room before its holder to turn it and push it home");
+    const std::optional<std::vector<Vec3>> way = WayFor(load, approach->start);
+    if (!way) return Fail(fmt::format("find a way wide enough to {}", Explorer::Where(approach->start)));
+    for (const Vec3& corner : *way) {
+        if (!Push(load, corner)) return Fail(fmt::format("push it to {}", Explorer::Where(corner)));
+    }
+    if (!Turn(load, yaw)) return Fail(fmt::format("turn it at {}", Explorer::Where(approach->start)));
+    if (!Push(load, holder.Position() + approach->way * kLetGo))
+        return Fail(fmt::format("push it home to {} from {}", Explorer::Where(holder.Position()),
+                                Explorer::Where(giant->Position())));
+    if (!game.RunUntil([&] { return holder.inAlignment; }, 3))
+        return Fail(fmt::format("see it go in; it lies {:.2f} from its holder, turned {:.1f} degrees",
+                                Distance(giant->Position(), holder.Position()),
+                                Angle(giant->Object().Rotation(), holder.Object().Rotation())));
+    return true;
+}
+
+// Straight out from the holder, on a side where the piece slides home through nothing and turns with room.
+std::optional<GiantBuilder::Approach> GiantBuilder::ApproachTo(const GiantFossilHolder& holder,
+                                                               const Hauler::Load& load) const {
+    const float yaw = holder.Object().Euler().y;
+    const float from = load.thing->Euler().y;
+    const float reach = Length(load.middle) + Length(load.halfSize);
+    const Vec3 here = load.thing->Position();
+    std::vector<Vec3> ways{-kForward, kForward, -kRight, kRight};
+    std::ranges::stable_sort(ways, {}, [&](Vec3 way) { return Distance(holder.Position() + way * reach, here); });
+    for (const Vec3& way : ways) {
+        const float length = reach + kRunIn;
+        bool slides = true;
+        for (float along = 0; along <= length && slides; along += 0.5f)
+            slides = Fits(load, holder.Position() + way * along, Yaw(yaw));
+        const Vec3 start = holder.Position() + way * length;
+        bool turns = slides;
+        for (float step = 0; step <= 1 && turns; step += kTurningStep / std::max(kTurningStep, std::abs(DeltaAngle(from, yaw))))
+            turns = Fits(load, start, Yaw(from + DeltaAngle(from, yaw) * step));
+        if (turns) return Approach{start, way};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<Vec3>> GiantBuilder::WayFor(const Hauler::Load& load, Vec3 to) const {
+    const Quat rotation = load.thing->Rotation();
+    const Vec3 offset = Flat(load.thing->Position()) - Explorer::MiddleOf(Explorer::CellOf(load.thing->Position()));
+    // Dirt is ploughed through, but costs the pusher a few steps round.
+    const auto toll = [&](Int2, Int2 cell) -> std::optional<float> {
+        if (!Fits(load, Explorer::MiddleOf(cell) + offset, rotation)) return std::nullopt;
+        return Explorer::IsBareFloor(cell) ? 1.0f : 3.0f;
+    };
+    const Int2 goal = Explorer::CellOf(to - offset);
+    const std::optional<Explorer::Way> cells =
+        Explorer::CheapestWay(Explorer::CellOf(load.thing->Position()), [&](Int2 cell) { return cell == goal; }, toll);
+    if (!cells) return std::nullopt;
+    std::vector<Vec3> corners;
+    Int2 previous = Explorer::CellOf(load.thing->Position());
+    for (size_t index = 0; index < cells->size(); ++index) {
+        const Int2 cell = (*cells)[index];
+        const bool turns = index + 1 < cells->size() && (*cells)[index + 1] - cell != cell - previous;
+        if (turns) corners.push_back(Explorer::MiddleOf(cell) + offset);
+        previous = cell;
+    }
+    corners.push_back(WithY(to, 0));
+    return corners;
+}
+
+bool GiantBuilder::Push(const Hauler::Load& load, Vec3 to) {
+    const Vec3 way = Flat(to - load.thing->Position());
+    if (Length(way) < kNearEnough) return true;
+    return TakeHold(load, -way) && Let(hauler.MoveTo(to, 0.15f));
+}
+
+bool GiantBuilder::Turn(const Hauler::Load& load, float yaw) {
+    if (std::abs(DeltaAngle(load.thing->Euler().y, yaw)) < 3) return true;
+    return TakeHold(load, Flat(GameTest::Player()->Position() - load.thing->Position())) && Let(hauler.TurnTo(yaw));
+}
+
+// Where that side can't be reached, as against a wall or a lamp, the next best may.
+bool GiantBuilder::TakeHold(const Hauler::Load& load, Vec3 direction) {
+    for (const Vec3& side : SidesFacing(*load.thing, direction)) {
+        if (team.front()->GoTo(StandBehind(load, side)) && hauler.Grab(load, load.thing->Rotation() * side))
+            return true;
+        hauler.LetGo();
+    }
+    return false;
+}
+
+bool GiantBuilder::Let(bool done) {
+    hauler.LetGo();
+    if (keepUp) keepUp();
+    return done;
+}
+
+}  // namespace Tarnwick
