@@ -1,6 +1,6 @@
 // The whole game from a new save, played by the stick and the buttons alone: the title, the lab, and every level of
-// the campaign in its order, with a quit and a relaunch after every second level; and the first level again with four
-// players.
+// the campaign in its order, with a quit and a relaunch after every second level, on to the credits; and the first
+// level and one of each later world again with four players.
 //
 // A level joins by itself once the level set lists it; a row of `kHints` helps where the players would go astray, or
 // names a fault of the level that stops the run there, shown as a skip.
@@ -90,6 +90,7 @@ protected:
             if (!HintsFor(level).fault.empty())
                 GTEST_SKIP() << "The run stops at " << level << ": " << HintsFor(level).fault;
             ASSERT_TRUE(team.OpenTheDoors(HintsFor(level))) << level;
+            fmt::print("GAMETIME {} {:.1f}\n", level, Time().Now());
             if (index + 1 == levels.size()) {
                 ASSERT_TRUE(traveller.SeeTheCredits(team.Lead())) << "after " << level;
                 break;
@@ -127,17 +128,31 @@ TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
     ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? levels.size() : std::stoul(most), true));
 }
 
-TEST_F(Campaign, FourPlayersShareTheDiggingOfTheFirstLevel) {
+/// The first level and one of each later world, with four players.
+class FourPlayers : public Campaign, public testing::WithParamInterface<std::string> {};
+
+TEST_P(FourPlayers, ShareTheWorkOfTheLevelAndRideOnTogether) {
     Launch();
-    const std::vector<std::string> levels = Levels();
-    ASSERT_FALSE(levels.empty());
-    ASSERT_NO_FATAL_FAILURE(EnterLevel(levels.front()));
+    const std::string& level = GetParam();
+    std::vector<std::string> levels = PlayerManager::Instance()->chosenLevels;
+    const auto found = std::ranges::find(levels, level);
+    ASSERT_NE(found, levels.end()) << "The level set has no " << level;
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(level));
     for (const int seat : {1, 2, 3}) Tap("Action", seat);
     ASSERT_EQ(PlayerManager::Instance()->activePlayers.size(), 4u) << "Three more players join by their buttons";
     RunSeconds(1);
     CampaignPlayer team(*this, 4);
-    ASSERT_TRUE(team.OpenTheDoors(HintsFor(levels.front()))) << levels.front();
+    ASSERT_TRUE(team.OpenTheDoors(HintsFor(level))) << level;
+    if (found + 1 == levels.end()) {
+        EXPECT_TRUE(traveller.SeeTheCredits(team.Lead()));
+    } else {
+        EXPECT_TRUE(traveller.Ride(team.Team(), *(found + 1))) << "Riding on from " << level;
+        EXPECT_EQ(PlayerManager::Instance()->activePlayers.size(), 4u) << "in " << *(found + 1);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Campaign, FourPlayers, testing::Values("01DigSite", "11Mushroom", "21Lava", "29Final"),
+                         [](const testing::TestParamInfo<std::string>& row) { return row.param; });
 
 }  // namespace
 }  // namespace Tarnwick

@@ -43,6 +43,7 @@ bool IsLoose(const FossilPiece& piece) {
 
 CampaignPlayer::CampaignPlayer(GameTest& game, int players) : game(game) {
     for (int player = 0; player < players; ++player) team.emplace_back(game, player);
+    if (players > 1) team.front().betweenSteps = [this] { KeepUpOnTheWay(); };
     FossilPiece::OnFossilDestroyed.Subscribe(&listening, [this](Ref<FossilPiece> gone) {
         if (!door.empty() && !gone->claimedByDoor && !gone->wasSubmitted)
             lost.push_back(gone->Name() + " " + Explorer::Where(gone->Position()));
@@ -83,10 +84,13 @@ bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
 }
 
 bool CampaignPlayer::GoDown() {
+    constexpr float kOnTheFloor = 1;
     for (size_t member = 0; member < team.size(); ++member) {
+        if (GameTest::Player(member)->Position().y < kOnTheFloor) continue;
         for (const Vec3& point : hints.wayDown) {
             if (!game.WalkTo(point, int(member)))
-                return Fail(fmt::format("walk down from the elevator by {}", Explorer::Where(point)));
+                return Fail(fmt::format("walk player {} down from the elevator by {}; it stands at {}", member + 1,
+                                        Explorer::Where(point), Explorer::Where(GameTest::Player(member)->Position())));
         }
     }
     return true;
@@ -227,7 +231,19 @@ void CampaignPlayer::FendOffCrawlers() {
     }
 }
 
+void CampaignPlayer::KeepUpOnTheWay() {
+    // Players who stray off the screen are brought back beside the others, and those who stand idle go home.
+    constexpr float kLongIdle = 20;
+    const auto strays = [](size_t member) {
+        return Distance(GameTest::Player(member)->Position(), GameTest::Player()->Position()) > kStraying * 2;
+    };
+    bool anyStrays = false;
+    for (size_t member = 1; member < team.size(); ++member) anyStrays |= strays(member);
+    if (anyStrays || Time().Now() > keptUp + kLongIdle) KeepUp();
+}
+
 void CampaignPlayer::KeepUp() {
+    keptUp = Time().Now();
     const Vec3 lead = GameTest::Player()->Position();
     for (size_t member = 1; member < team.size(); ++member) {
         const Vec3 way = lead - GameTest::Player(member)->Position();

@@ -60,6 +60,8 @@ private:
     void FendOffCrawlers();
     /// Brings the others near the first player, who hauls, or turns them to it; they would go home if they stood idle.
     void KeepUp();
+    /// The same, while the first player walks, where one has fallen behind or stood still for long.
+    void KeepUpOnTheWay();
     /// Digs away every tile over a piece that spans several cells.
     bool DigFree(Ref<FossilPiece> piece);
     /// Carries the nearest lamp that shines to the open floor nearest the point, of the cells allowed, and sets it
@@ -74,6 +76,7 @@ private:
     GameTest& game;
     std::vector<Explorer> team;
     size_t nextDigger = 0;
+    float keptUp = 0;  ///< When the others last moved to keep up.
     LevelHints hints;
     Referent listening;
     std::vector<std::string> lost;  ///< Pieces that broke while the team opened the level's doors.

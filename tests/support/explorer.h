@@ -10,7 +10,12 @@ class Explorer {
 public:
     explicit Explorer(GameTest& game, int player = 0) : game(game), index(player), hauler(game, player) {}
 
+    /// Called between the steps of a walk, as for others who follow this player.
+    std::function<void()> betweenSteps;
+
     [[nodiscard]] bool GoTo(Vec3 point);
+    /// Ends up on the point, by a cell beside its own where that is taken, as beside a big piece.
+    [[nodiscard]] bool StandAt(Vec3 point);
     /// Ends up close to the thing, facing it.
     [[nodiscard]] bool Approach(Vec3 thing);
     [[nodiscard]] bool DigOut(Int2 cell);

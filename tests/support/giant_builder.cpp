@@ -13,6 +13,10 @@ namespace {
 
 /// From a piece's edge to the middle of the digger who pushes it.
 constexpr float kBerth = 0.45f;
+/// Between the middles of players who push side by side.
+constexpr float kShoulders = 0.75f;
+/// How far beyond the one who turns a piece the others stand.
+constexpr float kClearOfTheTurn = 1.5f;
 /// How far before its holder a piece is turned, beyond the room that it takes to turn.
 constexpr float kRunIn = 1;
 /// Where a piece is let go before its holder, near enough to be pulled in, too far to lock in while it is held.
@@ -69,7 +73,9 @@ Vec3 StandBehind(const Hauler::Load& load, Vec3 side) {
 }  // namespace
 
 GiantBuilder::GiantBuilder(GameTest& game, std::vector<Explorer*> team, std::function<void()> keepUp)
-    : game(game), team(std::move(team)), hauler(game, 0), keepUp(std::move(keepUp)) {}
+    : game(game), team(std::move(team)), hauler(game, 0), keepUp(std::move(keepUp)) {
+    for (size_t member = 1; member < this->team.size(); ++member) helpers.emplace_back(game, int(member));
+}
 
 bool GiantBuilder::Fail(std::string_view trying) const {
     ADD_FAILURE() << "In " << Scenes().Active()->Name() << (piece.empty() ? "" : " with the giant's " + piece)
@@ -101,11 +107,15 @@ bool GiantBuilder::LayIn(GiantFossilHolder& holder) {
     if (!approach) return Fail("find room before its holder to turn it and push it home");
     const std::optional<std::vector<Vec3>> way = WayFor(load, approach->start);
     if (!way) return Fail(fmt::format("find a way wide enough to {}", Explorer::Where(approach->start)));
+    // A piece let go on the way near enough to its holder, already turned, goes in there.
     for (const Vec3& corner : *way) {
-        if (!Push(load, corner)) return Fail(fmt::format("push it to {}", Explorer::Where(corner)));
+        if (!Push(load, corner) && !holder.inAlignment)
+            return Fail(fmt::format("push it to {}", Explorer::Where(corner)));
+        if (holder.inAlignment) return true;
     }
-    if (!Turn(load, yaw)) return Fail(fmt::format("turn it at {}", Explorer::Where(approach->start)));
-    if (!Push(load, holder.Position() + approach->way * kLetGo))
+    if (!Turn(load, yaw) && !holder.inAlignment)
+        return Fail(fmt::format("turn it at {}", Explorer::Where(approach->start)));
+    if (!Push(load, holder.Position() + approach->way * kLetGo) && !holder.inAlignment)
         return Fail(fmt::format("push it home to {} from {}", Explorer::Where(holder.Position()),
                                 Explorer::Where(giant->Position())));
     if (!game.RunUntil([&] { return holder.inAlignment; }, 3))
@@ -165,26 +175,61 @@ std::optional<std::vector<Vec3>> GiantBuilder::WayFor(const Hauler::Load& load, 
 bool GiantBuilder::Push(const Hauler::Load& load, Vec3 to) {
     const Vec3 way = Flat(to - load.thing->Position());
     if (Length(way) < kNearEnough) return true;
-    return TakeHold(load, -way) && Let(hauler.MoveTo(to, 0.15f));
+    return TakeHold(load, -way, way) && Let(hauler.MoveTo(to, 0.15f));
 }
 
 bool GiantBuilder::Turn(const Hauler::Load& load, float yaw) {
     if (std::abs(DeltaAngle(load.thing->Euler().y, yaw)) < 3) return true;
-    return TakeHold(load, Flat(GameTest::Player()->Position() - load.thing->Position())) && Let(hauler.TurnTo(yaw));
+    const Vec3 pivot = Flat(load.thing->Position());
+    const float circle = Length(load.middle) + Length(load.halfSize) + kBerth + kClearOfTheTurn;
+    for (size_t member = 1; member < team.size(); ++member) {
+        const Vec3 away = Normalized(Flat(GameTest::Player(member)->Position()) - pivot);
+        (void)team[member]->StandAt(pivot + away * (circle + kShoulders * float(member)));
+    }
+    return TakeHold(load, Flat(GameTest::Player()->Position() - load.thing->Position()), {}) &&
+           Let(hauler.TurnTo(yaw));
 }
 
-// Where that side can't be reached, as against a wall or a lamp, the next best may.
-bool GiantBuilder::TakeHold(const Hauler::Load& load, Vec3 direction) {
+// Where that side can't be reached, as against a wall or a prop, the next best may. The piece ploughs through dirt, but
+// one who drags it from a side walks beside it, so that one digs a way first.
+bool GiantBuilder::TakeHold(const Hauler::Load& load, Vec3 direction, Vec3 travel) {
+    Explorer& pusher = *team.front();
     for (const Vec3& side : SidesFacing(*load.thing, direction)) {
-        if (team.front()->GoTo(StandBehind(load, side)) && hauler.Grab(load, load.thing->Rotation() * side))
+        const Vec3 stand = StandBehind(load, side);
+        bool dug = true;
+        for (float along = 0; along <= Length(travel) && dug; along += 0.5f) {
+            const Int2 cell = Explorer::CellOf(stand + Normalized(travel) * along);
+            if (Explorer::IsGround(cell) && !Explorer::IsBareFloor(cell)) dug = pusher.DigOut(cell);
+        }
+        if (dug && pusher.StandAt(stand) && hauler.Grab(load, load.thing->Rotation() * side)) {
+            if (Length(travel) > 0) JoinIn(load, side, stand);
             return true;
+        }
         hauler.LetGo();
     }
     return false;
 }
 
+// Side by side along the same side, as many as there is room for.
+void GiantBuilder::JoinIn(const Hauler::Load& load, Vec3 side, Vec3 stand) {
+    const Vec3 across = cross(kUp, side);
+    const float room = std::abs(dot(across, load.halfSize));
+    for (size_t helper = 0; helper < helpers.size(); ++helper) {
+        const float offset = kShoulders * float(helper / 2 + 1) * (helper % 2 == 0 ? 1.0f : -1.0f);
+        if (std::abs(offset) > room) break;
+        Explorer& member = *team[helper + 1];
+        if (member.StandAt(stand + load.thing->Rotation() * across * offset) && helpers[helper].GrabHere(load)) {
+            hauler.alongside.push_back(member.Seat());
+        } else {
+            helpers[helper].LetGo();
+        }
+    }
+}
+
 bool GiantBuilder::Let(bool done) {
     hauler.LetGo();
+    for (Hauler& helper : helpers) helper.LetGo();
+    hauler.alongside.clear();
     if (keepUp) keepUp();
     return done;
 }

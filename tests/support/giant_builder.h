@@ -31,15 +31,18 @@ private:
     /// Pushes the piece straight to the point, from the side that faces away from it.
     bool Push(const Hauler::Load& piece, Vec3 to);
     bool Turn(const Hauler::Load& piece, float yaw);
-    /// From the side that faces most nearly along the direction, of those that can be reached.
-    bool TakeHold(const Hauler::Load& piece, Vec3 direction);
-    /// Lets go of the piece; gives what it is given.
+    /// From the side that faces most nearly along the direction, of those that can be reached, to move it so far.
+    bool TakeHold(const Hauler::Load& piece, Vec3 direction, Vec3 travel);
+    /// Brings the others to push beside the first, where there is room.
+    void JoinIn(const Hauler::Load& piece, Vec3 side, Vec3 stand);
+    /// Everyone lets go of the piece; gives what it is given.
     bool Let(bool done);
     bool Fail(std::string_view trying) const;
 
     GameTest& game;
     std::vector<Explorer*> team;
     Hauler hauler;
+    std::vector<Hauler> helpers;  ///< For the others.
     std::function<void()> keepUp;
     std::string piece;  ///< The one being laid, for the failure message.
 };

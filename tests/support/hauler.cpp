@@ -117,8 +117,12 @@ bool Hauler::Grab(const Load& load, Vec3 side) {
     // One who already stands at that side, as beside a long piece, needn't walk the circle round its corners.
     const Vec3 stand = piece->ToWorld(load.middle + Inverse(piece->Rotation()) * side * (load.halfSize + kBerth));
     const bool there = Length(Flat(stand - Player()->Position())) < kStandTolerance;
-    if (!there && !GoRound(middle(), Length(load.halfSize) + kBerth, side)) return false;
-    const auto inward = [&] { return Flat(middle() - Player()->Position()); };
+    return (there || GoRound(middle(), Length(load.halfSize) + kBerth, side)) && GrabHere(load);
+}
+
+bool Hauler::GrabHere(const Load& load) {
+    const Ref<SceneObject> piece = load.thing;
+    const auto inward = [&] { return Flat(piece->ToWorld(load.middle) - Player()->Position()); };
 
     // The grab keeps trying for a moment after each press, while the digger creeps up.
     const auto holds = [&] { return Holds(*piece); };
@@ -173,7 +177,11 @@ bool Hauler::MoveTo(Vec3 position, float tolerance) {
 // Eases off near the goal, and is done only when it has stayed there for a few frames.
 bool Hauler::Steer(const std::function<Vec3()>& wayLeft, float tolerance, const char* lock) {
     constexpr int kFramesToSettle = 6;
-    if (lock) game.Press(lock, Seat());
+    std::vector<int> seats{Seat()};
+    seats.insert(seats.end(), alongside.begin(), alongside.end());
+    if (lock) {
+        for (const int seat : seats) game.Press(lock, seat);
+    }
     int settled = 0;
     // The load may break on the way, as under a falling roof.
     const bool holding = static_cast<bool>(held.thing);
@@ -184,12 +192,14 @@ bool Hauler::Steer(const std::function<Vec3()>& wayLeft, float tolerance, const 
             const Vec3 way = wayLeft();
             settled = Length(way) <= tolerance ? settled + 1 : 0;
             const float tilt = settled > 0 ? 0 : Clamp(Length(way) * kEagerness, kLeastTilt, 1.0f);
-            game.SetStick(Normalized(Vec2(way.x, way.z)) * tilt, Seat());
+            for (const int seat : seats) game.SetStick(Normalized(Vec2(way.x, way.z)) * tilt, seat);
             return settled >= kFramesToSettle;
         },
         kPatience);
-    game.SetStick({}, Seat());
-    if (lock) game.Release(lock, Seat());
+    for (const int seat : seats) {
+        game.SetStick({}, seat);
+        if (lock) game.Release(lock, seat);
+    }
     return arrived && !lost;
 }
 

@@ -40,6 +40,12 @@ public:
     /// In a straight line; a dragged piece with its rotation locked.
     [[nodiscard]] bool MoveTo(Vec3 position, float tolerance = 0.04f);
     void LetGo();
+    /// Takes hold from where the player stands, facing the load.
+    [[nodiscard]] bool GrabHere(const Load& load);
+
+    /// The seats of players who hold the same load beside this one, and tilt their sticks and hold their locks as it
+    /// does.
+    std::vector<int> alongside;
 
 private:
     std::optional<Vec3> FreeSide(const Load& load, Vec3 position, Quat rotation) const;
