@@ -110,7 +110,7 @@ bool GiantBuilder::LayIn(GiantFossilHolder& holder) {
     // A piece let go on the way near enough to its holder, already turned, goes in there.
     for (const Vec3& corner : *way) {
         if (!Push(load, corner) && !holder.inAlignment)
-            return Fail(fmt::format("push it to {}", Explorer::Where(corner)));
+            return Fail(fmt::format("push it from {} to {}", Explorer::Where(giant->Position()), Explorer::Where(corner)));
         if (holder.inAlignment) return true;
     }
     if (!Turn(load, yaw) && !holder.inAlignment)
@@ -190,19 +190,13 @@ bool GiantBuilder::Turn(const Hauler::Load& load, float yaw) {
            Let(hauler.TurnTo(yaw));
 }
 
-// Where that side can't be reached, as against a wall or a prop, the next best may. The piece ploughs through dirt, but
-// one who drags it from a side walks beside it, so that one digs a way first.
+// Where that side can't be reached, as against a wall or a prop, the next best may.
 bool GiantBuilder::TakeHold(const Hauler::Load& load, Vec3 direction, Vec3 travel) {
     Explorer& pusher = *team.front();
     for (const Vec3& side : SidesFacing(*load.thing, direction)) {
         const Vec3 stand = StandBehind(load, side);
-        bool dug = true;
-        for (float along = 0; along <= Length(travel) && dug; along += 0.5f) {
-            const Int2 cell = Explorer::CellOf(stand + Normalized(travel) * along);
-            if (Explorer::IsGround(cell) && !Explorer::IsBareFloor(cell)) dug = pusher.DigOut(cell);
-        }
-        if (dug && pusher.StandAt(stand) && hauler.Grab(load, load.thing->Rotation() * side)) {
-            if (Length(travel) > 0) JoinIn(load, side, stand);
+        if (DigAlong(pusher, stand, travel) && pusher.StandAt(stand) && hauler.GrabHere(load)) {
+            if (Length(travel) > 0) JoinIn(load, side, stand, travel);
             return true;
         }
         hauler.LetGo();
@@ -210,15 +204,26 @@ bool GiantBuilder::TakeHold(const Hauler::Load& load, Vec3 direction, Vec3 trave
     return false;
 }
 
+// The piece ploughs through dirt, but one who drags it from a side or the front walks beside it or ahead.
+bool GiantBuilder::DigAlong(Explorer& digger, Vec3 from, Vec3 travel) {
+    // A little further, for the digger's own girth.
+    for (float along = 0; along <= Length(travel) + 1; along += 0.5f) {
+        const Int2 cell = Explorer::CellOf(from + Normalized(travel) * along);
+        if (Explorer::IsGround(cell) && !Explorer::IsBareFloor(cell) && !digger.DigOut(cell)) return false;
+    }
+    return true;
+}
+
 // Side by side along the same side, as many as there is room for.
-void GiantBuilder::JoinIn(const Hauler::Load& load, Vec3 side, Vec3 stand) {
+void GiantBuilder::JoinIn(const Hauler::Load& load, Vec3 side, Vec3 stand, Vec3 travel) {
     const Vec3 across = cross(kUp, side);
     const float room = std::abs(dot(across, load.halfSize));
     for (size_t helper = 0; helper < helpers.size(); ++helper) {
         const float offset = kShoulders * float(helper / 2 + 1) * (helper % 2 == 0 ? 1.0f : -1.0f);
         if (std::abs(offset) > room) break;
         Explorer& member = *team[helper + 1];
-        if (member.StandAt(stand + load.thing->Rotation() * across * offset) && helpers[helper].GrabHere(load)) {
+        const Vec3 spot = stand + load.thing->Rotation() * across * offset;
+        if (DigAlong(member, spot, travel) && member.StandAt(spot) && helpers[helper].GrabHere(load)) {
             hauler.alongside.push_back(member.Seat());
         } else {
             helpers[helper].LetGo();

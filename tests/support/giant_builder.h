@@ -34,7 +34,9 @@ private:
     /// From the side that faces most nearly along the direction, of those that can be reached, to move it so far.
     bool TakeHold(const Hauler::Load& piece, Vec3 direction, Vec3 travel);
     /// Brings the others to push beside the first, where there is room.
-    void JoinIn(const Hauler::Load& piece, Vec3 side, Vec3 stand);
+    void JoinIn(const Hauler::Load& piece, Vec3 side, Vec3 stand, Vec3 travel);
+    /// Digs the dirt on the line from the point, so far; false if some can't be dug.
+    static bool DigAlong(Explorer& digger, Vec3 from, Vec3 travel);
     /// Everyone lets go of the piece; gives what it is given.
     bool Let(bool done);
     bool Fail(std::string_view trying) const;

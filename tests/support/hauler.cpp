@@ -12,7 +12,6 @@ namespace {
 /// From a piece's edge to the middle of a digger who walks past it.
 constexpr float kBerth = 0.45f;
 constexpr float kDiggerRadius = 0.3f;
-constexpr float kStandTolerance = 0.4f;
 /// Stick tilt for each unit left to go, and the least that is outside the dead zone.
 constexpr float kEagerness = 2.5f;
 constexpr float kLeastTilt = 0.12f;
@@ -113,11 +112,7 @@ bool Hauler::Grab(Ref<FossilPiece> piece, Vec3 side) {
 
 bool Hauler::Grab(const Load& load, Vec3 side) {
     const Ref<SceneObject> piece = load.thing;
-    const auto middle = [&] { return piece->ToWorld(load.middle); };
-    // One who already stands at that side, as beside a long piece, needn't walk the circle round its corners.
-    const Vec3 stand = piece->ToWorld(load.middle + Inverse(piece->Rotation()) * side * (load.halfSize + kBerth));
-    const bool there = Length(Flat(stand - Player()->Position())) < kStandTolerance;
-    return (there || GoRound(middle(), Length(load.halfSize) + kBerth, side)) && GrabHere(load);
+    return GoRound(piece->ToWorld(load.middle), Length(load.halfSize) + kBerth, side) && GrabHere(load);
 }
 
 bool Hauler::GrabHere(const Load& load) {

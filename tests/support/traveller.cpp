@@ -81,12 +81,19 @@ bool Traveller::Ride(const std::vector<Explorer*>& riders, std::string_view leve
     // Side by side on the deck, clear of the cargo in its middle.
     const Vec3 deck = Loader::Instance()->GetElevatorPosition();
     if (!ClearTheGateway(*riders.front(), deck)) return false;
-    for (size_t rider = 0; rider < riders.size(); ++rider) {
-        const Vec3 spot = deck + Vec3(rider % 2 == 0 ? -0.8f : 0.8f, 0, rider < 2 ? -0.4f : 0.4f);
-        if (!riders[rider]->GoTo(spot)) {
-            ADD_FAILURE() << "Rider " << rider + 1 << " didn't get aboard at " << Explorer::Where(spot) << ": it "
-                          << riders[rider]->LastTrouble();
-            return false;
+    // Those who come aboard later may shove the first off their spots, so they go back to them.
+    constexpr int kRounds = 2;
+    constexpr float kOnTheSpot = 0.3f;
+    for (int round = 0; round < kRounds; ++round) {
+        for (size_t rider = 0; rider < riders.size(); ++rider) {
+            const Vec3 spot = deck + Vec3(rider % 2 == 0 ? -0.8f : 0.8f, 0, rider < 2 ? -0.4f : 0.4f);
+            const Vec3 here = GameTest::Player(int(rider))->Position();
+            if (round > 0 && Distance(WithY(here, 0), WithY(spot, 0)) < kOnTheSpot) continue;
+            if (!riders[rider]->GoTo(spot)) {
+                ADD_FAILURE() << "Rider " << rider + 1 << " didn't get aboard at " << Explorer::Where(spot) << ": it "
+                              << riders[rider]->LastTrouble();
+                return false;
+            }
         }
     }
     // The gate shuts while the button is held, and the map then moves on to the level that was just unlocked.
