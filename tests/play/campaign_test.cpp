@@ -90,7 +90,6 @@ protected:
             if (!HintsFor(level).fault.empty())
                 GTEST_SKIP() << "The run stops at " << level << ": " << HintsFor(level).fault;
             ASSERT_TRUE(team.OpenTheDoors(HintsFor(level))) << level;
-            fmt::print("GAMETIME {} {:.1f}\n", level, Time().Now());
             if (index + 1 == levels.size()) {
                 ASSERT_TRUE(traveller.SeeTheCredits(team.Lead())) << "after " << level;
                 break;

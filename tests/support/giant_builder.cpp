@@ -11,8 +11,6 @@
 namespace Tarnwick {
 namespace {
 
-/// From a piece's edge to the middle of the digger who pushes it.
-constexpr float kBerth = 0.45f;
 /// Between the middles of players who push side by side.
 constexpr float kShoulders = 0.75f;
 /// How far beyond the one who turns a piece the others stand.
@@ -24,10 +22,6 @@ constexpr float kLetGo = 1.2f;
 /// Near enough to a corner of the way.
 constexpr float kNearEnough = 0.3f;
 constexpr float kTurningStep = 15;
-
-Vec3 Flat(Vec3 vector) {
-    return WithY(vector, 0);
-}
 
 Quat Yaw(float degrees) {
     return AngleAxis(degrees, kUp);
@@ -67,7 +61,7 @@ std::vector<Vec3> SidesFacing(const SceneObject& piece, Vec3 direction) {
 }
 
 Vec3 StandBehind(const Hauler::Load& load, Vec3 side) {
-    return load.thing->ToWorld(load.middle + side * (load.halfSize + kBerth));
+    return load.thing->ToWorld(load.middle + side * (load.halfSize + Hauler::kBerth));
 }
 
 }  // namespace
@@ -110,7 +104,8 @@ bool GiantBuilder::LayIn(GiantFossilHolder& holder) {
     // A piece let go on the way near enough to its holder, already turned, goes in there.
     for (const Vec3& corner : *way) {
         if (!Push(load, corner) && !holder.inAlignment)
-            return Fail(fmt::format("push it from {} to {}", Explorer::Where(giant->Position()), Explorer::Where(corner)));
+            return Fail(
+                fmt::format("push it from {} to {}", Explorer::Where(giant->Position()), Explorer::Where(corner)));
         if (holder.inAlignment) return true;
     }
     if (!Turn(load, yaw) && !holder.inAlignment)
@@ -141,7 +136,8 @@ std::optional<GiantBuilder::Approach> GiantBuilder::ApproachTo(const GiantFossil
             slides = Fits(load, holder.Position() + way * along, Yaw(yaw));
         const Vec3 start = holder.Position() + way * length;
         bool turns = slides;
-        for (float step = 0; step <= 1 && turns; step += kTurningStep / std::max(kTurningStep, std::abs(DeltaAngle(from, yaw))))
+        for (float step = 0; step <= 1 && turns;
+             step += kTurningStep / std::max(kTurningStep, std::abs(DeltaAngle(from, yaw))))
             turns = Fits(load, start, Yaw(from + DeltaAngle(from, yaw) * step));
         if (turns) return Approach{start, way};
     }
@@ -150,15 +146,15 @@ std::optional<GiantBuilder::Approach> GiantBuilder::ApproachTo(const GiantFossil
 
 std::optional<std::vector<Vec3>> GiantBuilder::WayFor(const Hauler::Load& load, Vec3 to) const {
     const Quat rotation = load.thing->Rotation();
-    const Vec3 offset = Flat(load.thing->Position()) - Explorer::MiddleOf(Explorer::CellOf(load.thing->Position()));
+    const Vec3 offset = WithY(load.thing->Position(), 0) - Explorer::MiddleOf(Explorer::CellOf(load.thing->Position()));
     // Dirt is ploughed through, but costs the pusher a few steps round.
     const auto toll = [&](Int2, Int2 cell) -> std::optional<float> {
         if (!Fits(load, Explorer::MiddleOf(cell) + offset, rotation)) return std::nullopt;
         return Explorer::IsBareFloor(cell) ? 1.0f : 3.0f;
     };
     const Int2 goal = Explorer::CellOf(to - offset);
-    const std::optional<Explorer::Way> cells =
-        Explorer::CheapestWay(Explorer::CellOf(load.thing->Position()), [&](Int2 cell) { return cell == goal; }, toll);
+    const std::optional<Explorer::Way> cells = Explorer::CheapestWay(
+        Explorer::CellOf(load.thing->Position()), [&](Int2 cell) { return cell == goal; }, toll);
     if (!cells) return std::nullopt;
     std::vector<Vec3> corners;
     Int2 previous = Explorer::CellOf(load.thing->Position());
@@ -173,20 +169,20 @@ std::optional<std::vector<Vec3>> GiantBuilder::WayFor(const Hauler::Load& load, 
 }
 
 bool GiantBuilder::Push(const Hauler::Load& load, Vec3 to) {
-    const Vec3 way = Flat(to - load.thing->Position());
+    const Vec3 way = WithY(to - load.thing->Position(), 0);
     if (Length(way) < kNearEnough) return true;
     return TakeHold(load, -way, way) && Let(hauler.MoveTo(to, 0.15f));
 }
 
 bool GiantBuilder::Turn(const Hauler::Load& load, float yaw) {
     if (std::abs(DeltaAngle(load.thing->Euler().y, yaw)) < 3) return true;
-    const Vec3 pivot = Flat(load.thing->Position());
-    const float circle = Length(load.middle) + Length(load.halfSize) + kBerth + kClearOfTheTurn;
+    const Vec3 pivot = WithY(load.thing->Position(), 0);
+    const float circle = Length(load.middle) + Length(load.halfSize) + Hauler::kBerth + kClearOfTheTurn;
     for (size_t member = 1; member < team.size(); ++member) {
-        const Vec3 away = Normalized(Flat(GameTest::Player(member)->Position()) - pivot);
+        const Vec3 away = Normalized(WithY(GameTest::Player(member)->Position(), 0) - pivot);
         (void)team[member]->StandAt(pivot + away * (circle + kShoulders * float(member)));
     }
-    return TakeHold(load, Flat(GameTest::Player()->Position() - load.thing->Position()), {}) &&
+    return TakeHold(load, WithY(GameTest::Player()->Position() - load.thing->Position(), 0), {}) &&
            Let(hauler.TurnTo(yaw));
 }
 
@@ -206,6 +202,7 @@ bool GiantBuilder::TakeHold(const Hauler::Load& load, Vec3 direction, Vec3 trave
 
 // The piece ploughs through dirt, but one who drags it from a side or the front walks beside it or ahead.
 bool GiantBuilder::DigAlong(Explorer& digger, Vec3 from, Vec3 travel) {
+    if (Length(travel) == 0) return true;
     // A little further, for the digger's own girth.
     for (float along = 0; along <= Length(travel) + 1; along += 0.5f) {
         const Int2 cell = Explorer::CellOf(from + Normalized(travel) * along);

@@ -9,8 +9,6 @@
 namespace Tarnwick {
 namespace {
 
-/// From a piece's edge to the middle of a digger who walks past it.
-constexpr float kBerth = 0.45f;
 constexpr float kDiggerRadius = 0.3f;
 /// Stick tilt for each unit left to go, and the least that is outside the dead zone.
 constexpr float kEagerness = 2.5f;

@@ -12,6 +12,9 @@ class GiantFossil;
 /// but finds no way round anything else. Every operation runs frames, and gives false if it doesn't get there.
 class Hauler {
 public:
+    /// From a piece's edge to the middle of a digger who walks past it or takes hold of it.
+    static constexpr float kBerth = 0.45f;
+
     explicit Hauler(GameTest& game, int player = 0) : game(game), index(player) {}
 
     /// What is hauled, as a player sees it: the thing, and the box that it takes up in its own space.

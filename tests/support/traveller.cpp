@@ -127,9 +127,10 @@ bool Traveller::SeeTheCredits(Explorer& player) {
     const auto lever = [&] {
         std::vector<Ref<UseInteract>> levers = FindAll<UseInteract>();
         std::erase_if(levers, [](Ref<UseInteract> each) { return !each->Object().IsActive(); });
-        std::ranges::stable_sort(levers, {}, [&](Ref<UseInteract> each) { return Distance(each->Position(), printer); });
+        std::ranges::stable_sort(levers, {},
+                                 [&](Ref<UseInteract> each) { return Distance(each->Position(), printer); });
         return levers.empty() || Distance(levers.front()->Position(), printer) > 2 ? Ref<UseInteract>()
-                                                                                    : levers.front();
+                                                                                   : levers.front();
     };
     if (!game.RunUntil([&] { return bool(lever()); }, 10)) {
         ADD_FAILURE() << "The printer's lever doesn't show";
