@@ -4,10 +4,11 @@
 //
 // A level joins by itself once the level set lists it; a row of `kHints` helps where the players would go astray, or
 // names a fault of the level that stops the run there, shown as a skip.
-// TARNWICK_LEVEL=05DigSite starts both at that level, from a new save, and plays it alone (the whole run rides on to
-// the next level and stops). TARNWICK_LEVELS=2 stops the whole run after the second level: the sanitizer build sets
-// that in tests/CMakeLists.txt, being too slow for all. TARNWICK_SEED=7 gives the world another seed, so that drops
-// and creatures come otherwise.
+// TARNWICK_LEVEL=05DigSite starts the whole run at that level, from a new save, and plays it alone (the run rides on
+// to the next level and stops; at the last level it goes on to the credits). TARNWICK_LEVELS=2 stops the whole run
+// after the second level, and with TARNWICK_LEVEL the second from there: the sanitizer build sets that in
+// tests/CMakeLists.txt, being too slow for all. TARNWICK_SEED=7 gives the world another seed, so that drops and
+// creatures come otherwise.
 //
 //     TARNWICK_LEVEL=05DigSite build/release/tarnwick_tests --gtest_filter='Campaign.*'
 
@@ -108,12 +109,13 @@ protected:
 
 TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
     CampaignPlayer team(*this);
+    const std::string most = Variable("TARNWICK_LEVELS");
     if (!Variable("TARNWICK_LEVEL").empty()) {
         Launch();
         const std::vector<std::string> levels = Levels();
         ASSERT_FALSE(levels.empty());
         ASSERT_NO_FATAL_FAILURE(EnterLevel(levels.front()));
-        ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, 1, false));
+        ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? 1 : std::stoul(most), false));
         return;
     }
     ASSERT_NO_FATAL_FAILURE(traveller.StartFromTheTitle());
@@ -123,7 +125,6 @@ TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
     const std::vector<std::string> levels = Levels();
     ASSERT_FALSE(levels.empty());
     ASSERT_TRUE(traveller.Ride(team.Team(), levels.front())) << "Riding from the lab to " << levels.front();
-    const std::string most = Variable("TARNWICK_LEVELS");
     ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? levels.size() : std::stoul(most), true));
 }
 
