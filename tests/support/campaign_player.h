@@ -16,7 +16,7 @@ struct LevelHints {
     bool lampByBuriedPieces = false;
     /// Crawlers gnaw the pieces on the outlines: stand a lamp beside them before laying the first.
     bool lampByTheDoors = false;
-    /// Where the way from the elevator down to the floor runs over what the map shows as rock, as down a ramp: the
+    /// Where the way from the elevator down to the floor runs over what the map shows as wall, as down a ramp: the
     /// points to walk through, in order.
     std::vector<Vec3> wayDown;
     /// A fault of the level that keeps the team from finishing it. The run stops there and says so, as a skipped
