@@ -25,8 +25,9 @@ const std::vector<LevelHints> kHints = {
     {.level = "04DigSite", .lampByBuriedPieces = true, .lampByTheDoors = true},
     {.level = "09DigSite",
      .fault =
-         "the team can't take hold of the big skull in the bone pit: its digger ends up beside it, facing away; and "
-         "the game has crashed there inside the physics library, in a collision of two compound bodies"},
+         "the team can't take hold of the big skull in the crowded bone pit: its digger gets hold of a ribcage "
+         "or a leg that lies against the skull instead; and the game has crashed there inside the physics library, "
+         "in a collision of two compound bodies"},
     {.level = "29Final", .wayDown = {{20.5f, 0, 28.6f}, {18.6f, 0, 28.6f}, {10.6f, 0, 28.6f}}},
 };
 
