@@ -9,6 +9,7 @@
 #include "game/fossils/fossil_piece.h"
 #include "game/grid/cave_in_manager.h"
 #include "game/grid/level_grid.h"
+#include "game/grid/tile_basic.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
 
@@ -102,7 +103,10 @@ bool BusyScene::Stage() {
         return false;
     }
     grid->OnTileDestroyed.Subscribe(this, [this](const Ref<TileBasic>&) { ++tilesDug; });
-    grid->OnTilePlaced.Subscribe(this, [this](const Ref<TileBasic>&, float, float, bool) { ++tilesFallen; });
+    // A dug tile leaves ground in its place; whatever else is laid here has come down from a roof.
+    grid->OnTilePlaced.Subscribe(this, [this](const Ref<TileBasic>& tile, float, float, bool) {
+        if (tile && tile->Kind() != TileName::Ground) ++tilesFallen;
+    });
 
     for (size_t index = 0; index < kStarts.size(); ++index) {
         const Ref<PlayerBehaviour> player = players[index];
