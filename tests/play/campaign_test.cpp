@@ -24,10 +24,8 @@ namespace {
 const std::vector<LevelHints> kHints = {
     {.level = "04DigSite", .lampByBuriedPieces = true, .lampByTheDoors = true},
     {.level = "09DigSite",
-     .fault =
-         "the team can't take hold of the big skull in the crowded bone pit: its digger gets hold of a ribcage "
-         "or a leg that lies against the skull instead; and the game has crashed there inside the physics library, "
-         "in a collision of two compound bodies"},
+     .fault = "the team can't take hold of the big skull in the crowded bone pit: its digger gets hold of a ribcage "
+              "or a leg that lies against the skull instead"},
     {.level = "29Final", .wayDown = {{20.5f, 0, 28.6f}, {18.6f, 0, 28.6f}, {10.6f, 0, 28.6f}}},
 };
 
