@@ -10,6 +10,7 @@
 #include "game/items/lamp.h"
 #include "game/items/treasure_pickup.h"
 #include "game/players/player_behaviour.h"
+#include "support/blaster.h"
 
 namespace Tarnwick {
 namespace {
@@ -79,6 +80,9 @@ bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
 
 bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
     door = shut->Name() + " " + Explorer::Where(shut->Position());
+    for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
+        if (!Blaster(game, Lead()).ClearTheWayTo(outline->Position())) return Fail("blast a way to the door");
+    }
     if (hints.lampByTheDoors) GuardTheOutlines(*shut);
     // Hauling a piece past the slab may knock a laid one out of place, so it goes round again for those.
     for (int round = 0; round < kMostRounds && !game.RunUntil([&] { return shut->opened; }, 2); ++round) {

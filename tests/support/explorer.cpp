@@ -5,10 +5,12 @@
 #include "engine/physics/physics.h"
 #include "game/fossils/fossil_piece.h"
 #include "game/grid/cave_in_zone.h"
+#include "game/grid/explodable_wall.h"
 #include "game/grid/level_grid.h"
 #include "game/grid/tile_basic.h"
 #include "game/items/pickup_and_hold.h"
 #include "game/players/player_behaviour.h"
+#include "support/speech.h"
 
 namespace Tarnwick {
 namespace {
@@ -19,6 +21,7 @@ constexpr float kTollPerHit = 2;
 constexpr float kTollForATightSpot = 12;
 constexpr float kTollForShoving = 40;
 constexpr float kTollUnderALooseRoof = 60;
+constexpr float kTollThroughABlastWall = 100;
 
 /// Orders cells, for sets of them.
 struct Lexical {
@@ -38,7 +41,8 @@ bool IsDeck(Int2 cell) {
 
 bool IsFloor(Int2 cell) {
     const TileName kind = LevelGrid::Instance()->GetTileNameAt(cell.x, cell.y);
-    return IsDeck(cell) || kind == TileName::Ground || kind == TileName::Custom1 || kind == TileName::Bridge;
+    return IsDeck(cell) || ((kind == TileName::Ground || kind == TileName::Custom1 || kind == TileName::Bridge) &&
+                            !Explorer::IsBlastWall(cell));
 }
 
 /// The cells of the zones that may cave in, as the sifting sand shows them; those that are coming down now are kept
@@ -57,6 +61,24 @@ const std::map<std::pair<int, int>, bool>& LooseRoofs() {
 bool IsComingDown(Int2 cell) {
     const auto found = LooseRoofs().find({cell.x, cell.y});
     return found != LooseRoofs().end() && found->second;
+}
+
+/// The cells that walls which only a blast opens stand on, while they stand. Looked up again on each frame.
+const std::set<std::pair<int, int>>& BlastWalls() {
+    static std::set<std::pair<int, int>> cells;
+    static float lookedAt = -1;
+    if (std::exchange(lookedAt, Time().Now()) == Time().Now()) return cells;
+    cells.clear();
+    for (const Ref<ExplodableWall>& wall : FindAll<ExplodableWall>()) {
+        const Ref<BoxCollider> box = wall->Get<BoxCollider>();
+        if (!box || !box->IsActiveAndEnabled()) continue;
+        const Bounds bounds = box->WorldBounds();
+        for (int x = RoundToInt(bounds.min.x + 0.5f); x <= RoundToInt(bounds.max.x - 0.5f); ++x) {
+            for (int y = RoundToInt(bounds.min.z + 0.5f); y <= RoundToInt(bounds.max.z - 0.5f); ++y)
+                cells.emplace(x, y);
+        }
+    }
+    return cells;
 }
 
 float DiggingToll(Int2 cell) {
@@ -100,6 +122,27 @@ std::vector<Int2> Block(Int2 middle) {
 }
 
 }  // namespace
+
+bool Explorer::IsBlastWall(Int2 cell) {
+    return BlastWalls().contains({cell.x, cell.y});
+}
+
+std::optional<std::pair<Int2, Int2>> Explorer::BlastWallOnTheWay(Vec3 point) const {
+    const auto isGoal = [&](Int2 cell) { return Distance(MiddleOf(cell), WithY(point, 0)) < 1.3f; };
+    if (CheapestWay(CellOf(Here()), isGoal, WalkingToll)) return std::nullopt;
+    const auto throughWalls = [](Int2 from, Int2 to) -> std::optional<float> {
+        return IsBlastWall(to) ? kTollThroughABlastWall : WalkingToll(from, to);
+    };
+    const std::optional<Way> way = CheapestWay(CellOf(Here()), isGoal, throughWalls);
+    if (!way) return std::nullopt;
+    const auto wall = std::ranges::find_if(*way, IsBlastWall);
+    if (wall == way->end()) return std::nullopt;
+    return std::pair(*wall, wall == way->begin() ? CellOf(Here()) : *(wall - 1));
+}
+
+bool Explorer::KeepAwayFrom(Vec3 point, float distance) {
+    return Reach([&](Int2 cell) { return Distance(MiddleOf(cell), WithY(point, 0)) > distance; });
+}
 
 std::string Explorer::Where(Vec3 point) {
     return fmt::format("({:.1f}, {:.1f})", point.x, point.z);
@@ -169,8 +212,10 @@ std::optional<float> Explorer::HaulingToll(Int2 from, Int2 to, const SceneObject
     return toll;
 }
 
+// Whoever walks into somebody who talks stops to hear them out, and then goes on.
 bool Explorer::StepTo(Vec3 point) {
     const auto steer = [&] {
+        (void)HearOut(game, index);
         const Vec3 way = point - Here();
         game.SetStick(Normalized(Vec2(way.x, way.z)), Seat());
         return Length(way) < 0.25f;
@@ -221,6 +266,7 @@ bool Explorer::Approach(Vec3 thing) {
     thing.y = 0;
     if (!Reach([&](Int2 cell) { return Distance(MiddleOf(cell), thing) < 1.3f; })) return false;
     const auto creep = [&] {
+        (void)HearOut(game, index);
         const Vec3 way = thing - Here();
         game.SetStick(Normalized(Vec2(way.x, way.z)) * 0.3f, Seat());
         return Length(way) < 0.85f && Angle(GameTest::Player(index)->Object().Forward(), way) < 15;

@@ -19,6 +19,11 @@ public:
     std::optional<Int2> DirtNear(Vec3 point) const;
     /// The nearest cell with nothing but bare floor for `reach` cells to each side, of those that are allowed.
     static std::optional<Vec3> ClearingNear(Vec3 point, Int2 reach, const std::function<bool(Int2)>& isAllowed = {});
+    /// Where only a wall that a blast opens stands in the way to the point: that wall's cell which the way meets first,
+    /// and the cell before it, on this side.
+    std::optional<std::pair<Int2, Int2>> BlastWallOnTheWay(Vec3 point) const;
+    /// Goes that far from the point, or further.
+    [[nodiscard]] bool KeepAwayFrom(Vec3 point, float distance);
     /// Of dirt and moss.
     [[nodiscard]] bool BrushClean(Ref<FossilPiece> piece);
     /// Digs a way wide enough for both, and brings the piece along it.
@@ -28,6 +33,8 @@ public:
     /// What went wrong last, as "couldn't dig (3.0, 4.0) from (3.0, 5.0)".
     const std::string& LastTrouble() const { return trouble; }
 
+    /// Stood on by a wall that only a blast opens.
+    static bool IsBlastWall(Int2 cell);
     static Int2 CellOf(Vec3 point) { return {RoundToInt(point.x), RoundToInt(point.z)}; }
     static Vec3 MiddleOf(Int2 cell) { return {cell.x, 0, cell.y}; }
     /// A point on the floor as "(3.0, 4.5)", for messages.

@@ -4,6 +4,7 @@
 #include "game/fossils/fossil_connector.h"
 #include "game/fossils/small_fossil.h"
 #include "game/players/player_behaviour.h"
+#include "support/speech.h"
 
 namespace Tarnwick {
 namespace {
@@ -151,6 +152,7 @@ bool Hauler::Steer(const std::function<Vec3()>& wayLeft, float tolerance, const 
     bool lost = false;
     const bool arrived = game.RunUntil(
         [&] {
+            (void)HearOut(game, index);
             if (holding && !held) return lost = true;
             const Vec3 way = wayLeft();
             settled = Length(way) <= tolerance ? settled + 1 : 0;
