@@ -11,6 +11,7 @@
 #include "game/items/treasure_pickup.h"
 #include "game/players/player_behaviour.h"
 #include "support/blaster.h"
+#include "support/bridge_layer.h"
 
 namespace Tarnwick {
 namespace {
@@ -66,6 +67,10 @@ bool CampaignPlayer::Fail(std::string_view trying) const {
 bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
     hints = given;
     lost.clear();
+    for (const Int2& bank : hints.bridgesFrom) {
+        if (!BridgeLayer(game, Lead()).LayFrom(bank))
+            return Fail(fmt::format("lay a bridge from {}", Explorer::Where(Explorer::MiddleOf(bank))));
+    }
     std::vector<Ref<SchematicDoor>> doors = FindAll<SchematicDoor>();
     if (doors.empty()) return Fail("find a door: the level's goal is of a kind that the team doesn't know");
     const Vec3 elevator = Loader::Instance()->GetElevatorPosition();

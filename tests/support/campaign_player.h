@@ -16,6 +16,8 @@ struct LevelHints {
     bool lampByBuriedPieces = false;
     /// Crawlers gnaw the pieces on the outlines: stand a lamp beside them before laying the first.
     bool lampByTheDoors = false;
+    /// Where the way on crosses a chasm: the cells of its bank from which a bridge is laid over it, one from each.
+    std::vector<Int2> bridgesFrom;
     /// A fault of the level that keeps the team from finishing it. The run stops there and says so, as a skipped
     /// test, until the level is mended and the row loses this.
     std::string fault;
