@@ -6,6 +6,7 @@
 #include "game/fossils/fossil_piece.h"
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
+#include "game/fossils/skeleton_utility.h"
 #include "game/fossils/small_fossil.h"
 #include "game/items/lamp.h"
 #include "game/items/treasure_pickup.h"
@@ -43,9 +44,14 @@ bool IsLoose(const FossilPiece& piece) {
 
 CampaignPlayer::CampaignPlayer(GameTest& game, int players) : game(game) {
     for (int player = 0; player < players; ++player) team.emplace_back(game, player);
+    SkeletonUtility::OnFossilBroken.Subscribe(
+        &listening, [this](Ref<FossilPiece> broken, const std::string& cause) { causes[broken.Get()] = cause; });
     FossilPiece::OnFossilDestroyed.Subscribe(&listening, [this](Ref<FossilPiece> gone) {
+        const auto cause = causes.find(gone.Get());
         if (!door.empty() && !gone->claimedByDoor && !gone->wasSubmitted)
-            lost.push_back(gone->Name() + " " + Explorer::Where(gone->Position()));
+            lost.push_back(gone->Name() + " " + Explorer::Where(gone->Position()) +
+                           (cause == causes.end() ? "" : " by " + cause->second));
+        if (cause != causes.end()) causes.erase(cause);
     });
 }
 
@@ -248,9 +254,14 @@ bool CampaignPlayer::PickUpCoins() {
     return Fail("pick up any coins");
 }
 
-// A piece that won't come, as one wedged against a post, is left for another.
+// A piece that won't come, as one wedged against a post, is left for another. The team looks from the elevator, so
+// that the one it takes is near it.
 Ref<FossilPiece> CampaignPlayer::LoadCargo() {
     const Vec3 deck = Loader::Instance()->GetElevatorPosition();
+    if (!Lead().GoTo(deck)) {
+        Fail("go back to the elevator");
+        return {};
+    }
     std::vector<Ref<FossilPiece>> stuck;
     for (int attempt = 0; attempt < kMostCargoTried; ++attempt) {
         piece = "to take along";

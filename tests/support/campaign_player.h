@@ -72,9 +72,10 @@ private:
     size_t nextDigger = 0;
     LevelHints hints;
     Referent listening;
-    std::vector<std::string> lost;  ///< Pieces that broke while the team opened the level's doors.
-    std::string door;               ///< The one being opened, for the failure message.
-    std::string piece;              ///< The one being looked for or hauled.
+    std::vector<std::string> lost;                     ///< Pieces that broke while the team opened the level's doors.
+    std::map<const FossilPiece*, std::string> causes;  ///< Of breaks that the game blames on something.
+    std::string door;                                  ///< The one being opened, for the failure message.
+    std::string piece;                                 ///< The one being looked for or hauled.
 };
 
 }  // namespace Tarnwick

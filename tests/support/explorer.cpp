@@ -19,6 +19,7 @@ const Int2 kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 constexpr int kMostSteps = 300;
 constexpr float kTollPerHit = 2;
 constexpr float kTollForATightSpot = 12;
+constexpr float kTollBesideAPit = 30;
 constexpr float kTollForShoving = 40;
 constexpr float kTollUnderALooseRoof = 60;
 constexpr float kTollThroughABlastWall = 100;
@@ -207,7 +208,9 @@ std::optional<float> Explorer::HaulingToll(Int2 from, Int2 to, const SceneObject
     float toll = 1;
     for (const Int2& cell : Block(to)) {
         const bool isFree = (IsFloor(cell) || IsDirt(cell)) && !IsBlocked(MiddleOf(cell), &load);
-        toll += isFree ? DiggingToll(cell) : kTollForATightSpot;
+        // A load that swings out over a pit may go down, or catch on its edge.
+        const bool isPit = LevelGrid::Instance()->GetTileNameAt(cell.x, cell.y) == TileName::Pit;
+        toll += isFree ? DiggingToll(cell) : isPit ? kTollBesideAPit : kTollForATightSpot;
     }
     return toll;
 }
