@@ -30,6 +30,8 @@ constexpr int kBlowsAtACrawler = 4;
 constexpr float kLampReach = 2.5f;
 /// Pieces that the team tries to take along before it gives up.
 constexpr int kMostCargoTried = 3;
+/// What lying under a loose roof adds to a piece's distance, when the team picks which to take.
+constexpr float kFarUnderARoof = 30;
 /// Times that the team goes along a door's outlines.
 constexpr int kMostRounds = 3;
 
@@ -138,8 +140,12 @@ Ref<FossilPiece> CampaignPlayer::Unearth(const std::function<bool(const FossilPi
     for (int tiles = 0; tiles < kMostTiles; ++tiles) {
         std::vector<Ref<FossilPiece>> loose = FindAll<FossilPiece>();
         std::erase_if(loose, [&](Ref<FossilPiece> each) { return !wanted(*each) || !IsLoose(*each); });
+        // Those under a loose roof come last, as the sifting sand warns.
         const Vec3 here = GameTest::Player()->Position();
-        std::ranges::stable_sort(loose, {}, [&](Ref<FossilPiece> each) { return Distance(each->Position(), here); });
+        std::ranges::stable_sort(loose, {}, [&](Ref<FossilPiece> each) {
+            return Distance(each->Position(), here) +
+                   (Explorer::IsUnderALooseRoof(each->Position()) ? kFarUnderARoof : 0);
+        });
         for (const Ref<FossilPiece>& each : loose) {
             if (each && DigFree(each) && each && Lead().Approach(each->Position()) && each) return each;
         }

@@ -89,10 +89,11 @@ float DiggingToll(Int2 cell) {
            (isUnderARoof ? kTollUnderALooseRoof : 0);
 }
 
-/// Without what players carry, which goes where they go.
+/// Without what players carry, which goes where they go. Tall props, which fade before the camera, are in the way too.
 std::vector<Ref<Collider>> ThingsAt(Vec3 point) {
-    std::vector<Ref<Collider>> found = Physics().OverlapBox(WithY(point, 0.35f), Vec3(0.28f), {},
-                                                            {LayerMask{"Default", "Interact"}, Triggers::Ignore});
+    const LayerMask kInTheWay{"Default", "Interact", "ClearViewProps"};
+    std::vector<Ref<Collider>> found =
+        Physics().OverlapBox(WithY(point, 0.35f), Vec3(0.28f), {}, {kInTheWay, Triggers::Ignore});
     std::erase_if(found, [](Ref<Collider> each) {
         const Ref<PickupAndHold> thing = each->Object().GetInParents<PickupAndHold>();
         return thing && thing->isHeld;
@@ -123,6 +124,10 @@ std::vector<Int2> Block(Int2 middle) {
 }
 
 }  // namespace
+
+bool Explorer::IsUnderALooseRoof(Vec3 point) {
+    return LooseRoofs().contains({RoundToInt(point.x), RoundToInt(point.z)});
+}
 
 bool Explorer::IsBlastWall(Int2 cell) {
     return BlastWalls().contains({cell.x, cell.y});
@@ -354,15 +359,15 @@ bool Explorer::Holds(Ref<FossilPiece> piece) const {
     return GameTest::Player(index)->dragObject == piece || GameTest::Player(index)->carryObject == piece;
 }
 
+// The way is dug before the piece is towed out of a tight spot, so that it comes out towards its goal.
 bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
     for (int attempt = 0; attempt < 12 && piece; ++attempt) {
-        TowClear(piece);
-        if (!piece) break;
         std::optional<Way> way = CheapestWay(
             CellOf(piece->Position()), [&](Int2 cell) { return Distance(MiddleOf(cell), WithY(position, 0)) < 1.3f; },
             [&](Int2 from, Int2 to) { return HaulingToll(from, to, piece->Object()); });
         if (!way) {
             Trouble(fmt::format("found no way wide enough from {}", Where(piece->Position())));
+            TowClear(piece);
             continue;
         }
 
@@ -374,8 +379,13 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
             for (const Int2& cell : Block(middle)) hasDug |= IsDirt(cell) && DigOut(cell);
         }
         if (!piece) break;
-        if (!hasDug && Approach(piece->Position()) && piece && hauler.Deliver(piece, position, yaw, route)) return true;
-        if (piece && !hasDug) Trouble(fmt::format("let go of the piece at {}", Where(piece->Position())));
+        if (hasDug) continue;
+        const Vec3 before = piece->Position();
+        TowClear(piece);
+        if (!piece) break;
+        if (Distance(piece->Position(), before) > 0.5f) continue;
+        if (Approach(piece->Position()) && piece && hauler.Deliver(piece, position, yaw, route)) return true;
+        if (piece) Trouble(fmt::format("let go of the piece at {}", Where(piece->Position())));
     }
     return piece ? false : Trouble("saw the piece break");
 }

@@ -33,6 +33,8 @@ public:
     /// What went wrong last, as "couldn't dig (3.0, 4.0) from (3.0, 5.0)".
     const std::string& LastTrouble() const { return trouble; }
 
+    /// In a zone that may cave in.
+    static bool IsUnderALooseRoof(Vec3 point);
     /// Stood on by a wall that only a blast opens.
     static bool IsBlastWall(Int2 cell);
     static Int2 CellOf(Vec3 point) { return {RoundToInt(point.x), RoundToInt(point.z)}; }

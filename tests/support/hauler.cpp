@@ -18,6 +18,8 @@ constexpr float kLeastTilt = 0.12f;
 constexpr float kYawTolerance = 3;
 constexpr float kPatience = 20;
 constexpr float kRunUp = 0.7f;
+/// Times that a digger who is stuck on the way lets go and takes hold from another side, at one waypoint.
+constexpr int kMostGrips = 3;
 
 Vec3 Flat(Vec3 vector) {
     return WithY(vector, 0);
@@ -53,13 +55,18 @@ bool Hauler::Attach(Ref<FossilConnector> own, Ref<FossilConnector> theirs, const
 
 bool Hauler::Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std::vector<Vec3>& via) {
     const Quat rotation = AngleAxis(yaw, kUp);
-    const std::optional<Vec3> side = FreeSide(*piece, position, rotation);
+    const std::optional<Vec3> side = FreeSide(*piece, position, rotation, failures);
     bool arrived = side && Grab(piece, piece->Object().Rotation() * *side);
     const bool carried = piece.As<SmallFossil>() != nullptr;
     // A piece that lies in a tight spot may not turn until it has come out, so it tries again on the last stretch.
     const bool turned = carried || (arrived && TurnTo(yaw));
-    for (const Vec3& waypoint : via) {
-        arrived = arrived && MoveTo(waypoint, 0.15f);
+    // Taking hold may have shoved it along the way, or beside it: it goes on from the nearest waypoint.
+    const auto from = std::ranges::min_element(
+        via, {}, [&](Vec3 waypoint) { return piece ? Distance(Flat(waypoint), Flat(piece->Position())) : 0; });
+    for (const Vec3& waypoint : std::ranges::subrange(from, via.end())) {
+        for (int grip = 1; arrived && !MoveTo(waypoint, 0.15f); ++grip) {
+            arrived = grip <= kMostGrips && Regrip(piece, waypoint, grip);
+        }
     }
     if (!turned) arrived = arrived && TurnTo(yaw);
     // What is carried turns with the digger, so the last stretch decides how it lies.
@@ -73,8 +80,16 @@ bool Hauler::Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std
     return arrived;
 }
 
+bool Hauler::Regrip(Ref<FossilPiece> piece, Vec3 position, int shift) {
+    if (!piece) return false;
+    LetGo();
+    const Quat rotation = piece->Object().Rotation();
+    const std::optional<Vec3> side = FreeSide(*piece, position, rotation, shift);
+    return side && piece && Grab(piece, rotation * *side);
+}
+
 // In the piece's own space: the nearest side with room for the digger both now and in the end.
-std::optional<Vec3> Hauler::FreeSide(const FossilPiece& piece, Vec3 position, Quat rotation) const {
+std::optional<Vec3> Hauler::FreeSide(const FossilPiece& piece, Vec3 position, Quat rotation, int shift) const {
     const auto isFree = [&](Vec3 spot) {
         const auto found = Physics().OverlapSphere(WithY(spot, kDiggerRadius + 0.1f), kDiggerRadius,
                                                    {LayerMask::All(), Triggers::Ignore});
@@ -86,7 +101,7 @@ std::optional<Vec3> Hauler::FreeSide(const FossilPiece& piece, Vec3 position, Qu
     std::ranges::stable_sort(sides, {},
                              [&](Vec3 side) { return Distance(piece.Object().ToWorld(side), Player()->Position()); });
     // Where the nearest side has failed, as against a thing that the digger can't back past, another may not.
-    std::ranges::rotate(sides, sides.begin() + failures % sides.size());
+    std::ranges::rotate(sides, sides.begin() + shift % sides.size());
     for (const Vec3& side : sides) {
         const Vec3 stand = side * (HalfSizeOf(piece) + kBerth);
         if (isFree(piece.Object().ToWorld(stand)) && (piece.Get<SmallFossil>() || isFree(position + rotation * stand)))

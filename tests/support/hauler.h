@@ -28,7 +28,11 @@ public:
     void LetGo();
 
 private:
-    std::optional<Vec3> FreeSide(const FossilPiece& piece, Vec3 position, Quat rotation) const;
+    /// Of those with room, the nearest, or that many further round where the nearer ones have failed.
+    std::optional<Vec3> FreeSide(const FossilPiece& piece, Vec3 position, Quat rotation, int shift) const;
+    /// Lets go and takes hold from another side that has room here and at the position, as a digger does who has backed
+    /// into a wall.
+    bool Regrip(Ref<FossilPiece> piece, Vec3 position, int shift);
     bool GoRound(Vec3 center, float radius, Vec3 side);
     bool Steer(const std::function<Vec3()>& wayLeft, float tolerance, const char* lock = nullptr);
     Ref<PlayerBehaviour> Player() const { return GameTest::Player(index); }
