@@ -42,7 +42,7 @@ Ref<DynamicExplosion> Blaster::FetchAStick() {
     const auto nearest = [&] {
         std::vector<Ref<DynamicExplosion>> sticks = FindAll<DynamicExplosion>();
         std::erase_if(sticks, [](Ref<DynamicExplosion> each) { return !IsFree(*each); });
-        const Vec3 here = GameTest::Player()->Position();
+        const Vec3 here = GameTest::Player(explorer.Index())->Position();
         std::ranges::stable_sort(sticks, {},
                                  [&](Ref<DynamicExplosion> each) { return Distance(each->Position(), here); });
         return sticks.empty() ? Ref<DynamicExplosion>() : sticks.front();
@@ -63,6 +63,8 @@ bool Blaster::Blast(Int2 cell, Int2 spot) {
     const int seat = explorer.Seat();
     game.Press("Grab", seat);
     const bool carried = game.RunUntil([&] { return stick->isHeld; }, 0.5f) && explorer.GoTo(Explorer::MiddleOf(spot));
+    // Held out in front, it goes down between the carrier and the wall.
+    if (carried) game.Face(Vec2(cell - spot), explorer.Index());
     game.Release("Grab", seat);
     if (!carried || !game.RunUntil([&] { return !stick->isHeld; }, 1)) return false;
     // The fuse is lit by the use button, as the stick's prompt says.

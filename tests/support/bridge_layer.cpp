@@ -31,10 +31,12 @@ bool BridgeLayer::LayFrom(Int2 bank) {
     for (const Ref<SpecialBridge>& bridge : bridges) {
         if (!bridge || !explorer.Approach(bridge->Position())) continue;
         game.Press("Grab", seat);
-        const auto carries = [&] { return bridge && GameTest::Player()->carryObject.Get() == bridge.Get(); };
+        const auto carries = [&] {
+            return bridge && GameTest::Player(explorer.Index())->carryObject.Get() == bridge.Get();
+        };
         // Held out in front, it goes over the edge when the carrier stands on the bank and faces the pit.
         const bool brought = game.RunUntil(carries, 0.5f) && explorer.GoTo(edge);
-        if (brought) game.Face(Vec2(*side));
+        if (brought) game.Face(Vec2(*side), explorer.Index());
         game.Release("Grab", seat);
         if (brought && game.RunUntil([&] { return KindAt(first) == TileName::Bridge; }, 3)) return true;
         game.RunFrames();

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] bool Haul(Ref<FossilPiece> piece, Vec3 position, float yaw);
 
     int Seat() const;
+    /// Of the player, in the order of joining.
+    int Index() const { return index; }
     /// What went wrong last, as "couldn't dig (3.0, 4.0) from (3.0, 5.0)".
     const std::string& LastTrouble() const { return trouble; }
 
