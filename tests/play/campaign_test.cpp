@@ -27,7 +27,11 @@ const std::vector<LevelHints> kHints = {
      .fault = "after its door the team can't bring any piece back over the islands to the elevator, to take along "
               "across the restart: every way that it finds from the south hall is too narrow for a hauled piece"},
     {.level = "12Mushroom", .bridgesFrom = {{20, 23}, {21, 23}}},
-    {.level = "14Mushroom", .lampByBuriedPieces = true, .lampByTheDoors = true},
+    {.level = "14Mushroom",
+     .lampByBuriedPieces = true,
+     .lampByTheDoors = true,
+     .fault = "on some seeds (3 of 1 to 3) crawlers eat the west chamber's pieces, both digging hands among them, and "
+              "the spares won't haul past the edge of the south pit, whose way is two cells wide"},
 };
 
 /// After these levels, counted from one, the player quits by the pause menu and launches again.
