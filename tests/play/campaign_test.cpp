@@ -30,8 +30,8 @@ const std::vector<LevelHints> kHints = {
     {.level = "14Mushroom",
      .lampByBuriedPieces = true,
      .lampByTheDoors = true,
-     .fault = "on some seeds (3 of 1 to 3) crawlers eat the west chamber's pieces, both digging hands among them, and "
-              "the spares won't haul past the edge of the south pit, whose way is two cells wide"},
+     .fault = "on some seeds (1 of 1 to 3) crawlers eat pieces faster than the team brings spares, and a spare that "
+              "comes from the east is hauled round behind the laid pieces, between the slab and the door, and sticks"},
 };
 
 /// After these levels, counted from one, the player quits by the pause menu and launches again.
