@@ -27,11 +27,7 @@ const std::vector<LevelHints> kHints = {
      .fault = "after its door the team can't bring any piece back over the islands to the elevator, to take along "
               "across the restart: every way that it finds from the south hall is too narrow for a hauled piece"},
     {.level = "12Mushroom", .bridgesFrom = {{20, 23}, {21, 23}}},
-    {.level = "14Mushroom",
-     .lampByBuriedPieces = true,
-     .lampByTheDoors = true,
-     .fault = "on some seeds (1 of 1 to 3) crawlers eat pieces faster than the team brings spares, and a spare that "
-              "comes from the east is hauled round behind the laid pieces, between the slab and the door, and sticks"},
+    {.level = "14Mushroom", .lampByBuriedPieces = true, .lampByTheDoors = true},
 };
 
 /// After these levels, counted from one, the player quits by the pause menu and launches again.

@@ -364,15 +364,15 @@ bool Explorer::Holds(Ref<FossilPiece> piece) const {
     return GameTest::Player(index)->dragObject == piece || GameTest::Player(index)->carryObject == piece;
 }
 
-// The way is dug before the piece is towed out of a tight spot, so that it comes out towards its goal.
 bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
     for (int attempt = 0; attempt < 12 && piece; ++attempt) {
+        TowClear(piece);
+        if (!piece) break;
         std::optional<Way> way = CheapestWay(
             CellOf(piece->Position()), [&](Int2 cell) { return Distance(MiddleOf(cell), WithY(position, 0)) < 1.3f; },
             [&](Int2 from, Int2 to) { return HaulingToll(from, to, piece->Object()); });
         if (!way) {
             Trouble(fmt::format("found no way wide enough from {}", Where(piece->Position())));
-            TowClear(piece);
             continue;
         }
 
@@ -384,13 +384,8 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
             for (const Int2& cell : Block(middle)) hasDug |= IsDirt(cell) && DigOut(cell);
         }
         if (!piece) break;
-        if (hasDug) continue;
-        const Vec3 before = piece->Position();
-        TowClear(piece);
-        if (!piece) break;
-        if (Distance(piece->Position(), before) > 0.5f) continue;
-        if (Approach(piece->Position()) && piece && hauler.Deliver(piece, position, yaw, route)) return true;
-        if (piece) Trouble(fmt::format("let go of the piece at {}", Where(piece->Position())));
+        if (!hasDug && Approach(piece->Position()) && piece && hauler.Deliver(piece, position, yaw, route)) return true;
+        if (piece && !hasDug) Trouble(fmt::format("let go of the piece at {}", Where(piece->Position())));
     }
     return piece ? false : Trouble("saw the piece break");
 }

@@ -81,8 +81,8 @@ bool Hauler::Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std
 }
 
 bool Hauler::Regrip(Ref<FossilPiece> piece, Vec3 position, int shift) {
-    if (!piece) return false;
     LetGo();
+    if (!piece) return false;
     const Quat rotation = piece->Object().Rotation();
     const std::optional<Vec3> side = FreeSide(*piece, position, rotation, shift);
     return side && piece && Grab(piece, rotation * *side);
@@ -110,15 +110,17 @@ std::optional<Vec3> Hauler::FreeSide(const FossilPiece& piece, Vec3 position, Qu
     return {};
 }
 
+// The piece may break on the way round, as under a crawler's bite.
 bool Hauler::Grab(Ref<FossilPiece> piece, Vec3 side) {
     if (!GoRound(piece->Position(), Length(HalfSizeOf(*piece)) + kBerth, side)) return false;
     const auto inward = [&] { return Flat(piece->Position() - Player()->Position()); };
 
     // The grab keeps trying for a moment after each press, while the digger creeps up.
-    const auto holds = [&] { return Player()->dragObject == piece || Player()->carryObject == piece; };
-    for (int attempt = 0; attempt < 5 && !holds(); ++attempt) {
+    const auto holds = [&] { return piece && (Player()->dragObject == piece || Player()->carryObject == piece); };
+    for (int attempt = 0; attempt < 5 && piece && !holds(); ++attempt) {
         game.Release("Grab", Seat());
         game.RunFrames();
+        if (!piece) break;
         game.Press("Grab", Seat());
         game.SetStick(Normalized(Vec2(inward().x, inward().z)) * 0.3f, Seat());
         if (game.RunUntil(holds, 0.4f)) held = piece;
