@@ -35,10 +35,17 @@ constexpr float kFarUnderARoof = 30;
 /// Times that the team goes along a door's outlines.
 constexpr int kMostRounds = 3;
 
-/// Free to be taken: a piece that lies askew on an outline is, one that fills it isn't.
-bool IsLoose(const FossilPiece& piece) {
+/// On an outline that it fills.
+bool IsLaid(const FossilPiece& piece) {
     const auto fills = [](Ref<SchematicDoorTemplate> outline) { return outline && outline->IsTemplateComplete(); };
-    return std::ranges::none_of(piece.onTemplates, fills) && !piece.SocketCheck() && !piece.claimedByDoor &&
+    return std::ranges::any_of(piece.onTemplates, fills);
+}
+
+/// Free to be taken: a piece that lies askew on an outline is, one that fills it isn't. One that has snapped onto
+/// another comes away when it is taken hold of, unless they belong to a door's skeleton.
+bool IsLoose(const FossilPiece& piece) {
+    const auto isLaid = [](Ref<FossilPiece> other) { return other && IsLaid(*other); };
+    return !IsLaid(piece) && std::ranges::none_of(piece.LinkedPieces(), isLaid) && !piece.claimedByDoor &&
            !piece.wasSubmitted;
 }
 
