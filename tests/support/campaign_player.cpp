@@ -4,6 +4,7 @@
 
 #include "game/creatures/crawler.h"
 #include "game/fossils/fossil_piece.h"
+#include "game/fossils/giant_fossil_schematic.h"
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
 #include "game/fossils/skeleton_utility.h"
@@ -13,6 +14,7 @@
 #include "game/players/player_behaviour.h"
 #include "support/blaster.h"
 #include "support/bridge_layer.h"
+#include "support/giant_builder.h"
 
 namespace Tarnwick {
 namespace {
@@ -53,6 +55,7 @@ bool IsLoose(const FossilPiece& piece) {
 
 CampaignPlayer::CampaignPlayer(GameTest& game, int players) : game(game) {
     for (int player = 0; player < players; ++player) team.emplace_back(game, player);
+    if (players > 1) team.front().betweenSteps = [this] { KeepUpOnTheWay(); };
     SkeletonUtility::OnFossilBroken.Subscribe(
         &listening, [this](Ref<FossilPiece> broken, const std::string& cause) { causes[broken.Get()] = cause; });
     FossilPiece::OnFossilDestroyed.Subscribe(&listening, [this](Ref<FossilPiece> gone) {
@@ -82,11 +85,14 @@ bool CampaignPlayer::Fail(std::string_view trying) const {
 bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
     hints = given;
     lost.clear();
+    if (!GoDown()) return false;
     for (const Int2& bank : hints.bridgesFrom) {
         if (!BridgeLayer(game, Lead()).LayFrom(bank))
             return Fail(fmt::format("lay a bridge from {}", Explorer::Where(Explorer::MiddleOf(bank))));
     }
     std::vector<Ref<SchematicDoor>> doors = FindAll<SchematicDoor>();
+    if (doors.empty() && FindFirst<GiantFossilSchematic>())
+        return GiantBuilder(game, Team(), [this] { KeepUp(); }).BuildTheSkeleton();
     if (doors.empty()) return Fail("find a door: the level's goal is of a kind that the team doesn't know");
     const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
     std::ranges::stable_sort(doors, {}, [&](Ref<SchematicDoor> each) { return Distance(each->Position(), elevator); });
@@ -95,6 +101,19 @@ bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
     }
     door.clear();
     piece.clear();
+    return true;
+}
+
+bool CampaignPlayer::GoDown() {
+    constexpr float kOnTheFloor = 1;
+    for (size_t member = 0; member < team.size(); ++member) {
+        if (GameTest::Player(member)->Position().y < kOnTheFloor) continue;
+        for (const Vec3& point : hints.wayDown) {
+            if (!game.WalkTo(point, int(member)))
+                return Fail(fmt::format("walk player {} down from the elevator by {}; it stands at {}", member + 1,
+                                        Explorer::Where(point), Explorer::Where(GameTest::Player(member)->Position())));
+        }
+    }
     return true;
 }
 
@@ -240,7 +259,19 @@ void CampaignPlayer::FendOffCrawlers() {
     }
 }
 
+void CampaignPlayer::KeepUpOnTheWay() {
+    // Players who stray off the screen are brought back beside the others, and those who stand idle go home.
+    constexpr float kLongIdle = 20;
+    const auto strays = [](size_t member) {
+        return Distance(GameTest::Player(member)->Position(), GameTest::Player()->Position()) > kStraying * 2;
+    };
+    bool anyStrays = false;
+    for (size_t member = 1; member < team.size(); ++member) anyStrays |= strays(member);
+    if (anyStrays || Time().Now() > keptUp + kLongIdle) KeepUp();
+}
+
 void CampaignPlayer::KeepUp() {
+    keptUp = Time().Now();
     const Vec3 lead = GameTest::Player()->Position();
     for (size_t member = 1; member < team.size(); ++member) {
         const Vec3 way = lead - GameTest::Player(member)->Position();

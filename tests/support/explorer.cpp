@@ -150,6 +150,14 @@ bool Explorer::KeepAwayFrom(Vec3 point, float distance) {
     return Reach([&](Int2 cell) { return Distance(MiddleOf(cell), WithY(point, 0)) > distance; });
 }
 
+bool Explorer::IsGround(Int2 cell) {
+    return IsFloor(cell) || IsDirt(cell);
+}
+
+bool Explorer::IsBareFloor(Int2 cell) {
+    return IsFloor(cell);
+}
+
 std::string Explorer::Where(Vec3 point) {
     return fmt::format("({:.1f}, {:.1f})", point.x, point.z);
 }
@@ -244,6 +252,7 @@ bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
         return failed.contains({from, to}) || (carries && IsDirt(to)) ? std::nullopt : WalkingToll(from, to);
     };
     for (int step = 0; step < kMostSteps; ++step) {
+        if (step > 0 && betweenSteps) betweenSteps();
         const Int2 here = CellOf(Here());
         const std::optional<Way> way = CheapestWay(here, isGoal, toll);
         if (!way) return Trouble(fmt::format("found no way on from {}", Where(Here())));
@@ -268,6 +277,11 @@ bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
 
 bool Explorer::GoTo(Vec3 point) {
     return Reach([&](Int2 cell) { return cell == CellOf(point); }) && StepTo(WithY(point, 0));
+}
+
+bool Explorer::StandAt(Vec3 point) {
+    point.y = 0;
+    return Reach([&](Int2 cell) { return Distance(MiddleOf(cell), point) < 1.1f; }) && StepTo(point);
 }
 
 bool Explorer::Approach(Vec3 thing) {
