@@ -5,13 +5,14 @@
 // A level joins by itself once the level set lists it; a row of `kHints` helps where the players would go astray, or
 // names a fault of the level that stops the run there, shown as a skip.
 // TARNWICK_LEVEL=05DigSite starts the whole run at that level, from a new save, and plays it alone (the run rides on
-// to the next level and stops; at the last level it goes on to the credits). TARNWICK_LEVELS=2 stops the whole run
-// after the second level, and with TARNWICK_LEVEL the second from there: the sanitizer build sets that in
-// tests/CMakeLists.txt, being too slow for all. TARNWICK_SEED=7 gives the world another seed, so that drops and
-// creatures come otherwise.
+// to the next level and stops, across a restart where the whole run would have one; at the last level it goes on to
+// the credits). TARNWICK_LEVELS=2 stops the whole run after the second level, and with TARNWICK_LEVEL the second from
+// there: the sanitizer build sets that in tests/CMakeLists.txt, being too slow for all. TARNWICK_SEED=7 gives the world
+// another seed, so that drops and creatures come otherwise.
 //
 //     TARNWICK_LEVEL=05DigSite build/release/tarnwick_tests --gtest_filter='Campaign.*'
 
+#include "engine/scene/clock.h"
 #include "game/fossils/fossil_piece.h"
 #include "game/players/player_manager.h"
 #include "support/campaign_player.h"
@@ -26,6 +27,8 @@ const std::vector<LevelHints> kHints = {
     {.level = "09DigSite",
      .fault = "the team can't take hold of the big skull in the crowded bone pit: its digger gets hold of a ribcage "
               "or a leg that lies against the skull instead"},
+    {.level = "12Mushroom", .bridgesFrom = {{20, 23}, {21, 23}}},
+    {.level = "14Mushroom", .lampByBuriedPieces = true, .lampByTheDoors = true},
     {.level = "29Final", .wayDown = {{20.5f, 0, 28.6f}, {18.6f, 0, 28.6f}, {10.6f, 0, 28.6f}}},
 };
 
@@ -53,9 +56,14 @@ protected:
     Campaign() { NewWorld(Seed()); }
 
     /// The level slots' scenes in the order of play, after the lab.
-    static std::vector<std::string> Levels() {
+    static std::vector<std::string> AllLevels() {
         std::vector<std::string> levels = PlayerManager::Instance()->chosenLevels;
         std::erase(levels, "Lab");
+        return levels;
+    }
+    /// Those from TARNWICK_LEVEL on, if it is set.
+    static std::vector<std::string> Levels() {
+        std::vector<std::string> levels = AllLevels();
         const std::string only = Variable("TARNWICK_LEVEL");
         if (!only.empty()) {
             const auto found = std::ranges::find(levels, only);
@@ -84,19 +92,23 @@ protected:
     }
 
     /// Plays so many of the levels in order, from the first, which is loaded, and rides on after each that has a
-    /// next.
-    void PlayOn(CampaignPlayer& team, const std::vector<std::string>& levels, size_t count, bool restarts) {
+    /// next, across a restart after every second level of the whole order.
+    void PlayOn(CampaignPlayer& team, const std::vector<std::string>& levels, size_t count) {
+        const std::vector<std::string> all = AllLevels();
+        const size_t place = std::ranges::find(all, levels.front()) - all.begin();
         for (size_t index = 0; index < std::min(count, levels.size()); ++index) {
             const std::string& level = levels[index];
             if (!HintsFor(level).fault.empty())
                 GTEST_SKIP() << "The run stops at " << level << ": " << HintsFor(level).fault;
+            const float start = Time().Now();
             ASSERT_TRUE(team.OpenTheDoors(HintsFor(level))) << level;
+            RecordProperty(level + "Minutes", fmt::format("{:.1f}", (Time().Now() - start) / 60));
             if (index + 1 == levels.size()) {
                 ASSERT_TRUE(traveller.SeeTheCredits(team.Lead())) << "after " << level;
                 break;
             }
             EXPECT_GE(LiveSave().levelProgress, LiveSave().GetLevelIndex(levels[index + 1])) << "after " << level;
-            if (restarts && (index + 1) % kRestartEvery == 0) {
+            if ((place + index + 1) % kRestartEvery == 0) {
                 ASSERT_NO_FATAL_FAILURE(RideOnAcrossARestart(team, levels[index + 1]));
             } else {
                 ASSERT_TRUE(traveller.Ride(team.Team(), levels[index + 1])) << "Riding on from " << level;
@@ -111,11 +123,13 @@ TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
     CampaignPlayer team(*this);
     const std::string most = Variable("TARNWICK_LEVELS");
     if (!Variable("TARNWICK_LEVEL").empty()) {
-        Launch();
+        // By the title, as the whole run starts, so that a restart after the level finds it again.
+        ASSERT_NO_FATAL_FAILURE(traveller.StartFromTheTitle());
+        ASSERT_TRUE(traveller.CanPlayIn("Lab"));
         const std::vector<std::string> levels = Levels();
         ASSERT_FALSE(levels.empty());
         ASSERT_NO_FATAL_FAILURE(EnterLevel(levels.front()));
-        ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? 1 : std::stoul(most), false));
+        ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? 1 : std::stoul(most)));
         return;
     }
     ASSERT_NO_FATAL_FAILURE(traveller.StartFromTheTitle());
@@ -125,7 +139,7 @@ TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
     const std::vector<std::string> levels = Levels();
     ASSERT_FALSE(levels.empty());
     ASSERT_TRUE(traveller.Ride(team.Team(), levels.front())) << "Riding from the lab to " << levels.front();
-    ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? levels.size() : std::stoul(most), true));
+    ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? levels.size() : std::stoul(most)));
 }
 
 /// The first level and one of each later world, with four players.

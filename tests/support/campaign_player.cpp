@@ -7,10 +7,13 @@
 #include "game/fossils/giant_fossil_schematic.h"
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
+#include "game/fossils/skeleton_utility.h"
 #include "game/fossils/small_fossil.h"
 #include "game/items/lamp.h"
 #include "game/items/treasure_pickup.h"
 #include "game/players/player_behaviour.h"
+#include "support/blaster.h"
+#include "support/bridge_layer.h"
 #include "support/giant_builder.h"
 
 namespace Tarnwick {
@@ -29,15 +32,24 @@ constexpr int kBlowsAtACrawler = 4;
 constexpr float kLampReach = 2.5f;
 /// Pieces that the team tries to take along before it gives up.
 constexpr int kMostCargoTried = 3;
+/// What lying under a loose roof adds to a piece's distance, when the team picks which to take.
+constexpr float kFarUnderARoof = 30;
 /// Times that the team goes along a door's outlines.
 constexpr int kMostRounds = 3;
 /// How far from the elevator's middle a piece rides along.
 constexpr float kDeckRadius = 1.5f;
 
-/// Free to be taken: a piece that lies askew on an outline is, one that fills it isn't.
-bool IsLoose(const FossilPiece& piece) {
+/// On an outline that it fills.
+bool IsLaid(const FossilPiece& piece) {
     const auto fills = [](Ref<SchematicDoorTemplate> outline) { return outline && outline->IsTemplateComplete(); };
-    return std::ranges::none_of(piece.onTemplates, fills) && !piece.SocketCheck() && !piece.claimedByDoor &&
+    return std::ranges::any_of(piece.onTemplates, fills);
+}
+
+/// Free to be taken: a piece that lies askew on an outline is, one that fills it isn't. One that has snapped onto
+/// another comes away when it is taken hold of, unless they belong to a door's skeleton.
+bool IsLoose(const FossilPiece& piece) {
+    const auto isLaid = [](Ref<FossilPiece> other) { return other && IsLaid(*other); };
+    return !IsLaid(piece) && std::ranges::none_of(piece.LinkedPieces(), isLaid) && !piece.claimedByDoor &&
            !piece.wasSubmitted;
 }
 
@@ -46,9 +58,14 @@ bool IsLoose(const FossilPiece& piece) {
 CampaignPlayer::CampaignPlayer(GameTest& game, int players) : game(game) {
     for (int player = 0; player < players; ++player) team.emplace_back(game, player);
     if (players > 1) team.front().betweenSteps = [this] { KeepUpOnTheWay(); };
+    SkeletonUtility::OnFossilBroken.Subscribe(
+        &listening, [this](Ref<FossilPiece> broken, const std::string& cause) { causes[broken.Get()] = cause; });
     FossilPiece::OnFossilDestroyed.Subscribe(&listening, [this](Ref<FossilPiece> gone) {
+        const auto cause = causes.find(gone.Get());
         if (!door.empty() && !gone->claimedByDoor && !gone->wasSubmitted)
-            lost.push_back(gone->Name() + " " + Explorer::Where(gone->Position()));
+            lost.push_back(gone->Name() + " " + Explorer::Where(gone->Position()) +
+                           (cause == causes.end() ? "" : " by " + cause->second));
+        if (cause != causes.end()) causes.erase(cause);
     });
 }
 
@@ -71,6 +88,10 @@ bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
     hints = given;
     lost.clear();
     if (!GoDown()) return false;
+    for (const Int2& bank : hints.bridgesFrom) {
+        if (!BridgeLayer(game, Lead()).LayFrom(bank))
+            return Fail(fmt::format("lay a bridge from {}", Explorer::Where(Explorer::MiddleOf(bank))));
+    }
     std::vector<Ref<SchematicDoor>> doors = FindAll<SchematicDoor>();
     if (doors.empty() && FindFirst<GiantFossilSchematic>())
         return GiantBuilder(game, Team(), [this] { KeepUp(); }).BuildTheSkeleton();
@@ -100,6 +121,9 @@ bool CampaignPlayer::GoDown() {
 
 bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
     door = shut->Name() + " " + Explorer::Where(shut->Position());
+    for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
+        if (!Blaster(game, Lead()).ClearTheWayTo(outline->Position())) return Fail("blast a way to the door");
+    }
     if (hints.lampByTheDoors) GuardTheOutlines(*shut);
     // Hauling a piece past the slab may knock a laid one out of place, so it goes round again for those.
     for (int round = 0; round < kMostRounds && !game.RunUntil([&] { return shut->opened; }, 2); ++round) {
@@ -144,8 +168,12 @@ Ref<FossilPiece> CampaignPlayer::Unearth(const std::function<bool(const FossilPi
     for (int tiles = 0; tiles < kMostTiles; ++tiles) {
         std::vector<Ref<FossilPiece>> loose = FindAll<FossilPiece>();
         std::erase_if(loose, [&](Ref<FossilPiece> each) { return !wanted(*each) || !IsLoose(*each); });
+        // Those under a loose roof come last, as the sifting sand warns.
         const Vec3 here = GameTest::Player()->Position();
-        std::ranges::stable_sort(loose, {}, [&](Ref<FossilPiece> each) { return Distance(each->Position(), here); });
+        std::ranges::stable_sort(loose, {}, [&](Ref<FossilPiece> each) {
+            return Distance(each->Position(), here) +
+                   (Explorer::IsUnderALooseRoof(each->Position()) ? kFarUnderARoof : 0);
+        });
         for (const Ref<FossilPiece>& each : loose) {
             if (each && DigFree(each) && each && Lead().Approach(each->Position()) && each) return each;
         }
@@ -273,12 +301,17 @@ bool CampaignPlayer::PickUpCoins() {
 }
 
 // A piece that rode in and still lies aboard goes on as it is: a deck that filled up with every level's cargo would
-// leave the riders no room. A piece that won't come, as one wedged against a post, is left for another.
+// leave the riders no room. A piece that won't come, as one wedged against a post, is left for another. The team looks
+// from the elevator, so that the one it takes is near it.
 Ref<FossilPiece> CampaignPlayer::LoadCargo() {
     const Vec3 deck = Loader::Instance()->GetElevatorPosition();
     for (const Ref<FossilPiece>& aboard : FindAll<FossilPiece>()) {
         if (!aboard->Get<SmallFossil>() && IsLoose(*aboard) && Distance(aboard->Position(), deck) < kDeckRadius)
             return aboard;
+    }
+    if (!Lead().GoTo(deck)) {
+        Fail("go back to the elevator");
+        return {};
     }
     std::vector<Ref<FossilPiece>> stuck;
     for (int attempt = 0; attempt < kMostCargoTried; ++attempt) {

@@ -16,6 +16,8 @@ struct LevelHints {
     bool lampByBuriedPieces = false;
     /// Crawlers gnaw the pieces on the outlines: stand a lamp beside them before laying the first.
     bool lampByTheDoors = false;
+    /// Where the way on crosses a chasm: the cells of its bank from which a bridge is laid over it, one from each.
+    std::vector<Int2> bridgesFrom;
     /// Where the way from the elevator down to the floor runs over what the map shows as wall, as down a ramp: the
     /// points to walk through, in order.
     std::vector<Vec3> wayDown;
@@ -79,9 +81,10 @@ private:
     float keptUp = 0;  ///< When the others last moved to keep up.
     LevelHints hints;
     Referent listening;
-    std::vector<std::string> lost;  ///< Pieces that broke while the team opened the level's doors.
-    std::string door;               ///< The one being opened, for the failure message.
-    std::string piece;              ///< The one being looked for or hauled.
+    std::vector<std::string> lost;                     ///< Pieces that broke while the team opened the level's doors.
+    std::map<const FossilPiece*, std::string> causes;  ///< Of breaks that the game blames on something.
+    std::string door;                                  ///< The one being opened, for the failure message.
+    std::string piece;                                 ///< The one being looked for or hauled.
 };
 
 }  // namespace Tarnwick

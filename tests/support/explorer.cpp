@@ -5,10 +5,12 @@
 #include "engine/physics/physics.h"
 #include "game/fossils/fossil_piece.h"
 #include "game/grid/cave_in_zone.h"
+#include "game/grid/explodable_wall.h"
 #include "game/grid/level_grid.h"
 #include "game/grid/tile_basic.h"
 #include "game/items/pickup_and_hold.h"
 #include "game/players/player_behaviour.h"
+#include "support/speech.h"
 
 namespace Tarnwick {
 namespace {
@@ -17,8 +19,10 @@ const Int2 kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 constexpr int kMostSteps = 300;
 constexpr float kTollPerHit = 2;
 constexpr float kTollForATightSpot = 12;
+constexpr float kTollBesideAPit = 30;
 constexpr float kTollForShoving = 40;
 constexpr float kTollUnderALooseRoof = 60;
+constexpr float kTollThroughABlastWall = 100;
 
 /// Orders cells, for sets of them.
 struct Lexical {
@@ -38,7 +42,8 @@ bool IsDeck(Int2 cell) {
 
 bool IsFloor(Int2 cell) {
     const TileName kind = LevelGrid::Instance()->GetTileNameAt(cell.x, cell.y);
-    return IsDeck(cell) || kind == TileName::Ground || kind == TileName::Custom1 || kind == TileName::Bridge;
+    return IsDeck(cell) || ((kind == TileName::Ground || kind == TileName::Custom1 || kind == TileName::Bridge) &&
+                            !Explorer::IsBlastWall(cell));
 }
 
 /// The cells of the zones that may cave in, as the sifting sand shows them; those that are coming down now are kept
@@ -59,6 +64,24 @@ bool IsComingDown(Int2 cell) {
     return found != LooseRoofs().end() && found->second;
 }
 
+/// The cells that walls which only a blast opens stand on, while they stand. Looked up again on each frame.
+const std::set<std::pair<int, int>>& BlastWalls() {
+    static std::set<std::pair<int, int>> cells;
+    static float lookedAt = -1;
+    if (std::exchange(lookedAt, Time().Now()) == Time().Now()) return cells;
+    cells.clear();
+    for (const Ref<ExplodableWall>& wall : FindAll<ExplodableWall>()) {
+        const Ref<BoxCollider> box = wall->Get<BoxCollider>();
+        if (!box || !box->IsActiveAndEnabled()) continue;
+        const Bounds bounds = box->WorldBounds();
+        for (int x = RoundToInt(bounds.min.x + 0.5f); x <= RoundToInt(bounds.max.x - 0.5f); ++x) {
+            for (int y = RoundToInt(bounds.min.z + 0.5f); y <= RoundToInt(bounds.max.z - 0.5f); ++y)
+                cells.emplace(x, y);
+        }
+    }
+    return cells;
+}
+
 float DiggingToll(Int2 cell) {
     if (!IsDirt(cell)) return 0;
     const bool isUnderARoof = LooseRoofs().contains({cell.x, cell.y});
@@ -66,10 +89,11 @@ float DiggingToll(Int2 cell) {
            (isUnderARoof ? kTollUnderALooseRoof : 0);
 }
 
-/// Without what players carry, which goes where they go.
+/// Without what players carry, which goes where they go. Tall props, which fade before the camera, are in the way too.
 std::vector<Ref<Collider>> ThingsAt(Vec3 point) {
-    std::vector<Ref<Collider>> found = Physics().OverlapBox(WithY(point, 0.35f), Vec3(0.28f), {},
-                                                            {LayerMask{"Default", "Interact"}, Triggers::Ignore});
+    const LayerMask kInTheWay{"Default", "Interact", "ClearViewProps"};
+    std::vector<Ref<Collider>> found =
+        Physics().OverlapBox(WithY(point, 0.35f), Vec3(0.28f), {}, {kInTheWay, Triggers::Ignore});
     std::erase_if(found, [](Ref<Collider> each) {
         const Ref<PickupAndHold> thing = each->Object().GetInParents<PickupAndHold>();
         return thing && thing->isHeld;
@@ -103,6 +127,31 @@ std::vector<Int2> Block(Int2 middle) {
 }
 
 }  // namespace
+
+bool Explorer::IsUnderALooseRoof(Vec3 point) {
+    return LooseRoofs().contains({RoundToInt(point.x), RoundToInt(point.z)});
+}
+
+bool Explorer::IsBlastWall(Int2 cell) {
+    return BlastWalls().contains({cell.x, cell.y});
+}
+
+std::optional<std::pair<Int2, Int2>> Explorer::BlastWallOnTheWay(Vec3 point) const {
+    const auto isGoal = [&](Int2 cell) { return Distance(MiddleOf(cell), WithY(point, 0)) < 1.3f; };
+    if (CheapestWay(CellOf(Here()), isGoal, WalkingToll)) return std::nullopt;
+    const auto throughWalls = [](Int2 from, Int2 to) -> std::optional<float> {
+        return IsBlastWall(to) ? kTollThroughABlastWall : WalkingToll(from, to);
+    };
+    const std::optional<Way> way = CheapestWay(CellOf(Here()), isGoal, throughWalls);
+    if (!way) return std::nullopt;
+    const auto wall = std::ranges::find_if(*way, IsBlastWall);
+    if (wall == way->end()) return std::nullopt;
+    return std::pair(*wall, wall == way->begin() ? CellOf(Here()) : *(wall - 1));
+}
+
+bool Explorer::KeepAwayFrom(Vec3 point, float distance) {
+    return Reach([&](Int2 cell) { return Distance(MiddleOf(cell), WithY(point, 0)) > distance; });
+}
 
 bool Explorer::IsGround(Int2 cell) {
     return IsFloor(cell) || IsDirt(cell);
@@ -181,13 +230,17 @@ std::optional<float> Explorer::HaulingToll(Int2 from, Int2 to, const SceneObject
     // The elevator's rails stand round its deck, so a load that goes by keeps a cell away.
     for (const Int2& cell : Block(to)) {
         const bool isFree = (IsFloor(cell) || IsDirt(cell)) && !IsBlocked(MiddleOf(cell), &load) && !IsDeck(cell);
-        toll += isFree ? DiggingToll(cell) : kTollForATightSpot;
+        // A load that swings out over a pit may go down, or catch on its edge.
+        const bool isPit = LevelGrid::Instance()->GetTileNameAt(cell.x, cell.y) == TileName::Pit;
+        toll += isFree ? DiggingToll(cell) : isPit ? kTollBesideAPit : kTollForATightSpot;
     }
     return toll;
 }
 
+// Whoever walks into somebody who talks stops to hear them out, and then goes on.
 bool Explorer::StepTo(Vec3 point) {
     const auto steer = [&] {
+        (void)HearOut(game, index);
         const Vec3 way = point - Here();
         game.SetStick(Normalized(Vec2(way.x, way.z)), Seat());
         return Length(way) < 0.25f;
@@ -244,6 +297,7 @@ bool Explorer::Approach(Vec3 thing) {
     thing.y = 0;
     if (!Reach([&](Int2 cell) { return Distance(MiddleOf(cell), thing) < 1.3f; })) return false;
     const auto creep = [&] {
+        (void)HearOut(game, index);
         const Vec3 way = thing - Here();
         game.SetStick(Normalized(Vec2(way.x, way.z)) * 0.3f, Seat());
         return Length(way) < 0.85f && Angle(GameTest::Player(index)->Object().Forward(), way) < 15;
