@@ -39,16 +39,6 @@ constexpr float kAverageStay = 15;
 /// Seconds without a change of scene after which the game counts as settled.
 constexpr float kStillness = 2;
 
-std::string Variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-uint64_t Seed() {
-    const std::string seed = Variable("TARNWICK_SEED");
-    return seed.empty() ? 1 : std::stoull(seed);
-}
-
 float MinutesToMash() {
     const std::string minutes = Variable("TARNWICK_MASHING");
     return minutes.empty() ? kMinutesOfATestRun : std::stof(minutes);
@@ -69,8 +59,8 @@ protected:
         double residentMb;
     };
 
-    ButtonMashing() : masher(Seed()), random(Seed() * 7919 + 1) {
-        NewWorld(Seed());
+    ButtonMashing() : masher(ChosenSeed()), random(ChosenSeed() * 7919 + 1) {
+        NewWorld(ChosenSeed());
         masher.PlugIn();
         Scenes().Load("PreLauncher");
         RunSeconds(1);
@@ -91,7 +81,7 @@ protected:
 
     void LaunchAgain() {
         ++launches;
-        NewWorld(Seed() + launches);
+        NewWorld(ChosenSeed() + launches);
         masher.PlugIn();
         Scenes().Load("PreLauncher");
         RunFrames();
@@ -117,7 +107,8 @@ protected:
     }
 
     std::string Where() const {
-        return fmt::format("lap {} at {}, after {:.0f} s of mashing with seed {}", lap + 1, place, mashed, Seed());
+        return fmt::format("lap {} at {}, after {:.0f} s of mashing with seed {}", lap + 1, place, mashed,
+                           ChosenSeed());
     }
 
     // Getting to each place, from wherever the mashing has led
@@ -288,6 +279,7 @@ protected:
     float mashed = 0;
     std::map<int, float> frozenFor;
     std::map<std::string, float> visited;  ///< Seconds of mashing in each scene, and in the pause menu.
+    std::map<std::string, int> warnings;
 };
 
 TEST_F(ButtonMashing, LeavesNoCrashNoErrorNoFrozenDiggerAndNoGrowth) {
@@ -323,6 +315,7 @@ TEST_F(ButtonMashing, LeavesNoCrashNoErrorNoFrozenDiggerAndNoGrowth) {
             ASSERT_NO_FATAL_FAILURE(reach());
             Mash(stay * random.Range(0.3f, 1.7f));
             for (const std::string& error : TakeErrors()) ADD_FAILURE() << error << "\n    " << Where();
+            for (const std::string& warning : TakeWarnings()) ++warnings[warning];
         }
     }
     place = "the end";
@@ -334,6 +327,7 @@ TEST_F(ButtonMashing, LeavesNoCrashNoErrorNoFrozenDiggerAndNoGrowth) {
     RecordProperty("sizes", figures);
     std::string scenes;
     for (const auto& [scene, time] : visited) scenes += fmt::format(" {} {:.0f} s,", scene, time);
+    for (const auto& [warning, count] : warnings) scenes += fmt::format("\nWarned {} times: {}", count, warning);
     std::cout << fmt::format("{:.0f} s of mashing in {} laps and {} launches, {}.\nIn:{}\nAt each lap:{}\n", mashed,
                              lap, launches, masher.Tally(), scenes, figures);
 

@@ -16,6 +16,16 @@ constexpr float kSettlingTime = 0.6f;
 
 }  // namespace
 
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+uint64_t ChosenSeed() {
+    const std::string seed = Variable("TARNWICK_SEED");
+    return seed.empty() ? 1 : std::stoull(seed);
+}
+
 void GameTest::Launch() {
     LoadSceneText("/Game { base: Game }", "Start");
     RunFrames(kFramesOfStartUp);

@@ -6,6 +6,11 @@
 
 namespace Tarnwick {
 
+/// An environment variable's value; empty if it isn't set.
+std::string Variable(const char* name);
+/// TARNWICK_SEED, else 1. A long run that fails plays the same again with its seed.
+uint64_t ChosenSeed();
+
 /// The real managers, and small levels that the real loader loads.
 class GameTest : public WorldTest {
 public:
