@@ -87,20 +87,21 @@ protected:
         RunFrames();
     }
 
-    /// A digger who has a device in hand, in play and out of any menu, but can't move.
+    /// A digger who has a device in hand but no control, for longer than the game ever takes it away. Time in a menu,
+    /// on the map, in a load or with the pad pulled out doesn't count, but doesn't give the control back either.
     void WatchForFrozenPlayers() {
         const Ref<PlayerManager> manager = PlayerManager::Instance();
-        const Ref<PauseScreen> pause = PauseScreen::Instance();
-        const bool watched = manager && Loader::IsInPlay() && !Loader::Instance()->loading && !(pause && pause->paused);
+        if (!manager) return frozenFor.clear();
+        const bool watched = Loader::IsInPlay() && !Loader::Instance()->loading && !IsPaused();
         std::map<int, float> still;
-        if (watched) {
-            for (const Ref<PlayerBehaviour>& player : manager->activePlayers) {
-                if (!player || player->allowInput || !masher.HasDevice(player->playerID)) continue;
-                still[player->playerID] = frozenFor[player->playerID] + kFrameTime;
-                if (still[player->playerID] > kLongestFreeze && frozenFor[player->playerID] <= kLongestFreeze) {
-                    ADD_FAILURE() << player->Name() << " has had no control for " << kLongestFreeze << " s in "
-                                  << Scenes().Active()->Name() << ", " << Where();
-                }
+        for (const Ref<PlayerBehaviour>& player : manager->activePlayers) {
+            if (!player || player->allowInput) continue;
+            const float before = frozenFor[player->playerID];
+            const float now = before + (watched && masher.HasDevice(player->playerID) ? kFrameTime : 0);
+            still[player->playerID] = now;
+            if (now > kLongestFreeze && before <= kLongestFreeze) {
+                ADD_FAILURE() << player->Name() << " has had no control for " << kLongestFreeze << " s of play in "
+                              << Scenes().Active()->Name() << ", " << Where();
             }
         }
         frozenFor = still;
