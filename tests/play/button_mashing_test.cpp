@@ -153,9 +153,19 @@ protected:
         save.cash = std::max(save.cash, 3000);
     }
 
+    /// With all four, who may first have to hear somebody out.
     void Enter(const std::string& level) {
         for (int seat = 0; seat < InputService::kPlayerCount; ++seat) PlayerManager::Instance()->AddPlayer(seat);
-        EnterLevel(level, InputService::kPlayerCount);
+        ASSERT_NO_FATAL_FAILURE(LoadLevel(level, InputService::kPlayerCount));
+        const auto anyoneFree = [] {
+            return std::ranges::any_of(PlayerManager::Instance()->activePlayers,
+                                       [](const Ref<PlayerBehaviour>& player) { return player && player->allowInput; });
+        };
+        for (int press = 0; press < 60 && !anyoneFree(); ++press) {
+            RunSeconds(0.5f);
+            if (!anyoneFree()) Tap("Action", PlayerManager::FirstPlayer()->playerID);
+        }
+        EXPECT_TRUE(anyoneFree()) << "Nobody can move in " << level << ", " << Where();
     }
 
     bool InPlay() {
@@ -313,7 +323,7 @@ TEST_F(ButtonMashing, LeavesNoCrashNoErrorNoFrozenDiggerAndNoGrowth) {
         for (const auto& [name, reach] : places) {
             place = name;
             ASSERT_TRUE(Settle()) << "The game doesn't settle, " << Where();
-            ASSERT_NO_FATAL_FAILURE(reach());
+            ASSERT_NO_FATAL_FAILURE(reach()) << Where();
             Mash(stay * random.Range(0.3f, 1.7f));
             for (const std::string& error : TakeErrors()) ADD_FAILURE() << error << "\n    " << Where();
             for (const std::string& warning : TakeWarnings()) ++warnings[warning];

@@ -50,6 +50,12 @@ void GameTest::DefineLevel(const std::string& name, const std::string& text) {
 }
 
 void GameTest::EnterLevel(const std::string& name, int players) {
+    ASSERT_NO_FATAL_FAILURE(LoadLevel(name, players));
+    RunSeconds(kSettlingTime);
+    ASSERT_TRUE(RunUntil([&] { return players == 0 || Player()->allowInput; }));
+}
+
+void GameTest::LoadLevel(const std::string& name, int players) {
     if (!Loader::Instance()) Launch();
     const Ref<Loader> loader = Loader::Instance();
     const Ref<PlayerManager> manager = PlayerManager::Instance();
@@ -67,8 +73,6 @@ void GameTest::EnterLevel(const std::string& name, int players) {
         loader->SetLoadScreen(false);
         if (const auto grid = LevelGrid::Instance()) grid->armPits = true;
     }
-    RunSeconds(kSettlingTime);
-    ASSERT_TRUE(RunUntil([&] { return players == 0 || Player()->allowInput; }));
 }
 
 void GameTest::Play(const std::vector<std::string>& rows, const std::string& more, int players) {

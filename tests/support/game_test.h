@@ -24,7 +24,9 @@ public:
 
     /// Bakes the text of a `.level` file for this test alone.
     void DefineLevel(const std::string& name, const std::string& text);
-    /// Lets that many players join unless they have, loads the level, and runs until they can act.
+    /// Lets that many players join unless they have, and loads the level. A talk or a scene may still hold them.
+    void LoadLevel(const std::string& name, int players = 1);
+    /// All that, and runs until they can act.
     void EnterLevel(const std::string& name, int players = 1);
     /// All of the above for a dig site of these rows, north first. `more` is further text of its `.level` file.
     void Play(const std::vector<std::string>& rows, const std::string& more = "", int players = 1);
