@@ -1,13 +1,14 @@
 // The whole game from a new save, played by the stick and the buttons alone: the title, the lab, and every level of
-// the campaign in its order, with a quit and a relaunch after every second level; and the first level again with four
-// players.
+// the campaign in its order, with a quit and a relaunch after every second level, on to the credits; and the first
+// level and one of each later world again with four players.
 //
 // A level joins by itself once the level set lists it; a row of `kHints` helps where the players would go astray, or
 // names a fault of the level that stops the run there, shown as a skip.
-// TARNWICK_LEVEL=05DigSite starts both at that level, from a new save, and plays it alone (the whole run rides on to
-// the next level and stops). TARNWICK_LEVELS=2 stops the whole run after the second level: the sanitizer build sets
-// that in tests/CMakeLists.txt, being too slow for all. TARNWICK_SEED=7 gives the world another seed, so that drops
-// and creatures come otherwise.
+// TARNWICK_LEVEL=05DigSite starts the whole run at that level, from a new save, and plays it alone (the run rides on
+// to the next level and stops; at the last level it goes on to the credits). TARNWICK_LEVELS=2 stops the whole run
+// after the second level, and with TARNWICK_LEVEL the second from there: the sanitizer build sets that in
+// tests/CMakeLists.txt, being too slow for all. TARNWICK_SEED=7 gives the world another seed, so that drops and
+// creatures come otherwise.
 //
 //     TARNWICK_LEVEL=05DigSite build/release/tarnwick_tests --gtest_filter='Campaign.*'
 
@@ -25,6 +26,7 @@ const std::vector<LevelHints> kHints = {
     {.level = "06DigSite",
      .fault = "after its door the team can't bring any piece back over the islands to the elevator, to take along "
               "across the restart: every way that it finds from the south hall is too narrow for a hauled piece"},
+    {.level = "29Final", .wayDown = {{20.5f, 0, 28.6f}, {18.6f, 0, 28.6f}, {10.6f, 0, 28.6f}}},
 };
 
 /// After these levels, counted from one, the player quits by the pause menu and launches again.
@@ -79,7 +81,10 @@ protected:
             if (!HintsFor(level).fault.empty())
                 GTEST_SKIP() << "The run stops at " << level << ": " << HintsFor(level).fault;
             ASSERT_TRUE(team.OpenTheDoors(HintsFor(level))) << level;
-            if (index + 1 == levels.size()) break;
+            if (index + 1 == levels.size()) {
+                ASSERT_TRUE(traveller.SeeTheCredits(team.Lead())) << "after " << level;
+                break;
+            }
             EXPECT_GE(LiveSave().levelProgress, LiveSave().GetLevelIndex(levels[index + 1])) << "after " << level;
             if (restarts && (index + 1) % kRestartEvery == 0) {
                 ASSERT_NO_FATAL_FAILURE(RideOnAcrossARestart(team, levels[index + 1]));
@@ -94,12 +99,13 @@ protected:
 
 TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
     CampaignPlayer team(*this);
+    const std::string most = Variable("TARNWICK_LEVELS");
     if (!Variable("TARNWICK_LEVEL").empty()) {
         Launch();
         const std::vector<std::string> levels = Levels();
         ASSERT_FALSE(levels.empty());
         ASSERT_NO_FATAL_FAILURE(EnterLevel(levels.front()));
-        ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, 1, false));
+        ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? 1 : std::stoul(most), false));
         return;
     }
     ASSERT_NO_FATAL_FAILURE(traveller.StartFromTheTitle());
@@ -109,21 +115,34 @@ TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
     const std::vector<std::string> levels = Levels();
     ASSERT_FALSE(levels.empty());
     ASSERT_TRUE(traveller.Ride(team.Team(), levels.front())) << "Riding from the lab to " << levels.front();
-    const std::string most = Variable("TARNWICK_LEVELS");
     ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? levels.size() : std::stoul(most), true));
 }
 
-TEST_F(Campaign, FourPlayersShareTheDiggingOfTheFirstLevel) {
+/// The first level and one of each later world, with four players.
+class FourPlayers : public Campaign, public testing::WithParamInterface<std::string> {};
+
+TEST_P(FourPlayers, ShareTheWorkOfTheLevelAndRideOnTogether) {
     Launch();
-    const std::vector<std::string> levels = Levels();
-    ASSERT_FALSE(levels.empty());
-    ASSERT_NO_FATAL_FAILURE(EnterLevel(levels.front()));
+    const std::string& level = GetParam();
+    std::vector<std::string> levels = PlayerManager::Instance()->chosenLevels;
+    const auto found = std::ranges::find(levels, level);
+    ASSERT_NE(found, levels.end()) << "The level set has no " << level;
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(level));
     for (const int seat : {1, 2, 3}) Tap("Action", seat);
     ASSERT_EQ(PlayerManager::Instance()->activePlayers.size(), 4u) << "Three more players join by their buttons";
     RunSeconds(1);
     CampaignPlayer team(*this, 4);
-    ASSERT_TRUE(team.OpenTheDoors(HintsFor(levels.front()))) << levels.front();
+    ASSERT_TRUE(team.OpenTheDoors(HintsFor(level))) << level;
+    if (found + 1 == levels.end()) {
+        EXPECT_TRUE(traveller.SeeTheCredits(team.Lead()));
+    } else {
+        EXPECT_TRUE(traveller.Ride(team.Team(), *(found + 1))) << "Riding on from " << level;
+        EXPECT_EQ(PlayerManager::Instance()->activePlayers.size(), 4u) << "in " << *(found + 1);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Campaign, FourPlayers, testing::Values("01DigSite", "11Mushroom", "21Lava", "29Final"),
+                         [](const testing::TestParamInfo<std::string>& row) { return row.param; });
 
 }  // namespace
 }  // namespace Tarnwick

@@ -101,6 +101,14 @@ std::vector<Int2> Block(Int2 middle) {
 
 }  // namespace
 
+bool Explorer::IsGround(Int2 cell) {
+    return IsFloor(cell) || IsDirt(cell);
+}
+
+bool Explorer::IsBareFloor(Int2 cell) {
+    return IsFloor(cell);
+}
+
 std::string Explorer::Where(Vec3 point) {
     return fmt::format("({:.1f}, {:.1f})", point.x, point.z);
 }
@@ -191,6 +199,7 @@ bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
         return failed.contains({from, to}) || (carries && IsDirt(to)) ? std::nullopt : WalkingToll(from, to);
     };
     for (int step = 0; step < kMostSteps; ++step) {
+        if (step > 0 && betweenSteps) betweenSteps();
         const Int2 here = CellOf(Here());
         const std::optional<Way> way = CheapestWay(here, isGoal, toll);
         if (!way) return Trouble(fmt::format("found no way on from {}", Where(Here())));
@@ -201,7 +210,7 @@ bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
         } else if (!StepTo(MiddleOf(way->front()))) {
             // A piece that won't be shoved, as one lying across a passage, is dragged out of the way once.
             const Ref<FossilPiece> blocker = PieceAt(MiddleOf(way->front()));
-            if (blocker && !carries && !Contains(towed, blocker)) {
+            if (blocker && !carries && !towing && !Contains(towed, blocker)) {
                 towed.push_back(blocker);
                 TowClear(blocker);
                 continue;
@@ -215,6 +224,11 @@ bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
 
 bool Explorer::GoTo(Vec3 point) {
     return Reach([&](Int2 cell) { return cell == CellOf(point); }) && StepTo(WithY(point, 0));
+}
+
+bool Explorer::StandAt(Vec3 point) {
+    point.y = 0;
+    return Reach([&](Int2 cell) { return Distance(MiddleOf(cell), point) < 1.1f; }) && StepTo(point);
 }
 
 bool Explorer::Approach(Vec3 thing) {
@@ -287,7 +301,12 @@ void Explorer::TowClear(Ref<FossilPiece> piece) {
     if (!piece) return;
     const auto isOpen = [&](Int2 cell) { return IsFloor(cell) && !IsBlocked(MiddleOf(cell), &piece->Object()); };
     const auto hasRoom = [&](Int2 middle) { return std::ranges::all_of(Block(middle), isOpen); };
-    if (hasRoom(CellOf(piece->Position())) || !Approach(piece->Position()) || !piece) return;
+    // On the way to it, another piece in the way is gone round, not towed: two pieces that lie in each other's way
+    // would be towed for each other without end.
+    towing = true;
+    const bool reached = !hasRoom(CellOf(piece->Position())) && Approach(piece->Position()) && piece;
+    towing = false;
+    if (!reached) return;
 
     game.Press("Grab", Seat());
     game.RunSeconds(0.2f);

@@ -26,6 +26,10 @@ uint64_t ChosenSeed() {
     return seed.empty() ? 1 : std::stoull(seed);
 }
 
+std::filesystem::path ProjectFolder() {
+    return TARNWICK_PROJECT;
+}
+
 void GameTest::Launch() {
     LoadSceneText("/Game { base: Game }", "Start");
     RunFrames(kFramesOfStartUp);
@@ -41,7 +45,7 @@ void GameTest::Relaunch() {
 
 void GameTest::DefineLevel(const std::string& name, const std::string& text) {
     const std::string fileName = name + ".level";
-    static const Bake::Sources kContent = Bake::Sources::Below(TARNWICK_PROJECT, "content");
+    static const Bake::Sources kContent = Bake::Sources::Below(ProjectFolder(), "content");
     Bake::Sources sources = kContent;
     sources.files[fileName] = {fileName, text};
     Bake::Job job(sources, fileName);

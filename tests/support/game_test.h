@@ -10,6 +10,8 @@ namespace Tarnwick {
 std::string Variable(const char* name);
 /// TARNWICK_SEED, else 1. A long run that fails plays the same again with its seed.
 uint64_t ChosenSeed();
+/// The checkout, for the files that tests keep beside their code.
+std::filesystem::path ProjectFolder();
 
 /// The real managers, and small levels that the real loader loads.
 class GameTest : public WorldTest {
