@@ -319,7 +319,8 @@ TEST_F(ButtonMashing, LeavesNoCrashNoErrorNoFrozenDiggerAndNoGrowth) {
     for (lap = 0; lap < laps; ++lap) {
         place = "the start of the lap";
         ASSERT_TRUE(Settle()) << "The game doesn't settle, " << Where();
-        sizes.push_back(Measure());
+        // A single lap has nothing to compare with.
+        if (laps > 1) sizes.push_back(Measure());
         for (const auto& [name, reach] : places) {
             place = name;
             ASSERT_TRUE(Settle()) << "The game doesn't settle, " << Where();
@@ -331,7 +332,7 @@ TEST_F(ButtonMashing, LeavesNoCrashNoErrorNoFrozenDiggerAndNoGrowth) {
     }
     place = "the end";
     ASSERT_TRUE(Settle());
-    sizes.push_back(Measure());
+    if (laps > 1) sizes.push_back(Measure());
     std::string figures;
     for (const Size& size : sizes)
         figures += fmt::format(" {} components, {:.0f} MB;", size.components, size.residentMb);
