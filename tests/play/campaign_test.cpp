@@ -35,16 +35,6 @@ const std::vector<LevelHints> kHints = {
 /// After these levels, counted from one, the player quits by the pause menu and launches again.
 constexpr int kRestartEvery = 2;
 
-std::string Variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-uint64_t Seed() {
-    const std::string seed = Variable("TARNWICK_SEED");
-    return seed.empty() ? 1 : std::stoull(seed);
-}
-
 const LevelHints& HintsFor(const std::string& level) {
     static const LevelHints kNone;
     const auto found = std::ranges::find(kHints, level, &LevelHints::level);
@@ -53,7 +43,7 @@ const LevelHints& HintsFor(const std::string& level) {
 
 class Campaign : public GameTest {
 protected:
-    Campaign() { NewWorld(Seed()); }
+    Campaign() { NewWorld(ChosenSeed()); }
 
     /// The level slots' scenes in the order of play, after the lab.
     static std::vector<std::string> AllLevels() {
@@ -82,7 +72,7 @@ protected:
         const GlobalSave before = LiveSave();
         ASSERT_NO_FATAL_FAILURE(traveller.QuitFromThePauseMenu());
 
-        NewWorld(Seed());
+        NewWorld(ChosenSeed());
         ASSERT_NO_FATAL_FAILURE(traveller.StartFromTheTitle());
         ASSERT_TRUE(traveller.CanPlayIn(next)) << "The relaunched game doesn't go back to " << next;
         EXPECT_EQ(LiveSave().cash, before.cash);

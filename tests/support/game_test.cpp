@@ -16,6 +16,16 @@ constexpr float kSettlingTime = 0.6f;
 
 }  // namespace
 
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+uint64_t ChosenSeed() {
+    const std::string seed = Variable("TARNWICK_SEED");
+    return seed.empty() ? 1 : std::stoull(seed);
+}
+
 std::filesystem::path ProjectFolder() {
     return TARNWICK_PROJECT;
 }
@@ -44,6 +54,12 @@ void GameTest::DefineLevel(const std::string& name, const std::string& text) {
 }
 
 void GameTest::EnterLevel(const std::string& name, int players) {
+    ASSERT_NO_FATAL_FAILURE(LoadLevel(name, players));
+    RunSeconds(kSettlingTime);
+    ASSERT_TRUE(RunUntil([&] { return players == 0 || Player()->allowInput; }));
+}
+
+void GameTest::LoadLevel(const std::string& name, int players) {
     if (!Loader::Instance()) Launch();
     const Ref<Loader> loader = Loader::Instance();
     const Ref<PlayerManager> manager = PlayerManager::Instance();
@@ -61,8 +77,6 @@ void GameTest::EnterLevel(const std::string& name, int players) {
         loader->SetLoadScreen(false);
         if (const auto grid = LevelGrid::Instance()) grid->armPits = true;
     }
-    RunSeconds(kSettlingTime);
-    ASSERT_TRUE(RunUntil([&] { return players == 0 || Player()->allowInput; }));
 }
 
 void GameTest::Play(const std::vector<std::string>& rows, const std::string& more, int players) {

@@ -6,6 +6,10 @@
 
 namespace Tarnwick {
 
+/// An environment variable's value; empty if it isn't set.
+std::string Variable(const char* name);
+/// TARNWICK_SEED, else 1. A long run that fails plays the same again with its seed.
+uint64_t ChosenSeed();
 /// The checkout, for the files that tests keep beside their code.
 std::filesystem::path ProjectFolder();
 
@@ -22,7 +26,9 @@ public:
 
     /// Bakes the text of a `.level` file for this test alone.
     void DefineLevel(const std::string& name, const std::string& text);
-    /// Lets that many players join unless they have, loads the level, and runs until they can act.
+    /// Lets that many players join unless they have, and loads the level. A talk or a scene may still hold them.
+    void LoadLevel(const std::string& name, int players = 1);
+    /// All that, and runs until they can act.
     void EnterLevel(const std::string& name, int players = 1);
     /// All of the above for a dig site of these rows, north first. `more` is further text of its `.level` file.
     void Play(const std::vector<std::string>& rows, const std::string& more = "", int players = 1);

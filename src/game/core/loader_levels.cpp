@@ -125,6 +125,7 @@ Sequence Loader::LoadNewLevel() {
 
     if (const auto interface = GameUIManager::Instance()) interface->EnableCoinCounter();
     loading = false;
+    Log::Info("{} is in play.", levelName);
     SetGravity(true);
     FadeVolume(true);
     co_await RealSeconds(kPauseAfterLoad);
