@@ -5,7 +5,7 @@
 // A level joins by itself once the level set lists it; a row of `kHints` helps where the players would go astray, or
 // names a fault of the level that stops the run there, shown as a skip.
 // TARNWICK_LEVEL=05DigSite starts both at that level, from a new save, and plays it alone (the whole run rides on to
-// the next level and stops). TARNWICK_LEVELS=2 stops the whole run after the second level: the sanitizer build sets
+// the next level, across a restart if the whole run has one there, and stops). TARNWICK_LEVELS=2 stops the whole run after the second level: the sanitizer build sets
 // that in tests/CMakeLists.txt, being too slow for all. TARNWICK_SEED=7 gives the world another seed, so that drops
 // and creatures come otherwise.
 //
@@ -50,14 +50,16 @@ class Campaign : public GameTest {
 protected:
     Campaign() { NewWorld(Seed()); }
 
-    /// The level slots' scenes in the order of play, after the lab.
-    static std::vector<std::string> Levels() {
+    /// The level slots' scenes in the order of play, after the lab; from TARNWICK_LEVEL on, if set, with the number
+    /// of those before it.
+    static std::vector<std::string> Levels(size_t* skipped = nullptr) {
         std::vector<std::string> levels = PlayerManager::Instance()->chosenLevels;
         std::erase(levels, "Lab");
         const std::string only = Variable("TARNWICK_LEVEL");
         if (!only.empty()) {
             const auto found = std::ranges::find(levels, only);
             EXPECT_NE(found, levels.end()) << "The level set has no " << only;
+            if (skipped) *skipped = found - levels.begin();
             levels.erase(levels.begin(), found);
         }
         return levels;
@@ -82,8 +84,8 @@ protected:
     }
 
     /// Plays so many of the levels in order, from the first, which is loaded, and rides on after each that has a
-    /// next.
-    void PlayOn(CampaignPlayer& team, const std::vector<std::string>& levels, size_t count, bool restarts) {
+    /// next; with a restart where the whole run has one, counting the levels skipped before the first.
+    void PlayOn(CampaignPlayer& team, const std::vector<std::string>& levels, size_t count, size_t skipped = 0) {
         for (size_t index = 0; index < std::min(count, levels.size()); ++index) {
             const std::string& level = levels[index];
             if (!HintsFor(level).fault.empty())
@@ -91,7 +93,7 @@ protected:
             ASSERT_TRUE(team.OpenTheDoors(HintsFor(level))) << level;
             if (index + 1 == levels.size()) break;
             EXPECT_GE(LiveSave().levelProgress, LiveSave().GetLevelIndex(levels[index + 1])) << "after " << level;
-            if (restarts && (index + 1) % kRestartEvery == 0) {
+            if ((skipped + index + 1) % kRestartEvery == 0) {
                 ASSERT_NO_FATAL_FAILURE(RideOnAcrossARestart(team, levels[index + 1]));
             } else {
                 ASSERT_TRUE(traveller.Ride(team.Team(), levels[index + 1])) << "Riding on from " << level;
@@ -105,11 +107,14 @@ protected:
 TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
     CampaignPlayer team(*this);
     if (!Variable("TARNWICK_LEVEL").empty()) {
-        Launch();
-        const std::vector<std::string> levels = Levels();
+        // From the title, as after a restart, which finds the real title there.
+        ASSERT_NO_FATAL_FAILURE(traveller.StartFromTheTitle());
+        ASSERT_TRUE(traveller.CanPlayIn("Lab")) << "A new save doesn't begin in the lab";
+        size_t skipped = 0;
+        const std::vector<std::string> levels = Levels(&skipped);
         ASSERT_FALSE(levels.empty());
         ASSERT_NO_FATAL_FAILURE(EnterLevel(levels.front()));
-        ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, 1, false));
+        ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, 1, skipped));
         return;
     }
     ASSERT_NO_FATAL_FAILURE(traveller.StartFromTheTitle());
@@ -120,7 +125,7 @@ TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
     ASSERT_FALSE(levels.empty());
     ASSERT_TRUE(traveller.Ride(team.Team(), levels.front())) << "Riding from the lab to " << levels.front();
     const std::string most = Variable("TARNWICK_LEVELS");
-    ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? levels.size() : std::stoul(most), true));
+    ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? levels.size() : std::stoul(most)));
 }
 
 TEST_F(Campaign, FourPlayersShareTheDiggingOfTheFirstLevel) {

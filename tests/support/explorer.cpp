@@ -9,6 +9,7 @@
 #include "game/grid/tile_basic.h"
 #include "game/items/pickup_and_hold.h"
 #include "game/players/player_behaviour.h"
+#include "game/progression/conversation_bookmark.h"
 
 namespace Tarnwick {
 namespace {
@@ -19,6 +20,9 @@ constexpr float kTollPerHit = 2;
 constexpr float kTollForATightSpot = 12;
 constexpr float kTollForShoving = 40;
 constexpr float kTollUnderALooseRoof = 60;
+
+/// Rows of one talk that are tapped through before the player gives up on being let go.
+constexpr int kMostRows = 60;
 
 /// Orders cells, for sets of them.
 struct Lexical {
@@ -169,6 +173,17 @@ std::optional<float> Explorer::HaulingToll(Int2 from, Int2 to, const SceneObject
     return toll;
 }
 
+bool Explorer::HearOut() {
+    const auto isTalking = [] {
+        return std::ranges::any_of(FindAll<ConversationBookmark>(), [](const auto& each) { return each->isPlayingDialog; });
+    };
+    for (int row = 0; row < kMostRows && isTalking(); ++row) {
+        game.Tap("Action", Seat());
+        game.RunSeconds(0.4f);
+    }
+    return !isTalking();
+}
+
 bool Explorer::StepTo(Vec3 point) {
     const auto steer = [&] {
         const Vec3 way = point - Here();
@@ -191,6 +206,7 @@ bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
         return failed.contains({from, to}) || (carries && IsDirt(to)) ? std::nullopt : WalkingToll(from, to);
     };
     for (int step = 0; step < kMostSteps; ++step) {
+        if (!HearOut()) return Trouble("was never let go by the one who talks");
         const Int2 here = CellOf(Here());
         const std::optional<Way> way = CheapestWay(here, isGoal, toll);
         if (!way) return Trouble(fmt::format("found no way on from {}", Where(Here())));

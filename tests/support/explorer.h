@@ -45,6 +45,8 @@ private:
     static std::optional<float> HaulingToll(Int2 from, Int2 to, const SceneObject& load);
 
     bool Reach(const std::function<bool(Int2)>& isGoal);
+    /// Taps through whatever is being said, as one who stepped into a talk does; false if it never ends.
+    bool HearOut();
     /// Drags a piece that lies in a tight spot out into the open, however it turns.
     void TowClear(Ref<FossilPiece> piece);
     bool DigBeside(Int2 cell);
