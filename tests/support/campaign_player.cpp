@@ -227,14 +227,20 @@ void CampaignPlayer::KeepUp() {
     }
 }
 
+// Where every pile is out of reach, as behind a wall that only a blast opens, the dirt by the elevator may give one.
 bool CampaignPlayer::PickUpCoins() {
     const int before = LiveSave().cash;
-    std::vector<Ref<TreasurePickup>> piles = FindAll<TreasurePickup>();
-    const Vec3 here = GameTest::Player()->Position();
-    std::ranges::stable_sort(piles, {}, [&](Ref<TreasurePickup> each) { return Distance(each->Position(), here); });
-    for (const Ref<TreasurePickup>& pile : piles) {
-        if (pile && Lead().GoTo(pile->Position()) && game.RunUntil([&] { return LiveSave().cash > before; }, 2))
-            return true;
+    const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
+    for (int tiles = 0; tiles < kMostTiles; ++tiles) {
+        std::vector<Ref<TreasurePickup>> piles = FindAll<TreasurePickup>();
+        const Vec3 here = GameTest::Player()->Position();
+        std::ranges::stable_sort(piles, {}, [&](Ref<TreasurePickup> each) { return Distance(each->Position(), here); });
+        for (const Ref<TreasurePickup>& pile : piles) {
+            if (pile && Lead().GoTo(pile->Position()) && game.RunUntil([&] { return LiveSave().cash > before; }, 2))
+                return true;
+        }
+        if (LiveSave().cash > before) return true;
+        if (!DigNear(elevator)) break;
     }
     return Fail("pick up any coins");
 }

@@ -38,7 +38,8 @@ public:
     /// if it can't.
     Ref<FossilPiece> LoadCargo();
 
-    /// Walks over the nearest pile of coins that can be reached; false, with a failure, if the cash doesn't grow.
+    /// Walks over the nearest pile of coins that can be reached, or digs by the elevator for one; false, with a
+    /// failure, if the cash doesn't grow.
     [[nodiscard]] bool PickUpCoins();
 
     Explorer& Lead() { return team.front(); }
