@@ -7,6 +7,7 @@
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
 #include "game/fossils/small_fossil.h"
+#include "game/items/item_specials.h"
 #include "game/items/lamp.h"
 #include "game/items/treasure_pickup.h"
 #include "game/players/player_behaviour.h"
@@ -166,8 +167,23 @@ void CampaignPlayer::GuardTheOutlines(const SchematicDoor& shut) {
     SetALampBy(middle, isOffTheOutlines);
 }
 
+bool CampaignPlayer::FetchALamp() {
+    for (const Ref<SpecialLamp>& hatch : FindAll<SpecialLamp>()) {
+        const size_t before = FindAll<Lamp>().size();
+        const Ref<SceneObject> plate = hatch->Object().Find("Step");
+        if (!plate || !Lead().GoTo(plate->Position())) continue;
+        const bool given = game.RunUntil([&] { return FindAll<Lamp>().size() > before; }, 3);
+        // Off the plate again, which would give another at each step.
+        (void)Lead().GoTo(plate->Position() - plate->Forward() * 1.5f);
+        if (given) return true;
+    }
+    return false;
+}
+
 bool CampaignPlayer::SetALampBy(Vec3 point, const std::function<bool(Int2)>& isAllowed) {
     const std::optional<Vec3> spot = Explorer::ClearingNear(point, {0, 0}, isAllowed);
+    const auto shines = [](Ref<Lamp> each) { return each->on && !each->isHeld; };
+    if (std::ranges::none_of(FindAll<Lamp>(), shines)) (void)FetchALamp();
     std::vector<Ref<Lamp>> lamps = FindAll<Lamp>();
     std::erase_if(lamps, [](Ref<Lamp> each) { return !each->on; });
     std::ranges::stable_sort(lamps, {}, [&](Ref<Lamp> each) { return Distance(each->Position(), point); });
@@ -188,6 +204,8 @@ bool CampaignPlayer::SetALampBy(Vec3 point, const std::function<bool(Int2)>& isA
 
 bool CampaignPlayer::DigNear(Vec3 point) {
     Explorer& digger = team[nextDigger++ % team.size()];
+    // A roof that is coming down fills the dig again once it has fallen.
+    digger.AwaitTheFall();
     const std::optional<Int2> dirt = digger.DirtNear(point);
     if (!dirt) return false;
     if (!digger.DigOut(*dirt)) return Fail(fmt::format("dig out {}", Explorer::Where(Explorer::MiddleOf(*dirt))));

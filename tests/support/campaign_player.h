@@ -61,6 +61,8 @@ private:
     /// down there; false if none can be brought. The piece may then be lost to crawlers, but the level may have
     /// another.
     bool SetALampBy(Vec3 point, const std::function<bool(Int2)>& isAllowed = {});
+    /// Steps on the plate of a hatch that gives lamps, if the level has one; false if none came.
+    bool FetchALamp();
     /// Sets a lamp beside the door's outlines, on none of them.
     void GuardTheOutlines(const SchematicDoor& shut);
     /// Adds a failure that says where the team is and what it was doing; always false.

@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "game/fossils/fossil_piece.h"
+#include "game/fossils/schematic_door_template.h"
 #include "game/grid/cave_in_zone.h"
 #include "game/grid/level_grid.h"
 #include "game/grid/tile_basic.h"
@@ -16,9 +17,15 @@ namespace {
 
 const Int2 kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 constexpr int kMostSteps = 300;
+/// Cells from a point in the rock that are searched for open ground.
+constexpr int kMostReach = 8;
+/// Seconds that a loose roof may take to come down.
+constexpr float kLongestFall = 10;
 constexpr float kTollPerHit = 2;
 constexpr float kTollForATightSpot = 12;
 constexpr float kTollForShoving = 40;
+constexpr float kTollForShovingOffAnOutline = 150;
+constexpr float kTollForShovingALaidPiece = 400;
 constexpr float kTollUnderALooseRoof = 60;
 
 /// Rows of one talk that are tapped through before the player gives up on being let go.
@@ -45,6 +52,24 @@ bool IsFloor(Int2 cell) {
     return IsDeck(cell) || kind == TileName::Ground || kind == TileName::Custom1 || kind == TileName::Bridge;
 }
 
+/// The cell nearest to the point that can be walked or dug: its own, unless that is rock, as in front of a door that
+/// faces a wall.
+Int2 OpenCellNear(Vec3 point) {
+    const Int2 middle = Explorer::CellOf(point);
+    const auto isOpen = [](Int2 cell) { return IsFloor(cell) || IsDirt(cell); };
+    std::optional<Int2> nearest;
+    for (int reach = 0; reach < kMostReach && !nearest; ++reach) {
+        for (int x = -reach; x <= reach; ++x) {
+            for (int y = -reach; y <= reach; ++y) {
+                const Int2 cell = middle + Int2(x, y);
+                const auto away = [&](Int2 other) { return Distance(Vec2(other), Vec2(middle)); };
+                if (isOpen(cell) && (!nearest || away(cell) < away(*nearest))) nearest = cell;
+            }
+        }
+    }
+    return nearest.value_or(middle);
+}
+
 /// The cells of the zones that may cave in, as the sifting sand shows them; those that are coming down now are kept
 /// apart. Looked up again on each frame.
 const std::map<std::pair<int, int>, bool>& LooseRoofs() {
@@ -61,6 +86,10 @@ const std::map<std::pair<int, int>, bool>& LooseRoofs() {
 bool IsComingDown(Int2 cell) {
     const auto found = LooseRoofs().find({cell.x, cell.y});
     return found != LooseRoofs().end() && found->second;
+}
+
+bool IsAnyRoofComingDown() {
+    return std::ranges::any_of(LooseRoofs(), [](const auto& cell) { return cell.second; });
 }
 
 float DiggingToll(Int2 cell) {
@@ -90,11 +119,22 @@ Ref<FossilPiece> PieceAt(Vec3 point) {
     return {};
 }
 
-bool CanBeShoved(Vec3 point) {
-    return std::ranges::all_of(ThingsAt(point), [](Ref<Collider> each) {
+/// The price of shoving aside what lies there; none where something can't be. A piece on an outline is shoved only
+/// where there is no other way, as for one who is walled in by those laid round him; the team goes along the outlines
+/// again for any that it knocks out of place.
+std::optional<float> ShovingToll(Vec3 point) {
+    const auto fills = [](Ref<SchematicDoorTemplate> outline) { return outline && outline->IsTemplateComplete(); };
+    float toll = kTollForShoving;
+    for (const Ref<Collider>& each : ThingsAt(point)) {
         const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
-        return piece && !piece->OnSlab() && each->AttachedBody() && !each->AttachedBody()->isKinematic;
-    });
+        if (!piece || !each->AttachedBody() || each->AttachedBody()->isKinematic) return std::nullopt;
+        if (std::ranges::any_of(piece->onTemplates, fills)) {
+            toll = std::max(toll, kTollForShovingALaidPiece);
+        } else if (piece->OnSlab()) {
+            toll = std::max(toll, kTollForShovingOffAnOutline);
+        }
+    }
+    return toll;
 }
 
 std::vector<Int2> Block(Int2 middle) {
@@ -157,7 +197,7 @@ bool Explorer::IsBlocked(Vec3 point, const SceneObject* except) {
 
 std::optional<float> Explorer::WalkingToll(Int2 from, Int2 to) {
     if ((!IsFloor(to) && !IsDirt(to)) || IsComingDown(to)) return std::nullopt;
-    if (IsBlocked(MiddleOf(to))) return CanBeShoved(MiddleOf(to)) ? std::optional(kTollForShoving) : std::nullopt;
+    if (IsBlocked(MiddleOf(to))) return ShovingToll(MiddleOf(to));
     // Thin things, such as the elevator's sides, stand between cells.
     return 1 + DiggingToll(to) + (IsBlocked((MiddleOf(from) + MiddleOf(to)) * 0.5f) ? 100 : 0);
 }
@@ -209,6 +249,11 @@ bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
         if (!HearOut()) return Trouble("was never let go by the one who talks");
         const Int2 here = CellOf(Here());
         const std::optional<Way> way = CheapestWay(here, isGoal, toll);
+        // A roof that is coming down may stand in the way, until it has fallen.
+        if (!way && IsAnyRoofComingDown()) {
+            AwaitTheFall();
+            continue;
+        }
         if (!way) return Trouble(fmt::format("found no way on from {}", Where(Here())));
         if (way->empty()) return true;
         if (IsDirt(way->front())) {
@@ -227,6 +272,10 @@ bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
         }
     }
     return Trouble(fmt::format("was still on the way after {} steps", kMostSteps));
+}
+
+void Explorer::AwaitTheFall() {
+    (void)game.RunUntil([] { return !IsAnyRoofComingDown(); }, kLongestFall);
 }
 
 bool Explorer::GoTo(Vec3 point) {
@@ -268,9 +317,11 @@ bool Explorer::DigOut(Int2 cell) {
 
 std::optional<Int2> Explorer::DirtNear(Vec3 point) const {
     const auto isSafeDirt = [](Int2 cell) { return IsDirt(cell) && !LooseRoofs().contains({cell.x, cell.y}); };
+    const Int2 start = OpenCellNear(point);
     for (const auto& isWanted : {std::function<bool(Int2)>(isSafeDirt), std::function<bool(Int2)>(IsDirt)}) {
-        const std::optional<Way> way = CheapestWay(CellOf(point), isWanted, WalkingToll);
-        if (way && !way->empty()) return way->back();
+        const std::optional<Way> way = CheapestWay(start, isWanted, WalkingToll);
+        // The way leaves out its first cell, which may be the dirt itself.
+        if (way) return way->empty() ? start : way->back();
     }
     return std::nullopt;
 }

@@ -53,8 +53,8 @@ bool Hauler::Attach(Ref<FossilConnector> own, Ref<FossilConnector> theirs, const
 bool Hauler::Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std::vector<Vec3>& via) {
     const Quat rotation = AngleAxis(yaw, kUp);
     const std::optional<Vec3> side = FreeSide(*piece, position, rotation);
-    bool arrived = side && Grab(piece, piece->Object().Rotation() * *side);
     const bool carried = piece.As<SmallFossil>() != nullptr;
+    bool arrived = side && Grab(piece, piece->Object().Rotation() * *side);
     // A piece that lies in a tight spot may not turn until it has come out, so it tries again on the last stretch.
     const bool turned = carried || (arrived && TurnTo(yaw));
     for (const Vec3& waypoint : via) {
@@ -98,9 +98,10 @@ bool Hauler::Grab(Ref<FossilPiece> piece, Vec3 side) {
     if (!GoRound(piece->Position(), Length(HalfSizeOf(*piece)) + kBerth, side)) return false;
     const auto inward = [&] { return Flat(piece->Position() - Player()->Position()); };
 
-    // The grab keeps trying for a moment after each press, while the digger creeps up.
-    const auto holds = [&] { return Player()->dragObject == piece || Player()->carryObject == piece; };
-    for (int attempt = 0; attempt < 5 && !holds(); ++attempt) {
+    // The grab keeps trying for a moment after each press, while the digger creeps up. The piece may break on the
+    // way, as under a falling roof.
+    const auto holds = [&] { return piece && (Player()->dragObject == piece || Player()->carryObject == piece); };
+    for (int attempt = 0; attempt < 5 && piece && !holds(); ++attempt) {
         game.Release("Grab", Seat());
         game.RunFrames();
         game.Press("Grab", Seat());
