@@ -25,6 +25,7 @@ const std::vector<LevelHints> kHints = {
     {.level = "06DigSite",
      .fault = "after its door the team can't bring any piece back over the islands to the elevator, to take along "
               "across the restart: every way that it finds from the south hall is too narrow for a hauled piece"},
+    {.level = "22Lava", .setOff = Vec3(23, 0, 26)},
     {.level = "24Lava", .lampByTheDoors = true},
 };
 

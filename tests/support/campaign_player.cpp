@@ -7,6 +7,7 @@
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
 #include "game/fossils/small_fossil.h"
+#include "game/items/dynamic_explosion.h"
 #include "game/items/item_specials.h"
 #include "game/items/lamp.h"
 #include "game/items/treasure_pickup.h"
@@ -30,6 +31,10 @@ constexpr float kLampReach = 2.5f;
 constexpr int kMostCargoTried = 3;
 /// Times that the team goes along a door's outlines.
 constexpr int kMostRounds = 3;
+/// Cells between a lit barrel and the one who lit it, when it goes off.
+constexpr float kStandingBack = 6;
+/// Seconds from lighting the first barrel of a chain until the last has gone off.
+constexpr float kLongestChain = 20;
 
 /// Free to be taken: a piece that lies askew on an outline is, one that fills it isn't.
 bool IsLoose(const FossilPiece& piece) {
@@ -68,6 +73,7 @@ bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
     lost.clear();
     std::vector<Ref<SchematicDoor>> doors = FindAll<SchematicDoor>();
     if (doors.empty()) return Fail("find a door: the level's goal is of a kind that the team doesn't know");
+    if (hints.setOff && !SetOff(*hints.setOff)) return false;
     const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
     std::ranges::stable_sort(doors, {}, [&](Ref<SchematicDoor> each) { return Distance(each->Position(), elevator); });
     for (const Ref<SchematicDoor>& each : doors) {
@@ -200,6 +206,25 @@ bool CampaignPlayer::SetALampBy(Vec3 point, const std::function<bool(Int2)>& isA
         game.RunFrames();
     }
     return false;
+}
+
+bool CampaignPlayer::SetOff(Vec3 near) {
+    std::vector<Ref<DynamicExplosion>> charges = FindAll<DynamicExplosion>();
+    std::ranges::stable_sort(charges, {}, [&](Ref<DynamicExplosion> each) { return Distance(each->Position(), near); });
+    if (charges.empty()) return Fail(fmt::format("find a barrel or a stick to light near {}", Explorer::Where(near)));
+    const Ref<DynamicExplosion> charge = charges.front();
+    if (!Lead().Approach(charge->Position())) return Fail("reach the barrel that opens the way");
+    game.Tap("Action", Lead().Seat());
+    if (!game.RunUntil([&] { return !charge || charge->detonated; }, 1)) return Fail("light the barrel");
+    // Back the way it came, out of the blast.
+    const Vec3 here = GameTest::Player()->Position();
+    const std::optional<Vec3> shelter =
+        Explorer::ClearingNear(here + Normalized(WithY(here - charge->Position(), 0)) * kStandingBack, {0, 0});
+    if (shelter) (void)Lead().GoTo(*shelter);
+    const auto isBlasting = [] {
+        return std::ranges::any_of(FindAll<DynamicExplosion>(), [](Ref<DynamicExplosion> each) { return each->detonated; });
+    };
+    return game.RunUntil([&] { return !isBlasting(); }, kLongestChain) || Fail("see the blasts end");
 }
 
 bool CampaignPlayer::DigNear(Vec3 point) {

@@ -16,6 +16,9 @@ struct LevelHints {
     bool lampByBuriedPieces = false;
     /// Crawlers gnaw the pieces on the outlines: stand a lamp beside them before laying the first.
     bool lampByTheDoors = false;
+    /// A barrel or a stick that opens the way, as the first of a chain: the one nearest to this point is lit, from
+    /// the side that the team comes from, before the doors.
+    std::optional<Vec3> setOff;
     /// A fault of the level that keeps the team from finishing it. The run stops there and says so, as a skipped
     /// test, until the level is mended and the row loses this.
     std::string fault;
@@ -65,6 +68,8 @@ private:
     bool FetchALamp();
     /// Sets a lamp beside the door's outlines, on none of them.
     void GuardTheOutlines(const SchematicDoor& shut);
+    /// Lights the barrel or stick nearest to the point, stands back and waits until all that it sets off has gone.
+    bool SetOff(Vec3 near);
     /// Adds a failure that says where the team is and what it was doing; always false.
     bool Fail(std::string_view trying) const;
 

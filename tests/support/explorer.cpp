@@ -6,6 +6,7 @@
 #include "game/fossils/fossil_piece.h"
 #include "game/fossils/schematic_door_template.h"
 #include "game/grid/cave_in_zone.h"
+#include "game/grid/explodable_wall.h"
 #include "game/grid/level_grid.h"
 #include "game/grid/tile_basic.h"
 #include "game/items/pickup_and_hold.h"
@@ -99,14 +100,20 @@ float DiggingToll(Int2 cell) {
            (isUnderARoof ? kTollUnderALooseRoof : 0);
 }
 
-/// Without what players carry, which goes where they go.
+/// Without what players carry, which goes where they go; with the walls that only a blast opens, which stand among
+/// the tiles.
 std::vector<Ref<Collider>> ThingsAt(Vec3 point) {
-    std::vector<Ref<Collider>> found = Physics().OverlapBox(WithY(point, 0.35f), Vec3(0.28f), {},
-                                                            {LayerMask{"Default", "Interact"}, Triggers::Ignore});
+    const auto at = [&](LayerMask layers) {
+        return Physics().OverlapBox(WithY(point, 0.35f), Vec3(0.28f), {}, {layers, Triggers::Ignore});
+    };
+    std::vector<Ref<Collider>> found = at(LayerMask{"Default", "Interact"});
     std::erase_if(found, [](Ref<Collider> each) {
         const Ref<PickupAndHold> thing = each->Object().GetInParents<PickupAndHold>();
         return thing && thing->isHeld;
     });
+    for (const Ref<Collider>& each : at(LayerMask{"Tile"})) {
+        if (each->Object().GetInParents<ExplodableWall>()) found.push_back(each);
+    }
     return found;
 }
 
