@@ -22,6 +22,8 @@ constexpr int kMostSteps = 300;
 constexpr int kMostReach = 8;
 /// Seconds that a loose roof may take to come down.
 constexpr float kLongestFall = 10;
+/// Seconds that a player who has fallen may take to come back.
+constexpr float kLongestComeback = 10;
 constexpr float kTollPerHit = 2;
 constexpr float kTollForATightSpot = 12;
 constexpr float kTollForShoving = 40;
@@ -254,6 +256,11 @@ bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
     };
     for (int step = 0; step < kMostSteps; ++step) {
         if (!HearOut()) return Trouble("was never let go by the one who talks");
+        // One who has fallen, as into lava, comes back on firm ground after a while.
+        if (GameTest::Player(index)->IsDown() &&
+            !game.RunUntil([&] { return !GameTest::Player(index)->IsDown() && GameTest::Player(index)->allowInput; },
+                           kLongestComeback))
+            return Trouble(fmt::format("never came back after a fall at {}", Where(Here())));
         const Int2 here = CellOf(Here());
         const std::optional<Way> way = CheapestWay(here, isGoal, toll);
         // A roof that is coming down may stand in the way, until it has fallen.
