@@ -276,7 +276,7 @@ bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
         } else if (!StepTo(MiddleOf(way->front()))) {
             // A piece that won't be shoved, as one lying across a passage, is dragged out of the way once.
             const Ref<FossilPiece> blocker = PieceAt(MiddleOf(way->front()));
-            if (blocker && !carries && !Contains(towed, blocker)) {
+            if (blocker && !carries && !towing && !Contains(towed, blocker)) {
                 towed.push_back(blocker);
                 TowClear(blocker);
                 continue;
@@ -368,7 +368,12 @@ void Explorer::TowClear(Ref<FossilPiece> piece) {
     if (!piece) return;
     const auto isOpen = [&](Int2 cell) { return IsFloor(cell) && !IsBlocked(MiddleOf(cell), &piece->Object()); };
     const auto hasRoom = [&](Int2 middle) { return std::ranges::all_of(Block(middle), isOpen); };
-    if (hasRoom(CellOf(piece->Position())) || !Approach(piece->Position()) || !piece) return;
+    // On the way to it, another piece in the way is gone round, not towed: two pieces that lie in each other's way
+    // would be towed for each other without end.
+    towing = true;
+    const bool reached = !hasRoom(CellOf(piece->Position())) && Approach(piece->Position()) && piece;
+    towing = false;
+    if (!reached) return;
 
     game.Press("Grab", Seat());
     game.RunSeconds(0.2f);

@@ -62,6 +62,7 @@ private:
     int index;
     Hauler hauler;
     std::string trouble;
+    bool towing = false;  ///< On the way to a piece that is in the way.
 };
 
 }  // namespace Tarnwick

@@ -16,6 +16,10 @@ constexpr float kSettlingTime = 0.6f;
 
 }  // namespace
 
+std::filesystem::path ProjectFolder() {
+    return TARNWICK_PROJECT;
+}
+
 void GameTest::Launch() {
     LoadSceneText("/Game { base: Game }", "Start");
     RunFrames(kFramesOfStartUp);
@@ -31,7 +35,7 @@ void GameTest::Relaunch() {
 
 void GameTest::DefineLevel(const std::string& name, const std::string& text) {
     const std::string fileName = name + ".level";
-    static const Bake::Sources kContent = Bake::Sources::Below(TARNWICK_PROJECT, "content");
+    static const Bake::Sources kContent = Bake::Sources::Below(ProjectFolder(), "content");
     Bake::Sources sources = kContent;
     sources.files[fileName] = {fileName, text};
     Bake::Job job(sources, fileName);

@@ -6,6 +6,9 @@
 
 namespace Tarnwick {
 
+/// The checkout, for the files that tests keep beside their code.
+std::filesystem::path ProjectFolder();
+
 /// The real managers, and small levels that the real loader loads.
 class GameTest : public WorldTest {
 public:

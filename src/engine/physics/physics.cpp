@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include "engine/base/stopwatch.h"
 #include "engine/physics/bullet/body.h"
 #include "engine/physics/bullet/simulation.h"
 #include "engine/physics/spring_joint.h"
@@ -151,6 +152,7 @@ void PhysicsService::OnPhase(Phase phase) {
 }
 
 void PhysicsService::Step() {
+    const Stopwatch watch;
     Bullet::Simulation::Exemptions exempt;
     for (const Ref<SpringJoint>& joint : FindAll<SpringJoint>()) {
         const Ref<Rigidbody> own = joint->Get<Rigidbody>();
@@ -159,6 +161,7 @@ void PhysicsService::Step() {
         joint->Pull(Time().Step());
     }
     simulation->Step(gravity, Time().Step(), std::move(exempt));
+    secondsStepping += watch.Seconds();
 }
 
 }  // namespace Engine

@@ -58,6 +58,8 @@ public:
     std::vector<Ref<Collider>> OverlapCapsule(Vec3 from, Vec3 to, float radius, QueryFilter filter = {});
 
     Bullet::Simulation& Simulation() { return *simulation; }
+    /// Real seconds spent in the steps so far, joints, solver and contact hooks included: a counter for measuring.
+    double SecondsStepping() const { return secondsStepping; }
 
 private:
     void OnPhase(Phase phase) override;
@@ -65,6 +67,7 @@ private:
 
     std::unique_ptr<Bullet::Simulation> simulation;
     Vec3 gravity{0, -9.8f, 0};
+    double secondsStepping = 0;
 };
 
 inline PhysicsService& Physics() {

@@ -21,15 +21,30 @@ void LoadResources(ContentStore& content) {
     }
 }
 
-void LoadScenes(ContentStore& content) {
+CheckedScenes LoadScenes(ContentStore& content) {
+    CheckedScenes built;
     for (const std::string& name : content.Names("scenes", ".json")) {
-        ObjectBuilder builder(Scenes().Templates());
+        Scene& into = Scenes().Templates();
+        const size_t before = into.Roots().size();
+        ObjectBuilder builder(into);
         if (const auto document = content.Document(fmt::format("scenes/{}.json", name))) builder.BuildRoots(*document);
         builder.Link();
+        const std::vector<Ref<SceneObject>> roots = into.Roots();
+        built[name].assign(roots.begin() + static_cast<std::ptrdiff_t>(before), roots.end());
     }
+    return built;
 }
 
 }  // namespace
+
+ContentRule::ContentRule(Check check) {
+    All().push_back(check);
+}
+
+std::vector<ContentRule::Check>& ContentRule::All() {
+    static std::vector<Check> rules;
+    return rules;
+}
 
 std::vector<std::string> CheckAllContent(ContentStore& content) {
     std::vector<std::string> mistakes;
@@ -40,7 +55,10 @@ std::vector<std::string> CheckAllContent(ContentStore& content) {
     Resources().checksContent = true;
     for (const std::string& name : content.Names("templates", ".json")) Resources().Template(name);
     LoadResources(content);
-    LoadScenes(content);
+    const CheckedScenes scenes = LoadScenes(content);
+    std::vector<std::string> faults;
+    for (const ContentRule::Check rule : ContentRule::All()) rule(content, scenes, faults);
+    for (const std::string& fault : faults) AddUnique(mistakes, fault);
     return mistakes;
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include "engine/base/log.h"
 #include "engine/render/gl/renderer.h"
 
 namespace Engine {
@@ -143,6 +144,7 @@ void Window::ShowFrame() {
         parts->renderer->DrawFrame({0, Size()});
         // An offscreen swap doesn't wait, and frames would pile up undrawn.
         options.offscreen ? glFinish() : SDL_GL_SwapWindow(parts->window);
+        if (!options.offscreen && !std::exchange(hasShownFrame, true)) Log::Info("{}", kFirstFrameLine);
     }
     if (options.limitsFrames) WaitForTurn();
     TakeEvents();

@@ -38,6 +38,9 @@ public:
     bool WantsToClose() const { return wantsToClose; }
     /// Draws the current world anew, interface included, at the window's size.
     Image Capture();
+    /// Written to the log when the first frame has been shown, which measures a launch.
+    static constexpr std::string_view kFirstFrameLine = "The first frame is on the screen.";
+
     /// Of the last frame.
     int DrawCalls() const;
     int Triangles() const;
@@ -65,6 +68,7 @@ private:
     std::chrono::steady_clock::time_point nextTurn;
     bool hasVsync = false;
     bool wantsToClose = false;
+    bool hasShownFrame = false;
 };
 
 }  // namespace Engine

@@ -18,7 +18,7 @@ void Saver::SaveTextData(std::string_view jsonData, SaveType saveType, const std
     if (saveType == SaveType::LevelGridPNG || saveType == SaveType::ScreenshotJPG) return;
     if (saveType == SaveType::LevelDataJSON && (levelName.empty() || levelName == "Start"))
         return Log::Info("{}", kNoLevelName);
-    DataFolder().Write(PathOf(saveType, levelName), jsonData);
+    Write(saveType, levelName, jsonData);
 }
 
 void Saver::SaveByteData(std::string_view byteData, SaveType saveType, const std::string& saveName) {
@@ -27,7 +27,7 @@ void Saver::SaveByteData(std::string_view byteData, SaveType saveType, const std
         return Log::Info(
             "{}", saveType == SaveType::LevelGridPNG ? kNoLevelName : "Can't Screenshot - filename not specified");
     }
-    DataFolder().Write(PathOf(saveType, saveName), byteData);
+    Write(saveType, saveName, byteData);
 }
 
 std::string Saver::LoadTextData(SaveType saveType, const std::string& levelName) {
@@ -83,6 +83,10 @@ std::optional<std::string> Saver::Read(SaveType saveType, const std::string& nam
     std::optional<std::string> bytes = DataFolder().Read(path);
     if (!bytes) SetAside(saveType, name);
     return bytes;
+}
+
+void Saver::Write(SaveType saveType, const std::string& name, std::string_view bytes) {
+    if (!DataFolder().Write(PathOf(saveType, name), bytes)) ++failedWrites;
 }
 
 }  // namespace Tarnwick

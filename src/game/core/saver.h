@@ -8,7 +8,7 @@ namespace Tarnwick {
 
 enum class SaveType { None, GlobalSaveJSON, LevelDataJSON, LevelGridPNG, ScreenshotJPG };
 
-/// The game's only file store. A write that fails logs an error and leaves the old file whole.
+/// The game's only file store. A write that fails logs an error, is counted and leaves the old file whole.
 class Saver : public Singleton<Saver> {
 public:
     /// Raised when the global record's file has been read, before its text has become the live record.
@@ -24,6 +24,8 @@ public:
     std::string LoadTextData(SaveType saveType, const std::string& levelName);
     std::string LoadByteData(SaveType saveType, const std::string& levelName);
     void DeleteData(SaveType saveType, const std::string& name);
+    /// Writes that have failed so far, so that nobody is told that a save has succeeded when it hasn't.
+    int FailedWrites() const { return failedWrites; }
     Sequence DeleteAllData();
 
     /// None if the file is missing or empty, or is unreadable and has now been set aside.
@@ -42,6 +44,9 @@ public:
 private:
     std::string PathOf(SaveType saveType, const std::string& name) const;
     std::optional<std::string> Read(SaveType saveType, const std::string& name);
+    void Write(SaveType saveType, const std::string& name, std::string_view bytes);
+
+    int failedWrites = 0;
 };
 
 }  // namespace Tarnwick

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "game/players/player_behaviour.h"
+#include "game/players/player_manager.h"
 
 namespace Tarnwick {
 namespace {
@@ -49,6 +50,7 @@ void XpOrb::OnTriggerExit(Collider& other) {
 void XpOrb::OnContactBegin(const Contact& contact) {
     if (!PlayerAbove(*contact.other)) return;
     Log::Info("hit player, awarded xp");
+    if (const auto players = PlayerManager::Instance(); players && rewardAmount > 0) players->GotMoney(rewardAmount);
     Object().Destroy();
 }
 

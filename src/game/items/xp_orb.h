@@ -5,11 +5,11 @@
 
 namespace Tarnwick {
 
-/// A mote that drifts to the nearest player and vanishes on touching one.
+/// A mote that drifts to the nearest player and vanishes on touching one, which credits the team its reward in coins.
 class XpOrb : public Component, public ContactListener {
 public:
     float followSpeed = 1;
-    int rewardAmount = 0;  ///< Nothing credits it.
+    int rewardAmount = 0;
 
     static void Describe(Description<XpOrb>& self);
 

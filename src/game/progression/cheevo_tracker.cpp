@@ -209,6 +209,20 @@ void CheevoTracker::RetroactiveScan() {
         if (LiveSave().GetHiddenPeopleStatus(keeper) > 0) Unlock(id);
     }
     CheckJournalCheevoProgress();
+    CheckDoors();
+}
+
+/// An opened door stays open, so a count that began anew at each launch could never reach the campaign's doors.
+void CheevoTracker::CheckDoors() {
+    const int doors = static_cast<int>(LiveSave().completedSchematics.size());
+    if (doors == 0) return;
+    Unlock("SCHEMDOOR");
+    const Ref<CheevoManager> manager = CheevoManager::Instance();
+    const Cheevo* all = manager->GetCheevo("SCHEMDOOR_ALL", false);
+    if (!all || all->progress >= doors) return;
+    // Counted up by the last one, so that reaching the most unlocks it.
+    manager->SetProgress("SCHEMDOOR_ALL", std::min(doors, all->maxProgress) - 1);
+    manager->AddProgress("SCHEMDOOR_ALL", 1);
 }
 
 /// The saver tells of the file before the player manager has made a record of it.

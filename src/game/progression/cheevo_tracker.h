@@ -48,6 +48,7 @@ private:
     void FossilBroken(Ref<FossilPiece> fossil, const std::string& cause);
     void LevelLoaded();
     void CheckIdols();
+    void CheckDoors();
     void UnlockNotesOf(World world, std::string_view worldWord);
 
     bool inLab = false;

@@ -7,6 +7,7 @@
 #include "engine/widgets/text_label.h"
 #include "engine/widgets/widget.h"
 #include "game/core/loader.h"
+#include "game/core/saver.h"
 #include "game/players/player_manager.h"
 #include "game/ui/canvas_point.h"
 #include "game/ui/offscreen_indicator.h"
@@ -21,6 +22,7 @@ constexpr float kLoadScreenStay = 1;
 constexpr float kAutosaveNoticeStay = 3;
 constexpr float kSavingSpinTime = 1;
 constexpr float kSavingCompleteTime = 0.333f;
+constexpr float kSavingFailedTime = 1.5f;  ///< Long enough to see the cross.
 constexpr float kMenuSoundGap = 0.1f;
 
 }  // namespace
@@ -128,9 +130,12 @@ Sequence GameUIManager::PlaySavingIndicator() {
     savingIndicator->Object().SetActive(true);
     savingIndicator->SetAnimation(0, "Spinning", true);
     savingIndicator->SetAnimation(1, "Fade In", false);
+    // The tick only for a save of which every file has been written.
+    const int failedWrites = Saver::Instance() ? Saver::Instance()->FailedWrites() : 0;
+    const bool saved = failedWrites == std::exchange(failedWritesShown, failedWrites);
     co_await RealSeconds(kSavingSpinTime);
-    savingIndicator->SetAnimation(1, "Complete", false);
-    co_await RealSeconds(kSavingCompleteTime);
+    savingIndicator->SetAnimation(1, saved ? "Complete" : "Failed", false);
+    co_await RealSeconds(saved ? kSavingCompleteTime : kSavingFailedTime);
     savingIndicator->Object().SetActive(false);
 }
 

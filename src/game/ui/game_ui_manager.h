@@ -128,6 +128,7 @@ private:
 
     Ref<CanvasGroup> canvasGroup;
     SequenceHandle saving;
+    int failedWritesShown = 0;  ///< The store's count of failed writes when the indicator last played.
     AnimatorRef coinText;
     Readout gains;
     Readout losses;

@@ -1,3 +1,5 @@
+#include "engine/animation/cutout_animation.h"
+#include "engine/base/files.h"
 #include "engine/image/image.h"
 #include "engine/platform/data_folder.h"
 #include "game/core/level_set.h"
@@ -6,6 +8,7 @@
 #include "game/grid/level_grid.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
+#include "game/ui/pause_screen.h"
 #include "support/game_test.h"
 
 namespace Tarnwick {
@@ -27,6 +30,7 @@ protected:
         Play({"#####", "#1.s#", "#####"});
         Loader::Instance()->SpawnLevelObjects({Keepsake(Cell(2, 1))});
     }
+    ~Saves() override { SetReplaceFault({}); }
 
     static LevelObject Keepsake(Vec3 at) { return {"Keepsake", SaveTransform{at, FromEuler(0, 90, 0)}.ToText()}; }
     static size_t KeepsakeCount() {
@@ -77,6 +81,33 @@ TEST_F(Saves, UnreadableFilesAreSetAsideAndTheGameGoesOn) {
     EXPECT_EQ(Patch(), TileName::Soft);
     Relaunch();
     EXPECT_EQ(DataFolder().Read("globalSave.unreadable-1"), R"({"cash":12,"levelP)");
+}
+
+TEST_F(Saves, AFullDiskKeepsTheOldFilesAndIsShownAsNotSaved) {
+    Loader::Instance()->Save();
+    const std::string record = DataFolder().Read(kRecord).value_or("");
+    const auto indicatorAfterAPause = [&] {
+        PauseScreen::Instance()->TogglePause();
+        RunFrames(2);
+        PauseScreen::Instance()->TogglePause();
+        RunSeconds(1.1f);
+        return std::string(On<CutoutAnimation>("OverAll/SavingIndicator")->CurrentAnimation(1));
+    };
+
+    SetReplaceFault([](ReplaceStep step) {
+        return step == ReplaceStep::Write ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+    });
+    LiveSave().cash = 70;
+    LevelGrid::Instance()->DestroyTileAt(Cell(3, 1));
+    Loader::Instance()->Save();
+    EXPECT_EQ(indicatorAfterAPause(), "Failed");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Could not write 'globalSave'")).Times(2));
+    EXPECT_EQ(DataFolder().Read(kRecord), record);
+
+    SetReplaceFault({});
+    EXPECT_EQ(indicatorAfterAPause(), "Complete");
+    Relaunch();
+    EXPECT_EQ(LiveSave().cash, 70);
 }
 
 TEST_F(Saves, BadEntriesOfARecordAreSkipped) {

@@ -1,17 +1,26 @@
+#include <numeric>
 #include <set>
 
 #include "game/core/level_set.h"
+#include "game/core/save_with_level.h"
 #include "game/fossils/fossil_piece.h"
 #include "game/fossils/multi_schematic_goal.h"
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
 #include "game/grid/cave_in_manager.h"
+#include "game/grid/cave_in_zone.h"
 #include "game/grid/level_grid.h"
 #include "game/items/duzod.h"
 #include "game/items/elevator.h"
 #include "game/items/idol.h"
+#include "game/items/reward_box.h"
+#include "game/items/runestone.h"
 #include "game/items/special_bridge.h"
 #include "game/items/special_platform.h"
+#include "game/items/trap_support.h"
+#include "game/items/treasure_pickup.h"
+#include "game/progression/hidden_person.h"
+#include "game/progression/item_shop.h"
 #include "support/game_test.h"
 
 namespace Tarnwick {
@@ -146,6 +155,126 @@ TEST_F(CampaignTest, DressingKeepsOffTheFloorAndYieldsToALevelsOwnLegend) {
     for (const Ref<SceneObject>& ornament : ornaments) {
         const Vec3 place = WithY(ornament->Position(), 0);
         EXPECT_GT(Distance(place, glm::clamp(place, Cell(1, 1), Cell(5, 1))), 1.5f);
+    }
+}
+
+/// What a team takes home from each level: half of what it would have if it dug the whole level out and sold every
+/// piece, less those that its doors take, with the coins and boxes lying about. Each shop's tool is to be affordable
+/// with what the team holds when its keeper is found, having bought one of each earlier tool, and to cost between half
+/// a level's take and two and a half, as the keeper's level and the two before it pay.
+TEST_F(CampaignTest, EachToolCanBeBoughtWhenItsKeeperIsFoundAndCostsAboutALevelsTake) {
+    Launch();
+    std::map<HiddenPeople, int> prices;
+    for (const char* stall : {"LampStall", "SupportStall", "BridgeStall", "BombStall"}) {
+        const Ref<ItemShop> shop = Resources().Template(stall)->GetInChildren<ItemShop>(Inactive::Include);
+        prices[shop->hiddenPerson] = shop->cost;
+    }
+    const auto treasure = [](Ref<SceneObject> thing) {
+        const Ref<TreasurePickup> coins = thing ? thing->Get<TreasurePickup>() : nullptr;
+        return coins ? coins->monetaryValue : 0;
+    };
+
+    int held = 0;
+    std::vector<int> takes;
+    for (const std::string& level : Loader::Instance()->levelSet->ChooseAllLevels()) {
+        EnterLevel(level);
+        const Cells ground = SolidGroundRound(Loader::Instance()->GetElevator()->Position());
+        std::vector<HiddenPeople> keepers;
+        for (const Ref<HiddenPerson>& keeper : FindAll<HiddenPerson>()) keepers.push_back(keeper->myCharacter);
+        DigUp(ground);
+
+        int sold = 0;
+        for (const Ref<FossilPiece>& piece : FindAll<FossilPiece>())
+            sold += ground.contains(CellOf(piece->Position())) ? piece->scoreValue : 0;
+        for (const Ref<SchematicDoor>& door : FindAll<SchematicDoor>()) {
+            for (const Ref<SchematicDoorTemplate>& outline : door->templates) sold -= outline->desiredPiece->scoreValue;
+        }
+        for (const Ref<TreasurePickup>& coins : FindAll<TreasurePickup>())
+            sold += ground.contains(CellOf(coins->Position())) ? coins->monetaryValue : 0;
+        for (const Ref<RewardBox>& box : FindAll<RewardBox>()) {
+            for (const Ref<SceneObject>& reward : box->rewardPrefabs) sold += treasure(reward);
+        }
+        takes.push_back(sold / 2);
+        held += takes.back();
+        std::cout << fmt::format("{:>12} takes {:>5}, holds {:>6}\n", level, takes.back(), held);
+
+        const auto recent = takes.end() - std::min<std::ptrdiff_t>(3, std::ssize(takes));
+        const float levelsTake = static_cast<float>(std::accumulate(recent, takes.end(), 0)) / (takes.end() - recent);
+        for (const HiddenPeople keeper : keepers) {
+            const int price = prices.at(keeper);
+            EXPECT_LE(price, held) << level;
+            EXPECT_GE(price, levelsTake / 2) << level;
+            EXPECT_LE(price, levelsTake * 2.5f) << level;
+            held -= price;
+        }
+    }
+}
+
+/// Where the campaign stands a rotten support, breaking it brings down the open cells round it, and the door's outlines
+/// and the way from the elevator to them stay clear or can be dug out again.
+TEST_F(CampaignTest, EachRottenSupportBringsItsCellsDownWhenItBreaks) {
+    Launch();
+    for (const char* level : {"05DigSite", "26Lava"}) {
+        SCOPED_TRACE(level);
+        EnterLevel(level);
+        const Ref<LevelGrid> grid = LevelGrid::Instance();
+        const Vec3 elevator = Loader::Instance()->GetElevator()->Position();
+        const size_t reachable = SolidGroundRound(elevator).size();
+        const auto falling = [] { return std::ranges::any_of(FindAll<CaveInZone>(), &CaveInZone::isCavingInRightNow); };
+        for (const Ref<TrapSupport>& trap : FindAll<TrapSupport>()) {
+            std::vector<std::pair<int, int>> open;
+            for (const Vec2& cell : trap->protectedTiles) {
+                const auto [x, y] = std::pair{RoundToInt(cell.x), RoundToInt(cell.y)};
+                if (grid->GetTileNameAt(x, y) == TileName::Ground) open.push_back({x, y});
+            }
+            ASSERT_FALSE(open.empty());
+            trap->OnBreak();
+            ASSERT_TRUE(RunUntil(falling, 3));
+            ASSERT_TRUE(RunUntil([&] { return !falling(); }, 20));
+            int fallen = 0;
+            for (const auto& [x, y] : open) fallen += grid->IsDirt(x, y);
+            EXPECT_EQ(fallen, std::ssize(open)) << trap->Position().x << " " << trap->Position().z;
+        }
+        for (const Ref<SchematicDoorTemplate>& outline : FindAll<SchematicDoorTemplate>()) {
+            const auto [x, y] = CellOf(outline->Position());
+            EXPECT_EQ(grid->GetTileNameAt(x, y), TileName::Ground) << x << " " << y;
+        }
+        EXPECT_EQ(SolidGroundRound(elevator).size(), reachable);
+    }
+}
+
+/// A runestone of the campaign stands where the team can dig to it, breaks under the pickaxe into one find that lies on
+/// open floor, and is gone for good.
+TEST_F(CampaignTest, EachRunestoneCanBeDugToAndBreaksIntoAFindOnce) {
+    Launch();
+    for (const char* level : {"09DigSite", "16Mushroom"}) {
+        SCOPED_TRACE(level);
+        EnterLevel(level);
+        const Cells ground = SolidGroundRound(Loader::Instance()->GetElevator()->Position());
+        const std::vector<Ref<Runestone>> stones = FindAll<Runestone>();
+        ASSERT_FALSE(stones.empty());
+        for (const Ref<Runestone>& stone : stones) {
+            const Vec3 at = stone->Position();
+            EXPECT_TRUE(ground.contains(CellOf(at))) << at.x << " " << at.z;
+            std::vector<Ref<SceneObject>> before = Scenes().Roots();
+            for (int blow = 0; blow < 10 && stone; ++blow) {
+                stone->OnDig(1);
+                RunFrames(2);
+            }
+            ASSERT_FALSE(stone);
+            RunSeconds(1);
+            int finds = 0;
+            for (const Ref<SceneObject>& root : Scenes().Roots()) {
+                if (Contains(before, root) || Distance(root->Position(), at) > 1.5f) continue;
+                if (root->Get<TreasurePickup>() || root->Get<SaveWithLevel>()) {
+                    ++finds;
+                    EXPECT_TRUE(LevelGrid::Instance()->IsPositionWalkable(WithY(root->Position(), 0))) << root->name;
+                }
+            }
+            EXPECT_EQ(finds, 1);
+        }
+        EnterLevel(level);
+        EXPECT_TRUE(FindAll<Runestone>().empty());
     }
 }
 

@@ -216,5 +216,31 @@ TEST_F(PropsTest, TheLavaUnderAPitSplashesACrateThatFallsInButNotADigger) {
     EXPECT_EQ(std::ranges::count(TakeSounds(), "event:/SFX/Lava_Splash"), 0);
 }
 
+TEST_F(PropsTest, ADiggerCaughtInAVentsBlastLetsGoButCanHaulPastBetweenBlasts) {
+    PlayLane(".......");
+    const Ref<SceneObject> vent = Put("SteamVent", Along(2.5f));
+    Put("DraggableCrate", Along(3.2f));
+    Player()->Object().SetPosition(Along(2));
+    RunSeconds(0.6f);
+    Press("Grab");
+    Walk(kEast, 0.2f);
+    ASSERT_TRUE(Player()->IsDragging());
+    EXPECT_LT(Distance(Player()->Position(), vent->Position()), 0.4f);
+
+    EXPECT_TRUE(RunUntil([] { return !Player()->IsDragging(); }, 4));
+    EXPECT_TRUE(Object("Gust")->IsActive());
+    EXPECT_FALSE(Object("Wisps")->IsActive());
+    EXPECT_EQ(std::ranges::count(TakeSounds(), "event:/SFX/Vent_Steam"), 1);
+    Release("Grab");
+
+    // Once it has blown, the steam thins to wisps and the way is clear for a while.
+    EXPECT_TRUE(RunUntil([&] { return !Object("Gust")->IsActive(); }, 2));
+    EXPECT_TRUE(Object("Wisps")->IsActive());
+    Press("Grab");
+    RunSeconds(2);
+    EXPECT_TRUE(Player()->IsDragging());
+    EXPECT_THAT(vent->Position(), IsNear(Along(2.5f), 0.01f));
+}
+
 }  // namespace
 }  // namespace Tarnwick

@@ -213,5 +213,27 @@ TEST_F(TreasureTest, TheVaultsGemLiesByItsSlabAndOpensTheTreasury) {
     EXPECT_TRUE(WalkTo({11, 0, 31})) << "through the treasury's gate";
 }
 
+TEST_F(TreasureTest, ASporeWaitsForADiggerToComeNearThenDriftsToThemForItsCoinsOnce) {
+    Play(
+        {"1.......s"},
+        R"(saved: [{ template: SporeMote  at: [24 20]  height: 0.8 } { template: SporeMote  at: [28 20]  height: 0.8 }])");
+    const Vec3 far = Cell(8, 0) + kUp * 0.8f;
+    RunSeconds(1);
+    ASSERT_THAT(Saved("SporeMote"), SizeIs(2));
+    EXPECT_EQ(LiveSave().cash, 0);
+    const Vec3 waiting = Saved("SporeMote")[0]->Position();
+
+    // Out of its reach, it waits; within it, it comes to the digger.
+    RunSeconds(1);
+    EXPECT_THAT(Saved("SporeMote")[0]->Position(), IsNear(waiting, 0.01f));
+    ASSERT_TRUE(WalkTo(Cell(2.5f, 0)));
+    EXPECT_TRUE(RunUntil([&] { return Saved("SporeMote").size() == 1; }, 4));
+    EXPECT_EQ(LiveSave().cash, 10);
+    EXPECT_THAT(Saved("SporeMote")[0]->Position(), IsNear(far, 0.01f));
+
+    EnterLevel(kTestLevel);
+    EXPECT_THAT(Saved("SporeMote"), SizeIs(1));
+}
+
 }  // namespace
 }  // namespace Tarnwick

@@ -1,6 +1,8 @@
 #include "engine/base/notation.h"
 #include "engine/effects/particle_system.h"
 #include "engine/platform/system_info.h"
+#include "engine/render/camera.h"
+#include "game/camera/player_camera.h"
 #include "game/core/save_with_level.h"
 #include "game/fossils/piece_test.h"
 #include "game/fossils/schematic_door.h"
@@ -121,7 +123,7 @@ TEST_F(AchievementsTest, EachDeedEarnsItsOwnAchievementAndANearMissEarnsNone) {
     }
 }
 
-TEST_F(AchievementsTest, ShopsAndIdolsComeBackAfterARestartAndTheTenthIdolCompletesThem) {
+TEST_F(AchievementsTest, ShopsIdolsAndDoorsComeBackAfterARestartAndTheLastOfEachCompletesThem) {
     PlayInRoom();
     const Ids idols = CheevoTracker::Instance()->allIdolNames;
     ASSERT_EQ(idols.size(), 10u);
@@ -130,12 +132,22 @@ TEST_F(AchievementsTest, ShopsAndIdolsComeBackAfterARestartAndTheTenthIdolComple
     for (int index = 0; index < 9; ++index) LiveSave().UnlockJournalNote(idols[index], {});
     LiveSave().SetHiddenPeopleStatus(HiddenPeople::LampPerson, 1);
     SkeletonUtility::FireFossilMoss();
+    const int doors = Store().GetCheevo("SCHEMDOOR_ALL", false)->maxProgress;
+    for (int door = 1; door < doors; ++door) LiveSave().CompleteSchematic(fmt::format("Door{}", door));
 
     Relaunch();
-    EXPECT_THAT(TakeUnlocked(), ElementsAre("SHOP_LAMP", "IDOL_1"));
+    EXPECT_THAT(TakeUnlocked(), ElementsAre("SCHEMDOOR", "SHOP_LAMP", "IDOL_1"));
     EXPECT_EQ(Progress("IDOL_ALL"), 9);
+    EXPECT_EQ(Progress("SCHEMDOOR_ALL"), doors - 1);
     LiveSave().UnlockJournalNote(idols.back(), {});
-    EXPECT_THAT(TakeUnlocked(), ElementsAre("IDOL_ALL"));
+    SkeletonUtility::FireSchematicCompleted();
+    EXPECT_THAT(TakeUnlocked(), ElementsAre("SCHEMDOOR_ALL", "IDOL_ALL"));
+
+    // A save that holds every door unlocks the count at once, however many the cheats opened.
+    LiveSave().CompleteSchematic("Door0");
+    LiveSave().CompleteSchematic("Door99");
+    Relaunch();
+    EXPECT_TRUE(Store().Achieved("SCHEMDOOR_ALL"));
 }
 
 TEST_F(AchievementsTest, TheLabRewardsAHoardAndHalfAMinuteOfDraggingHoweverManyDrag) {
@@ -204,6 +216,15 @@ TEST_F(NotePickupTest, ANoteIsCollectedOnceAndTheLevelsRecordCountsThoseLeft) {
         return Loader::Instance()->GetLevelData(kTestLevel, false)->undiscoveredNotes;
     };
     EXPECT_EQ(notesLeft(), 2);
+
+    // Each page shows its face to the camera, top up, as it hovers.
+    for (float seconds : {0.4f, 1.1f}) {
+        RunSeconds(seconds);
+        const Ref<SceneObject> sheet = Object("Far/Visuals/Page/Sheet");
+        const Vec3 toCamera = PlayerCamera::Instance()->thisCamera->Position() - sheet->Position();
+        EXPECT_LT(Angle(sheet->Up(), glm::normalize(Vec3(0, toCamera.y, toCamera.z))), 1);
+        EXPECT_GT(sheet->Forward().y, 0.3f);
+    }
 
     const Ref<SceneObject> page = Object("Near/Visuals/Page");
     const Ref<ParticleSystem> glints = On<ParticleSystem>("Near/Particle System");

@@ -1,9 +1,15 @@
+#include "engine/scene/content_check.h"
 #include "game/fossils/fossil_piece.h"
 #include "game/progression/quest_set.h"
 #include "support/world_test.h"
 
 namespace Tarnwick {
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 using QuestTest = WorldTest;
 
@@ -46,6 +52,26 @@ TEST_F(QuestTest, ASetFindsItsOwnQuestsOnly) {
     EXPECT_FALSE(chain->GetQuestByIndex(2));
     EXPECT_EQ(chain->GetIndexOfQuest(Resources().Find<FossilQuest>("Stray")), -1);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("GetIndexOfQuest(Stray) failed")));
+}
+
+TEST_F(QuestTest, TheCheckHoldsTheBoardTheIdolsAndTheQuestsToTheCampaign) {
+    DropWorld();
+    EXPECT_THAT(CheckAllContent(Content()), IsEmpty());
+
+    Define("data/NowhereSchematic.json", "class: AuthoredSchematic");
+    DefineTemplate("LabQuestBoard", R"(/Cork {
+        /Wriggler { base: BoardItem  QuestboardItem { mySchematic: WrigglerSchematic } }
+        /Stray { base: BoardItem  QuestboardItem { mySchematic: NowhereSchematic } } })");
+    DefineScene("29Final", "/World { base: AbyssWorld }");
+    Define("data/DropTable.json", "class: ItemDropSet  itemDrops: []");
+    const std::vector<std::string> faults = CheckAllContent(Content());
+    for (const char* fault :
+         {"'Stray' names NowhereSchematic, which no door of the campaign has",
+          "02DigSite's door of StriderSchematic has no note", "28Lava's door of ElderDrakeSchematic has no note",
+          "No level of the campaign lays the idol's note Idol29", "The quest Serpent asks for a piece that is spine"}) {
+        EXPECT_THAT(faults, Contains(HasSubstr(fault)));
+    }
+    EXPECT_THAT(faults, Not(Contains(HasSubstr("WrigglerSchematic"))));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // Rescuing keepers, buying from their stalls, secrets and the fisher.
 
+#include <set>
+
 #include "../items/item_test.h"
 #include "engine/widgets/text_label.h"
 #include "game/camera/player_camera.h"
 #include "game/fossils/fossil_piece.h"
+#include "game/fossils/schematic_door_template.h"
+#include "game/grid/level_grid.h"
 #include "game/items/lamp.h"
 #include "game/progression/conversation_npc.h"
 #include "game/progression/find_secret.h"
@@ -152,6 +156,44 @@ TEST_F(ShopTest, TheFisherFishesForAFeeAndLetsThePlayersGo) {
         RunSeconds(fisher->spawnDelay + fisher->postSpawnDelay);
         EXPECT_THAT(FindAll<FossilPiece>(), SizeIs(pieces + 1));
         if (boasts) HearOut(fisher->dialogFishComplete);
+        EXPECT_TRUE(Player()->allowInput);
+        EXPECT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::FollowCamera);
+    }
+}
+
+/// Where the campaign lays a fisher, the piece that it lands is one that a door there wants, on floor that a digger can
+/// reach, and the team has its hands and its camera back afterwards.
+TEST_F(ShopTest, EachFisherOfTheCampaignLandsAWantedPieceOnOpenFloor) {
+    Launch();
+    for (const char* level : {"09DigSite", "15Mushroom", "24Lava"}) {
+        SCOPED_TRACE(level);
+        EnterLevel(level);
+        const Ref<FossilFisher> fisher = FindFirst<FossilFisher>();
+        ASSERT_TRUE(fisher);
+        std::set<std::string> wanted;
+        for (const Ref<SchematicDoorTemplate>& outline : FindAll<SchematicDoorTemplate>())
+            wanted.insert(outline->desiredPiece->Name());
+        const std::vector<Ref<FossilPiece>> before = FindAll<FossilPiece>();
+
+        Player()->Object().SetPosition(fisher->Position() - kForward * 2.5f);
+        Approach(&fisher->Object());
+        Tap("Action");
+        ASSERT_NO_FATAL_FAILURE(HearOut(fisher->dialogIntro));
+        LiveSave().cash = fisher->price;
+        Hold("Special", 1.5f);
+        ASSERT_EQ(LiveSave().cash, 0);
+        RunSeconds(fisher->spawnDelay + fisher->postSpawnDelay + 2);
+        if (fisher->dialogFishComplete->isPlayingDialog) HearOut(fisher->dialogFishComplete);
+
+        std::vector<Ref<FossilPiece>> landed;
+        for (const Ref<FossilPiece>& piece : FindAll<FossilPiece>()) {
+            if (!Contains(before, piece)) landed.push_back(piece);
+        }
+        ASSERT_THAT(landed, SizeIs(1));
+        EXPECT_TRUE(wanted.contains(landed[0]->Name())) << landed[0]->Name();
+        const Vec3 at = landed[0]->Position();
+        EXPECT_TRUE(LevelGrid::Instance()->IsPositionWalkable(WithY(at, 0))) << at.x << " " << at.z;
+        EXPECT_GT(at.y, -0.2f);
         EXPECT_TRUE(Player()->allowInput);
         EXPECT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::FollowCamera);
     }
