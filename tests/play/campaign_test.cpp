@@ -27,6 +27,7 @@ const std::vector<LevelHints> kHints = {
               "across the restart: every way that it finds from the south hall is too narrow for a hauled piece"},
     {.level = "22Lava", .setOff = Vec3(23, 0, 26)},
     {.level = "24Lava", .lampByTheDoors = true},
+    {.level = "28Lava", .bridgeFrom = Int2(40, 28), .takeTheIdol = true},
 };
 
 /// After these levels, counted from one, the player quits by the pause menu and launches again.
@@ -93,6 +94,7 @@ protected:
             if (!HintsFor(level).fault.empty())
                 GTEST_SKIP() << "The run stops at " << level << ": " << HintsFor(level).fault;
             ASSERT_TRUE(team.OpenTheDoors(HintsFor(level))) << level;
+            ASSERT_TRUE(team.TakeTheIdol(HintsFor(level))) << level;
             if (index + 1 == levels.size()) break;
             EXPECT_GE(LiveSave().levelProgress, LiveSave().GetLevelIndex(levels[index + 1])) << "after " << level;
             if ((skipped + index + 1) % kRestartEvery == 0) {

@@ -8,10 +8,14 @@
 #include "game/fossils/schematic_door_template.h"
 #include "game/fossils/small_fossil.h"
 #include "game/items/dynamic_explosion.h"
+#include "game/grid/level_grid.h"
+#include "game/items/idol.h"
 #include "game/items/item_specials.h"
 #include "game/items/lamp.h"
+#include "game/items/special_bridge.h"
 #include "game/items/treasure_pickup.h"
 #include "game/players/player_behaviour.h"
+#include "game/progression/journal_event_trigger.h"
 
 namespace Tarnwick {
 namespace {
@@ -35,6 +39,8 @@ constexpr int kMostRounds = 3;
 constexpr float kStandingBack = 6;
 /// Seconds from lighting the first barrel of a chain until the last has gone off.
 constexpr float kLongestChain = 20;
+/// Stick tilt for the last steps to the edge of a pit.
+constexpr float kEdging = 0.25f;
 
 /// Free to be taken: a piece that lies askew on an outline is, one that fills it isn't.
 bool IsLoose(const FossilPiece& piece) {
@@ -225,6 +231,64 @@ bool CampaignPlayer::SetOff(Vec3 near) {
         return std::ranges::any_of(FindAll<DynamicExplosion>(), [](Ref<DynamicExplosion> each) { return each->detonated; });
     };
     return game.RunUntil([&] { return !isBlasting(); }, kLongestChain) || Fail("see the blasts end");
+}
+
+bool CampaignPlayer::LayABridge(Int2 bank, Int2 across) {
+    std::vector<Ref<SpecialBridge>> bridges = FindAll<SpecialBridge>();
+    std::erase_if(bridges, [](Ref<SpecialBridge> each) { return !each->pickupable; });
+    const Vec3 edge = Explorer::MiddleOf(bank);
+    std::ranges::stable_sort(bridges, {}, [&](Ref<SpecialBridge> each) { return Distance(each->Position(), edge); });
+    const auto isLaid = [&] {
+        return LevelGrid::Instance()->GetTileNameAt(bank.x + across.x, bank.y + across.y) == TileName::Bridge;
+    };
+    for (const Ref<SpecialBridge>& bridge : bridges) {
+        if (!Lead().Approach(bridge->Position())) continue;
+        game.Press("Grab", Lead().Seat());
+        const bool lifted = game.RunUntil([&] { return GameTest::Player()->carryObject != nullptr; }, 0.5f);
+        // Up to the edge from the bank behind it, and on by small steps until it hangs over the pit, facing across.
+        const auto overThePit = [&] {
+            const Vec3 at = bridge->Position();
+            return LevelGrid::Instance()->GetTileNameAt(RoundToInt(at.x), RoundToInt(at.z)) == TileName::Pit;
+        };
+        bool atTheEdge = lifted && Lead().GoTo(Explorer::MiddleOf(bank - across)) && Lead().GoTo(edge);
+        if (atTheEdge) {
+            GameTest::SetStick(Vec2(across) * kEdging, Lead().Seat());
+            atTheEdge = game.RunUntil(overThePit, 1.5f);
+            GameTest::SetStick({}, Lead().Seat());
+        }
+        game.Release("Grab", Lead().Seat());
+        if (atTheEdge && game.RunUntil(isLaid, 3)) {
+            game.RunSeconds(2);
+            return true;
+        }
+    }
+    return Fail(fmt::format("lay a bridge from {}", Explorer::Where(edge)));
+}
+
+bool CampaignPlayer::TakeTheIdol(const LevelHints& given) {
+    hints = given;
+    if (hints.bridgeFrom && !LayABridge(*hints.bridgeFrom, hints.bridgeAcross)) return false;
+    if (!hints.takeTheIdol) return true;
+    const Ref<Idol> idol = FindFirst<Idol>();
+    if (!idol) return Fail("find the idol");
+    // Its note lies beside it.
+    std::vector<Ref<JournalEventTrigger>> notes = FindAll<JournalEventTrigger>();
+    std::erase_if(notes, [&](Ref<JournalEventTrigger> each) { return !each->noteName.starts_with("Idol"); });
+    for (const Ref<JournalEventTrigger>& note : notes) {
+        // It goes once it is read.
+        const std::string name = note->noteName;
+        const Vec3 where = note->Position();
+        if (!Lead().GoTo(where) || !game.RunUntil([&] { return LiveSave().IsJournalNoteUnlocked(name); }, 2))
+            return Fail(fmt::format("read the idol's note at {}", Explorer::Where(where)));
+    }
+    if (!Lead().Approach(idol->Position())) return Fail("reach the idol");
+    game.Press("Grab", Lead().Seat());
+    const bool held = game.RunUntil([&] { return idol && idol->isHeld; }, 0.5f);
+    const Vec3 deck = Loader::Instance()->GetElevatorPosition();
+    const bool home = held && Lead().GoTo(deck + Vec3(-0.3f, 0, 0.4f));
+    game.Release("Grab", Lead().Seat());
+    game.RunSeconds(0.5f);
+    return home || Fail("bring the idol aboard the elevator");
 }
 
 bool CampaignPlayer::DigNear(Vec3 point) {

@@ -19,6 +19,12 @@ struct LevelHints {
     /// A barrel or a stick that opens the way, as the first of a chain: the one nearest to this point is lit, from
     /// the side that the team comes from, before the doors.
     std::optional<Vec3> setOff;
+    /// Where a carried bridge is laid: the bank that it is let go on, and the way across the pit from there.
+    std::optional<Int2> bridgeFrom;
+    Int2 bridgeAcross = {0, 1};
+    /// The level's idol can be had, over the bridge if there is one: after the doors, the team reads its note and
+    /// brings it aboard the elevator.
+    bool takeTheIdol = false;
     /// A fault of the level that keeps the team from finishing it. The run stops there and says so, as a skipped
     /// test, until the level is mended and the row loses this.
     std::string fault;
@@ -40,6 +46,9 @@ public:
     /// Hauls a loose piece that is dragged, not carried, onto the elevator's deck to ride along; none, with a failure,
     /// if it can't.
     Ref<FossilPiece> LoadCargo();
+
+    /// Lays the bridge and takes the idol, where the hints say so; false, with a failure, if it can't.
+    [[nodiscard]] bool TakeTheIdol(const LevelHints& hints);
 
     /// Walks over the nearest pile of coins that can be reached, or digs by the elevator for one; false, with a
     /// failure, if the cash doesn't grow.
@@ -70,6 +79,8 @@ private:
     void GuardTheOutlines(const SchematicDoor& shut);
     /// Lights the barrel or stick nearest to the point, stands back and waits until all that it sets off has gone.
     bool SetOff(Vec3 near);
+    /// Carries the rolled-up bridge nearest to the bank there, and lets it go facing across.
+    bool LayABridge(Int2 bank, Int2 across);
     /// Adds a failure that says where the team is and what it was doing; always false.
     bool Fail(std::string_view trying) const;
 
