@@ -33,6 +33,8 @@ constexpr int kBlowsAtACrawler = 4;
 constexpr float kLampReach = 2.5f;
 /// Pieces that the team tries to take along before it gives up.
 constexpr int kMostCargoTried = 3;
+/// Pieces that may break on the way to the elevator before the team gives up.
+constexpr int kMostCargoBroken = 5;
 /// Times that the team goes along a door's outlines.
 constexpr int kMostRounds = 3;
 /// Cells between a lit barrel and the one who lit it, when it goes off.
@@ -352,11 +354,12 @@ bool CampaignPlayer::PickUpCoins() {
     return Fail("pick up any coins");
 }
 
-// A piece that won't come, as one wedged against a post, is left for another.
+// A piece that won't come, as one wedged against a post, is left for another; one that crawlers break on the way is
+// no fault of the piece, and another is tried in its place.
 Ref<FossilPiece> CampaignPlayer::LoadCargo() {
     const Vec3 deck = Loader::Instance()->GetElevatorPosition();
     std::vector<Ref<FossilPiece>> stuck;
-    for (int attempt = 0; attempt < kMostCargoTried; ++attempt) {
+    for (int broken = 0; std::ssize(stuck) < kMostCargoTried && broken < kMostCargoBroken;) {
         piece = "to take along";
         const auto isWanted = [&](const FossilPiece& each) {
             return !each.Get<SmallFossil>() &&
@@ -365,11 +368,16 @@ Ref<FossilPiece> CampaignPlayer::LoadCargo() {
         const Ref<FossilPiece> cargo = Unearth(isWanted, deck);
         if (!cargo) return {};
         piece = cargo->Name();
+        FendOffCrawlers();
         if (Lead().Haul(cargo, deck + Vec3(0.3f, 0, 0.3f), 0)) {
             piece.clear();
             return cargo;
         }
-        stuck.push_back(cargo);
+        if (cargo) {
+            stuck.push_back(cargo);
+        } else {
+            ++broken;
+        }
     }
     Fail("haul any onto the elevator");
     return {};
