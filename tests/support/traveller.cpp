@@ -6,6 +6,7 @@
 #include "engine/widgets/selection.h"
 #include "game/fossils/fossil_piece.h"
 #include "game/items/elevator.h"
+#include "game/items/elevator_platform.h"
 #include "game/players/player_behaviour.h"
 #include "support/explorer.h"
 
@@ -31,11 +32,17 @@ void Traveller::Nudge(Vec2 tilt) {
     game.RunSeconds(0.5f);
 }
 
+// Within the cage: what lies in the gateway stays behind.
 std::vector<std::string> Traveller::Cargo() {
+    const Ref<ElevatorPlatform> platform = FindFirst<ElevatorPlatform>();
+    const auto isAboard = [&](Vec3 point) {
+        if (!platform) return Distance(point, Loader::Instance()->GetElevatorPosition()) < 1.5f;
+        const Bounds cage = platform->Get<Collider>()->WorldBounds();
+        return point.x > cage.min.x && point.x < cage.max.x && point.z > cage.min.z && point.z < cage.max.z;
+    };
     std::vector<std::string> names;
     for (const Ref<FossilPiece>& piece : FindAll<FossilPiece>()) {
-        if (Distance(piece->Position(), Loader::Instance()->GetElevatorPosition()) < 1.5f)
-            names.push_back(piece->Name());
+        if (isAboard(piece->Position())) names.push_back(piece->Name());
     }
     std::ranges::sort(names);
     return names;
@@ -74,10 +81,12 @@ bool Traveller::ClearTheGateway(Explorer& rider, Vec3 deck) {
                                                           {elevators.front()->doorCollisionLayer, Triggers::Ignore})) {
         if (const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>()) inTheWay.push_back(piece);
     }
+    // One may break on the way, as where crawlers are about, and is then out of the way too.
     for (const Ref<FossilPiece>& piece : FindAll<FossilPiece>()) {
-        if (!gateway.Contains(piece->Position()) && !Contains(inTheWay, piece)) continue;
-        if (!rider.Haul(piece, deck + Vec3(-0.3f, 0, 0.4f), 0)) {
-            ADD_FAILURE() << piece->Name() << " lies in the elevator's gateway and can't be taken aboard: it "
+        if (!piece || (!gateway.Contains(piece->Position()) && !Contains(inTheWay, piece))) continue;
+        const std::string name = piece->Name();
+        if (!rider.Haul(piece, deck + Vec3(-0.3f, 0, 0.4f), 0) && piece) {
+            ADD_FAILURE() << name << " lies in the elevator's gateway and can't be taken aboard: it "
                           << rider.LastTrouble();
             return false;
         }

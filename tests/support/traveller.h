@@ -21,7 +21,7 @@ public:
     [[nodiscard]] bool Ride(const std::vector<Explorer*>& riders, std::string_view level, int shallower = 0);
     void QuitFromThePauseMenu();
 
-    /// The names of the pieces that lie on the elevator's deck, in their order.
+    /// The names of the pieces that lie on the elevator's deck, inside its cage, in their order.
     static std::vector<std::string> Cargo();
     static bool HasSelected(std::string_view control);
     /// A tap, and time for the menu to answer it.
