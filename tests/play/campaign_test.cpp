@@ -5,9 +5,9 @@
 // A level joins by itself once the level set lists it; a row of `kHints` helps where the players would go astray, or
 // names a fault of the level that stops the run there, shown as a skip.
 // TARNWICK_LEVEL=05DigSite starts both at that level, from a new save, and plays it alone (the whole run rides on to
-// the next level, across a restart if the whole run has one there, and stops). TARNWICK_LEVELS=2 stops the whole run after the second level: the sanitizer build sets
-// that in tests/CMakeLists.txt, being too slow for all. TARNWICK_SEED=7 gives the world another seed, so that drops
-// and creatures come otherwise.
+// the next level, across a restart if the whole run has one there, and stops). TARNWICK_LEVELS=2 stops the whole run
+// after the second level: the sanitizer build sets that in tests/CMakeLists.txt, being too slow for all.
+// TARNWICK_SEED=7 gives the world another seed, so that drops and creatures come otherwise.
 //
 //     TARNWICK_LEVEL=05DigSite build/release/tarnwick_tests --gtest_filter='Campaign.*'
 
@@ -93,8 +93,10 @@ protected:
             const std::string& level = levels[index];
             if (!HintsFor(level).fault.empty())
                 GTEST_SKIP() << "The run stops at " << level << ": " << HintsFor(level).fault;
+            const float start = Time().Now();
             ASSERT_TRUE(team.OpenTheDoors(HintsFor(level))) << level;
             ASSERT_TRUE(team.TakeTheIdol(HintsFor(level))) << level;
+            RecordProperty(level + "Minutes", fmt::format("{:.1f}", (Time().Now() - start) / 60));
             if (index + 1 == levels.size()) break;
             EXPECT_GE(LiveSave().levelProgress, LiveSave().GetLevelIndex(levels[index + 1])) << "after " << level;
             if ((skipped + index + 1) % kRestartEvery == 0) {

@@ -7,8 +7,8 @@
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
 #include "game/fossils/small_fossil.h"
-#include "game/items/dynamic_explosion.h"
 #include "game/grid/level_grid.h"
+#include "game/items/dynamic_explosion.h"
 #include "game/items/idol.h"
 #include "game/items/item_specials.h"
 #include "game/items/lamp.h"
@@ -230,7 +230,8 @@ bool CampaignPlayer::SetOff(Vec3 near) {
         Explorer::ClearingNear(here + Normalized(WithY(here - charge->Position(), 0)) * kStandingBack, {0, 0});
     if (shelter) (void)Lead().GoTo(*shelter);
     const auto isBlasting = [] {
-        return std::ranges::any_of(FindAll<DynamicExplosion>(), [](Ref<DynamicExplosion> each) { return each->detonated; });
+        return std::ranges::any_of(FindAll<DynamicExplosion>(),
+                                   [](Ref<DynamicExplosion> each) { return each->detonated; });
     };
     return game.RunUntil([&] { return !isBlasting(); }, kLongestChain) || Fail("see the blasts end");
 }

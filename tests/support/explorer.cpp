@@ -224,7 +224,8 @@ std::optional<float> Explorer::HaulingToll(Int2 from, Int2 to, const SceneObject
 
 bool Explorer::HearOut() {
     const auto isTalking = [] {
-        return std::ranges::any_of(FindAll<ConversationBookmark>(), [](const auto& each) { return each->isPlayingDialog; });
+        return std::ranges::any_of(FindAll<ConversationBookmark>(),
+                                   [](const auto& each) { return each->isPlayingDialog; });
     };
     for (int row = 0; row < kMostRows && isTalking(); ++row) {
         game.Tap("Action", Seat());
