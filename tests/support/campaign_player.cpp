@@ -118,9 +118,18 @@ bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
 bool CampaignPlayer::FillTheOutline(Ref<SchematicDoor> shut, Ref<SchematicDoorTemplate> outline) {
     piece = outline->desiredPiece->Name();
     const Vec3 workplace = shut->Position() - kForward * 5.0f;
+    // One that didn't arrive, as one wedged among others, is left for another of its kind while there is one.
+    std::vector<Ref<FossilPiece>> stuck;
+    const auto isAnother = [&](const FossilPiece& each) {
+        return each.Name().starts_with(piece) && IsLoose(each) && !each.IsBuried() &&
+               std::ranges::none_of(stuck, [&](Ref<FossilPiece> other) { return other.Get() == &each; });
+    };
     for (int delivery = 0; delivery < kMostDeliveries; ++delivery) {
-        const Ref<FossilPiece> found = Unearth(piece, workplace);
+        const bool hasAnother =
+            std::ranges::any_of(FindAll<FossilPiece>(), [&](auto each) { return isAnother(*each); });
+        const Ref<FossilPiece> found = hasAnother ? Unearth(isAnother, workplace) : Unearth(piece, workplace);
         if (!found) return false;
+        stuck.push_back(found);
         FendOffCrawlers();
         KeepUp();
         if (Lead().Haul(found, outline->Position(), outline->Object().Euler().y) &&
