@@ -108,7 +108,7 @@ std::vector<Ref<Collider>> ThingsAt(Vec3 point) {
     const auto at = [&](LayerMask layers) {
         return Physics().OverlapBox(WithY(point, 0.35f), Vec3(0.28f), {}, {layers, Triggers::Ignore});
     };
-    std::vector<Ref<Collider>> found = at(LayerMask{"Default", "Interact", "ClearViewProps"});
+    std::vector<Ref<Collider>> found = at(LayerMask{"Default", "Interact"});
     std::erase_if(found, [](Ref<Collider> each) {
         const Ref<PickupAndHold> thing = each->Object().GetInParents<PickupAndHold>();
         return thing && thing->isHeld;
