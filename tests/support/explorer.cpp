@@ -102,8 +102,8 @@ float DiggingToll(Int2 cell) {
            (isUnderARoof ? kTollUnderALooseRoof : 0);
 }
 
-/// Without what players carry, which goes where they go; with the tall props that the camera sees through, and the
-/// walls that only a blast opens, which stand among the tiles.
+/// Without what players carry, which goes where they go; with the walls that only a blast opens, which stand among
+/// the tiles.
 std::vector<Ref<Collider>> ThingsAt(Vec3 point) {
     const auto at = [&](LayerMask layers) {
         return Physics().OverlapBox(WithY(point, 0.35f), Vec3(0.28f), {}, {layers, Triggers::Ignore});
