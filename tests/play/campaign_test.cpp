@@ -1,13 +1,14 @@
 // The whole game from a new save, played by the stick and the buttons alone: the title, the lab, and every level of
-// the campaign in its order, with a quit and a relaunch after every second level; and the first level again with four
-// players.
+// the campaign in its order, with a quit and a relaunch after every second level, on to the credits; and the first
+// level and one of each later world again with four players.
 //
 // A level joins by itself once the level set lists it; a row of `kHints` helps where the players would go astray, or
 // names a fault of the level that stops the run there, shown as a skip.
-// TARNWICK_LEVEL=05DigSite starts both at that level, from a new save, and plays it alone (the whole run rides on to
-// the next level, across a restart if the whole run has one there, and stops). TARNWICK_LEVELS=2 stops the whole run
-// after the second level: the sanitizer build sets that in tests/CMakeLists.txt, being too slow for all.
-// TARNWICK_SEED=7 gives the world another seed, so that drops and creatures come otherwise.
+// TARNWICK_LEVEL=05DigSite starts the whole run at that level, from a new save, and plays it alone (the run rides on
+// to the next level, across a restart if the whole run has one there, and stops; at the last level it goes on to the
+// credits). TARNWICK_LEVELS=2 stops the whole run after the second level, and with TARNWICK_LEVEL the second from
+// there: the sanitizer build sets that in tests/CMakeLists.txt, being too slow for all. TARNWICK_SEED=7 gives the
+// world another seed, so that drops and creatures come otherwise.
 //
 //     TARNWICK_LEVEL=05DigSite build/release/tarnwick_tests --gtest_filter='Campaign.*'
 
@@ -28,6 +29,7 @@ const std::vector<LevelHints> kHints = {
     {.level = "22Lava", .setOff = Vec3(23, 0, 26)},
     {.level = "24Lava", .lampByTheDoors = true},
     {.level = "28Lava", .bridgeFrom = Int2(40, 28), .takeTheIdol = true},
+    {.level = "29Final", .wayDown = {{20.5f, 0, 28.6f}, {18.6f, 0, 28.6f}, {10.6f, 0, 28.6f}}},
 };
 
 /// After these levels, counted from one, the player quits by the pause menu and launches again.
@@ -97,7 +99,10 @@ protected:
             ASSERT_TRUE(team.OpenTheDoors(HintsFor(level))) << level;
             ASSERT_TRUE(team.TakeTheIdol(HintsFor(level))) << level;
             RecordProperty(level + "Minutes", fmt::format("{:.1f}", (Time().Now() - start) / 60));
-            if (index + 1 == levels.size()) break;
+            if (index + 1 == levels.size()) {
+                ASSERT_TRUE(traveller.SeeTheCredits(team.Lead())) << "after " << level;
+                break;
+            }
             EXPECT_GE(LiveSave().levelProgress, LiveSave().GetLevelIndex(levels[index + 1])) << "after " << level;
             if ((skipped + index + 1) % kRestartEvery == 0) {
                 ASSERT_NO_FATAL_FAILURE(RideOnAcrossARestart(team, levels[index + 1]));
@@ -112,6 +117,7 @@ protected:
 
 TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
     CampaignPlayer team(*this);
+    const std::string most = Variable("TARNWICK_LEVELS");
     if (!Variable("TARNWICK_LEVEL").empty()) {
         // From the title, as after a restart, which finds the real title there.
         ASSERT_NO_FATAL_FAILURE(traveller.StartFromTheTitle());
@@ -120,7 +126,7 @@ TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
         const std::vector<std::string> levels = Levels(&skipped);
         ASSERT_FALSE(levels.empty());
         ASSERT_NO_FATAL_FAILURE(EnterLevel(levels.front()));
-        ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, 1, skipped));
+        ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? 1 : std::stoul(most), skipped));
         return;
     }
     ASSERT_NO_FATAL_FAILURE(traveller.StartFromTheTitle());
@@ -130,21 +136,34 @@ TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
     const std::vector<std::string> levels = Levels();
     ASSERT_FALSE(levels.empty());
     ASSERT_TRUE(traveller.Ride(team.Team(), levels.front())) << "Riding from the lab to " << levels.front();
-    const std::string most = Variable("TARNWICK_LEVELS");
     ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? levels.size() : std::stoul(most)));
 }
 
-TEST_F(Campaign, FourPlayersShareTheDiggingOfTheFirstLevel) {
+/// The first level and one of each later world, with four players.
+class FourPlayers : public Campaign, public testing::WithParamInterface<std::string> {};
+
+TEST_P(FourPlayers, ShareTheWorkOfTheLevelAndRideOnTogether) {
     Launch();
-    const std::vector<std::string> levels = Levels();
-    ASSERT_FALSE(levels.empty());
-    ASSERT_NO_FATAL_FAILURE(EnterLevel(levels.front()));
+    const std::string& level = GetParam();
+    std::vector<std::string> levels = PlayerManager::Instance()->chosenLevels;
+    const auto found = std::ranges::find(levels, level);
+    ASSERT_NE(found, levels.end()) << "The level set has no " << level;
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(level));
     for (const int seat : {1, 2, 3}) Tap("Action", seat);
     ASSERT_EQ(PlayerManager::Instance()->activePlayers.size(), 4u) << "Three more players join by their buttons";
     RunSeconds(1);
     CampaignPlayer team(*this, 4);
-    ASSERT_TRUE(team.OpenTheDoors(HintsFor(levels.front()))) << levels.front();
+    ASSERT_TRUE(team.OpenTheDoors(HintsFor(level))) << level;
+    if (found + 1 == levels.end()) {
+        EXPECT_TRUE(traveller.SeeTheCredits(team.Lead()));
+    } else {
+        EXPECT_TRUE(traveller.Ride(team.Team(), *(found + 1))) << "Riding on from " << level;
+        EXPECT_EQ(PlayerManager::Instance()->activePlayers.size(), 4u) << "in " << *(found + 1);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Campaign, FourPlayers, testing::Values("01DigSite", "11Mushroom", "21Lava", "29Final"),
+                         [](const testing::TestParamInfo<std::string>& row) { return row.param; });
 
 }  // namespace
 }  // namespace Tarnwick

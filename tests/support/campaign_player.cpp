@@ -4,6 +4,7 @@
 
 #include "game/creatures/crawler.h"
 #include "game/fossils/fossil_piece.h"
+#include "game/fossils/giant_fossil_schematic.h"
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
 #include "game/fossils/small_fossil.h"
@@ -16,6 +17,7 @@
 #include "game/items/treasure_pickup.h"
 #include "game/players/player_behaviour.h"
 #include "game/progression/journal_event_trigger.h"
+#include "support/giant_builder.h"
 
 namespace Tarnwick {
 namespace {
@@ -55,6 +57,7 @@ bool IsLoose(const FossilPiece& piece) {
 
 CampaignPlayer::CampaignPlayer(GameTest& game, int players) : game(game) {
     for (int player = 0; player < players; ++player) team.emplace_back(game, player);
+    if (players > 1) team.front().betweenSteps = [this] { KeepUpOnTheWay(); };
     FossilPiece::OnFossilDestroyed.Subscribe(&listening, [this](Ref<FossilPiece> gone) {
         if (!door.empty() && !gone->claimedByDoor && !gone->wasSubmitted)
             lost.push_back(gone->Name() + " " + Explorer::Where(gone->Position()));
@@ -79,7 +82,10 @@ bool CampaignPlayer::Fail(std::string_view trying) const {
 bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
     hints = given;
     lost.clear();
+    if (!GoDown()) return false;
     std::vector<Ref<SchematicDoor>> doors = FindAll<SchematicDoor>();
+    if (doors.empty() && FindFirst<GiantFossilSchematic>())
+        return GiantBuilder(game, Team(), [this] { KeepUp(); }).BuildTheSkeleton();
     if (doors.empty()) return Fail("find a door: the level's goal is of a kind that the team doesn't know");
     if (hints.setOff && !SetOff(*hints.setOff)) return false;
     const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
@@ -89,6 +95,19 @@ bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
     }
     door.clear();
     piece.clear();
+    return true;
+}
+
+bool CampaignPlayer::GoDown() {
+    constexpr float kOnTheFloor = 1;
+    for (size_t member = 0; member < team.size(); ++member) {
+        if (GameTest::Player(member)->Position().y < kOnTheFloor) continue;
+        for (const Vec3& point : hints.wayDown) {
+            if (!game.WalkTo(point, int(member)))
+                return Fail(fmt::format("walk player {} down from the elevator by {}; it stands at {}", member + 1,
+                                        Explorer::Where(point), Explorer::Where(GameTest::Player(member)->Position())));
+        }
+    }
     return true;
 }
 
@@ -331,7 +350,19 @@ void CampaignPlayer::FendOffCrawlers() {
     }
 }
 
+void CampaignPlayer::KeepUpOnTheWay() {
+    // Players who stray off the screen are brought back beside the others, and those who stand idle go home.
+    constexpr float kLongIdle = 20;
+    const auto strays = [](size_t member) {
+        return Distance(GameTest::Player(member)->Position(), GameTest::Player()->Position()) > kStraying * 2;
+    };
+    bool anyStrays = false;
+    for (size_t member = 1; member < team.size(); ++member) anyStrays |= strays(member);
+    if (anyStrays || Time().Now() > keptUp + kLongIdle) KeepUp();
+}
+
 void CampaignPlayer::KeepUp() {
+    keptUp = Time().Now();
     const Vec3 lead = GameTest::Player()->Position();
     for (size_t member = 1; member < team.size(); ++member) {
         const Vec3 way = lead - GameTest::Player(member)->Position();

@@ -25,6 +25,9 @@ struct LevelHints {
     /// The level's idol can be had, over the bridge if there is one: after the doors, the team reads its note and
     /// brings it aboard the elevator.
     bool takeTheIdol = false;
+    /// Where the way from the elevator down to the floor runs over what the map shows as wall, as down a ramp: the
+    /// points to walk through, in order.
+    std::vector<Vec3> wayDown;
     /// A fault of the level that keeps the team from finishing it. The run stops there and says so, as a skipped
     /// test, until the level is mended and the row loses this.
     std::string fault;
@@ -38,7 +41,8 @@ class CampaignPlayer {
 public:
     explicit CampaignPlayer(GameTest& game, int players = 1);
 
-    /// Every door of the level that is shut; false, with a failure, if one stays shut or the level has none.
+    /// Every door of the level that is shut, or on the last level the giant skeleton; false, with a failure, if one
+    /// stays shut or the level has neither.
     [[nodiscard]] bool OpenTheDoors(const LevelHints& hints);
     /// The nearest loose piece whose name begins so, dug for near the point if need be; none, with a failure, if it
     /// finds none.
@@ -60,6 +64,8 @@ public:
 private:
     Ref<FossilPiece> Unearth(const std::function<bool(const FossilPiece&)>& wanted, Vec3 near);
     bool OpenTheDoor(Ref<SchematicDoor> door);
+    /// Everyone walks the hinted way down from the elevator, if there is one.
+    bool GoDown();
     bool FillTheOutline(Ref<SchematicDoor> door, Ref<SchematicDoorTemplate> outline);
     /// Takes the next digger's turn at the dirt nearest to the point.
     bool DigNear(Vec3 point);
@@ -67,6 +73,8 @@ private:
     void FendOffCrawlers();
     /// Brings the others near the first player, who hauls, or turns them to it; they would go home if they stood idle.
     void KeepUp();
+    /// The same, while the first player walks, where one has fallen behind or stood still for long.
+    void KeepUpOnTheWay();
     /// Digs away every tile over a piece that spans several cells.
     bool DigFree(Ref<FossilPiece> piece);
     /// Carries the nearest lamp that shines to the open floor nearest the point, of the cells allowed, and sets it
@@ -87,6 +95,7 @@ private:
     GameTest& game;
     std::vector<Explorer> team;
     size_t nextDigger = 0;
+    float keptUp = 0;  ///< When the others last moved to keep up.
     LevelHints hints;
     Referent listening;
     std::vector<std::string> lost;  ///< Pieces that broke while the team opened the level's doors.

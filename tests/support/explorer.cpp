@@ -154,6 +154,14 @@ std::vector<Int2> Block(Int2 middle) {
 
 }  // namespace
 
+bool Explorer::IsGround(Int2 cell) {
+    return IsFloor(cell) || IsDirt(cell);
+}
+
+bool Explorer::IsBareFloor(Int2 cell) {
+    return IsFloor(cell);
+}
+
 std::string Explorer::Where(Vec3 point) {
     return fmt::format("({:.1f}, {:.1f})", point.x, point.z);
 }
@@ -256,6 +264,7 @@ bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
         return failed.contains({from, to}) || (carries && IsDirt(to)) ? std::nullopt : WalkingToll(from, to);
     };
     for (int step = 0; step < kMostSteps; ++step) {
+        if (step > 0 && betweenSteps) betweenSteps();
         if (!HearOut()) return Trouble("was never let go by the one who talks");
         // One who has fallen, as into lava, comes back on firm ground after a while.
         if (GameTest::Player(index)->IsDown() &&
@@ -295,6 +304,11 @@ void Explorer::AwaitTheFall() {
 
 bool Explorer::GoTo(Vec3 point) {
     return Reach([&](Int2 cell) { return cell == CellOf(point); }) && StepTo(WithY(point, 0));
+}
+
+bool Explorer::StandAt(Vec3 point) {
+    point.y = 0;
+    return Reach([&](Int2 cell) { return Distance(MiddleOf(cell), point) < 1.1f; }) && StepTo(point);
 }
 
 bool Explorer::Approach(Vec3 thing) {

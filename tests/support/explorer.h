@@ -10,7 +10,12 @@ class Explorer {
 public:
     explicit Explorer(GameTest& game, int player = 0) : game(game), index(player), hauler(game, player) {}
 
+    /// Called between the steps of a walk, as for others who follow this player.
+    std::function<void()> betweenSteps;
+
     [[nodiscard]] bool GoTo(Vec3 point);
+    /// Ends up on the point, by a cell beside its own where that is taken, as beside a big piece.
+    [[nodiscard]] bool StandAt(Vec3 point);
     /// Ends up close to the thing, facing it.
     [[nodiscard]] bool Approach(Vec3 thing);
     [[nodiscard]] bool DigOut(Int2 cell);
@@ -30,18 +35,22 @@ public:
     /// What went wrong last, as "couldn't dig (3.0, 4.0) from (3.0, 5.0)".
     const std::string& LastTrouble() const { return trouble; }
 
+    /// Floor, or dirt that can be dug away.
+    static bool IsGround(Int2 cell);
+    static bool IsBareFloor(Int2 cell);
+
+    using Way = std::vector<Int2>;
+    /// The price of a step between two cells; none if it can't be taken.
+    using Toll = std::function<std::optional<float>(Int2 from, Int2 to)>;
+    /// Without its first cell.
+    static std::optional<Way> CheapestWay(Int2 from, const std::function<bool(Int2)>& isGoal, const Toll& toll);
+
     static Int2 CellOf(Vec3 point) { return {RoundToInt(point.x), RoundToInt(point.z)}; }
     static Vec3 MiddleOf(Int2 cell) { return {cell.x, 0, cell.y}; }
     /// A point on the floor as "(3.0, 4.5)", for messages.
     static std::string Where(Vec3 point);
 
 private:
-    using Way = std::vector<Int2>;
-    /// The price of a step between two cells; none if it can't be taken.
-    using Toll = std::function<std::optional<float>(Int2 from, Int2 to)>;
-
-    /// Without its first cell.
-    static std::optional<Way> CheapestWay(Int2 from, const std::function<bool(Int2)>& isGoal, const Toll& toll);
     static bool IsBlocked(Vec3 point, const SceneObject* except = nullptr);
     static std::optional<float> WalkingToll(Int2 from, Int2 to);
     static std::optional<float> HaulingToll(Int2 from, Int2 to, const SceneObject& load);

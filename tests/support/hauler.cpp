@@ -2,14 +2,13 @@
 
 #include "engine/physics/physics.h"
 #include "game/fossils/fossil_connector.h"
+#include "game/fossils/giant_fossil.h"
 #include "game/fossils/small_fossil.h"
 #include "game/players/player_behaviour.h"
 
 namespace Tarnwick {
 namespace {
 
-/// From a piece's edge to the middle of a digger who walks past it.
-constexpr float kBerth = 0.45f;
 constexpr float kDiggerRadius = 0.3f;
 /// Stick tilt for each unit left to go, and the least that is outside the dead zone.
 constexpr float kEagerness = 2.5f;
@@ -26,11 +25,17 @@ float YawOf(Vec3 direction) {
     return Degrees(std::atan2(direction.x, direction.z));
 }
 
-Vec3 HalfSizeOf(const FossilPiece& piece) {
-    return Flat(piece.myCollider->WorldShape().halfSize);
+}  // namespace
+
+Hauler::Load Hauler::Load::Of(const FossilPiece& piece) {
+    return {&piece.Object(), {}, Flat(piece.myCollider->WorldShape().halfSize), piece.Get<SmallFossil>() != nullptr};
 }
 
-}  // namespace
+// Its box, not its pivot, is what the hauler walks round.
+Hauler::Load Hauler::Load::Of(const GiantFossil& piece) {
+    const Collider& box = *piece.myColliders.front();
+    return {&piece.Object(), Flat(piece.Object().ToLocal(box.WorldCenter())), Flat(box.WorldShape().halfSize)};
+}
 
 int Hauler::Seat() const {
     return Player()->playerID;
@@ -51,10 +56,15 @@ bool Hauler::Attach(Ref<FossilConnector> own, Ref<FossilConnector> theirs, const
 }
 
 bool Hauler::Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std::vector<Vec3>& via) {
+    return Deliver(Load::Of(*piece), position, yaw, via);
+}
+
+bool Hauler::Deliver(const Load& load, Vec3 position, float yaw, const std::vector<Vec3>& via) {
+    const Ref<SceneObject> piece = load.thing;
     const Quat rotation = AngleAxis(yaw, kUp);
-    const std::optional<Vec3> side = FreeSide(*piece, position, rotation);
-    const bool carried = piece.As<SmallFossil>() != nullptr;
-    bool arrived = side && Grab(piece, piece->Object().Rotation() * *side);
+    const std::optional<Vec3> side = FreeSide(load, position, rotation);
+    bool arrived = side && Grab(load, piece->Rotation() * *side);
+    const bool carried = load.carried;
     // A piece that lies in a tight spot may not turn until it has come out, so it tries again on the last stretch.
     const bool turned = carried || (arrived && TurnTo(yaw));
     for (const Vec3& waypoint : via) {
@@ -63,7 +73,7 @@ bool Hauler::Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std
     if (!turned) arrived = arrived && TurnTo(yaw);
     // What is carried turns with the digger, so the last stretch decides how it lies.
     if (carried && arrived) {
-        const Quat facing = rotation * Inverse(piece->Object().Rotation()) * Player()->Object().Rotation();
+        const Quat facing = rotation * Inverse(piece->Rotation()) * Player()->Object().Rotation();
         arrived = game.WalkTo(position - facing * kForward * (kRunUp * 2), index);
     }
     arrived = arrived && MoveTo(position);
@@ -73,43 +83,58 @@ bool Hauler::Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std
 }
 
 // In the piece's own space: the nearest side with room for the digger both now and in the end.
-std::optional<Vec3> Hauler::FreeSide(const FossilPiece& piece, Vec3 position, Quat rotation) const {
+std::optional<Vec3> Hauler::FreeSide(const Load& load, Vec3 position, Quat rotation) const {
+    const SceneObject& piece = *load.thing;
     const auto isFree = [&](Vec3 spot) {
         const auto found = Physics().OverlapSphere(WithY(spot, kDiggerRadius + 0.1f), kDiggerRadius,
                                                    {LayerMask::All(), Triggers::Ignore});
         return std::ranges::all_of(found, [&](Ref<Collider> each) {
-            return each->Object().IsWithin(piece.Object()) || each->Object().IsWithin(Player()->Object());
+            return each->Object().IsWithin(piece) || each->Object().IsWithin(Player()->Object());
         });
     };
     std::vector<Vec3> sides{kForward, kRight, -kForward, -kRight};
-    std::ranges::stable_sort(sides, {},
-                             [&](Vec3 side) { return Distance(piece.Object().ToWorld(side), Player()->Position()); });
+    std::ranges::stable_sort(
+        sides, {}, [&](Vec3 side) { return Distance(piece.ToWorld(load.middle + side), Player()->Position()); });
     // Where the nearest side has failed, as against a thing that the digger can't back past, another may not.
     std::ranges::rotate(sides, sides.begin() + failures % sides.size());
     for (const Vec3& side : sides) {
-        const Vec3 stand = side * (HalfSizeOf(piece) + kBerth);
-        if (isFree(piece.Object().ToWorld(stand)) && (piece.Get<SmallFossil>() || isFree(position + rotation * stand)))
-            return side;
+        const Vec3 stand = load.middle + side * (load.halfSize + kBerth);
+        if (isFree(piece.ToWorld(stand)) && (load.carried || isFree(position + rotation * stand))) return side;
     }
     return {};
 }
 
 bool Hauler::Grab(Ref<FossilPiece> piece, Vec3 side) {
-    if (!GoRound(piece->Position(), Length(HalfSizeOf(*piece)) + kBerth, side)) return false;
-    const auto inward = [&] { return Flat(piece->Position() - Player()->Position()); };
+    return Grab(Load::Of(*piece), side);
+}
+
+bool Hauler::Grab(const Load& load, Vec3 side) {
+    const Ref<SceneObject> piece = load.thing;
+    return GoRound(piece->ToWorld(load.middle), Length(load.halfSize) + kBerth, side) && GrabHere(load);
+}
+
+bool Hauler::GrabHere(const Load& load) {
+    const Ref<SceneObject> piece = load.thing;
+    const auto inward = [&] { return Flat(piece->ToWorld(load.middle) - Player()->Position()); };
 
     // The grab keeps trying for a moment after each press, while the digger creeps up. The piece may break on the
     // way, as under a falling roof.
-    const auto holds = [&] { return piece && (Player()->dragObject == piece || Player()->carryObject == piece); };
+    const auto holds = [&] { return piece && Holds(*piece); };
     for (int attempt = 0; attempt < 5 && piece && !holds(); ++attempt) {
         game.Release("Grab", Seat());
         game.RunFrames();
         game.Press("Grab", Seat());
         game.SetStick(Normalized(Vec2(inward().x, inward().z)) * 0.3f, Seat());
-        if (game.RunUntil(holds, 0.4f)) held = piece;
+        if (game.RunUntil(holds, 0.4f)) held = load;
         game.SetStick({}, Seat());
     }
     return holds();
+}
+
+bool Hauler::Holds(const SceneObject& thing) const {
+    const Ref<PlayerBehaviour> player = Player();
+    return (player->dragObject && player->dragTransform == &thing) ||
+           (player->carryObject && player->carryObject->GetSceneObject() == &thing);
 }
 
 bool Hauler::GoRound(Vec3 center, float radius, Vec3 side) {
@@ -125,19 +150,20 @@ bool Hauler::GoRound(Vec3 center, float radius, Vec3 side) {
 
 bool Hauler::TurnTo(float yaw) {
     const auto alongCircle = [&] {
-        const Vec3 tangent = Normalized(cross(kUp, Player()->Position() - held->Position()));
-        return tangent * Radians(DeltaAngle(held->Object().Euler().y, yaw));
+        const Vec3 tangent = Normalized(cross(kUp, Player()->Position() - held.thing->Position()));
+        return tangent * Radians(DeltaAngle(held.thing->Euler().y, yaw));
     };
     return Steer(alongCircle, Radians(kYawTolerance), "Modifier R");
 }
 
 bool Hauler::MoveTo(Vec3 position, float tolerance) {
-    if (!held) return false;
-    if (!held.As<SmallFossil>())
-        return Steer([&] { return held ? Flat(position - held->Position()) : Vec3(0); }, tolerance, "Modifier L") &&
-               held;
+    if (!held.thing) return false;
+    if (!held.carried)
+        return Steer([&] { return held.thing ? Flat(position - held.thing->Position()) : Vec3(0); }, tolerance,
+                     "Modifier L") &&
+               held.thing;
     // Steering by the load would swing it about: stop an arm's length short instead.
-    const float arm = Length(Flat(held->Position() - Player()->Position()));
+    const float arm = Length(Flat(held.thing->Position() - Player()->Position()));
     const Vec3 stand = position - Normalized(Flat(position - Player()->Position())) * arm;
     return Steer([&] { return Flat(stand - Player()->Position()); }, tolerance);
 }
@@ -145,23 +171,29 @@ bool Hauler::MoveTo(Vec3 position, float tolerance) {
 // Eases off near the goal, and is done only when it has stayed there for a few frames.
 bool Hauler::Steer(const std::function<Vec3()>& wayLeft, float tolerance, const char* lock) {
     constexpr int kFramesToSettle = 6;
-    if (lock) game.Press(lock, Seat());
+    std::vector<int> seats{Seat()};
+    seats.insert(seats.end(), alongside.begin(), alongside.end());
+    if (lock) {
+        for (const int seat : seats) game.Press(lock, seat);
+    }
     int settled = 0;
     // The load may break on the way, as under a falling roof.
-    const bool holding = static_cast<bool>(held);
+    const bool holding = static_cast<bool>(held.thing);
     bool lost = false;
     const bool arrived = game.RunUntil(
         [&] {
-            if (holding && !held) return lost = true;
+            if (holding && !held.thing) return lost = true;
             const Vec3 way = wayLeft();
             settled = Length(way) <= tolerance ? settled + 1 : 0;
             const float tilt = settled > 0 ? 0 : Clamp(Length(way) * kEagerness, kLeastTilt, 1.0f);
-            game.SetStick(Normalized(Vec2(way.x, way.z)) * tilt, Seat());
+            for (const int seat : seats) game.SetStick(Normalized(Vec2(way.x, way.z)) * tilt, seat);
             return settled >= kFramesToSettle;
         },
         kPatience);
-    game.SetStick({}, Seat());
-    if (lock) game.Release(lock, Seat());
+    for (const int seat : seats) {
+        game.SetStick({}, seat);
+        if (lock) game.Release(lock, seat);
+    }
     return arrived && !lost;
 }
 

@@ -6,29 +6,53 @@ namespace Tarnwick {
 
 class FossilConnector;
 class FossilPiece;
+class GiantFossil;
 
 /// Moves fossil pieces as a player does, with the stick and the buttons alone. It goes round the piece that it wants,
 /// but finds no way round anything else. Every operation runs frames, and gives false if it doesn't get there.
 class Hauler {
 public:
+    /// From a piece's edge to the middle of a digger who walks past it or takes hold of it.
+    static constexpr float kBerth = 0.45f;
+
     explicit Hauler(GameTest& game, int player = 0) : game(game), index(player) {}
+
+    /// What is hauled, as a player sees it: the thing, and the box that it takes up in its own space.
+    struct Load {
+        Ref<SceneObject> thing;
+        Vec3 middle;
+        Vec3 halfSize;  ///< On the floor.
+        bool carried = false;
+
+        static Load Of(const FossilPiece& piece);
+        static Load Of(const GiantFossil& piece);
+    };
 
     /// Takes hold from a free side (another after each failure), brings the piece through the waypoints to the pose,
     /// and lets go.
     [[nodiscard]] bool Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std::vector<Vec3>& via = {});
+    [[nodiscard]] bool Deliver(const Load& load, Vec3 position, float yaw, const std::vector<Vec3>& via = {});
     /// Delivers the piece of the first connector so that the two meet, and waits for the link.
     [[nodiscard]] bool Attach(Ref<FossilConnector> own, Ref<FossilConnector> theirs, const std::vector<Vec3>& via = {});
 
     /// Walks round the piece to the side that the direction points at, and drags or lifts it from there.
     [[nodiscard]] bool Grab(Ref<FossilPiece> piece, Vec3 side);
+    [[nodiscard]] bool Grab(const Load& load, Vec3 side);
     /// Walks round the dragged piece with its position locked.
     [[nodiscard]] bool TurnTo(float yaw);
     /// In a straight line; a dragged piece with its rotation locked.
     [[nodiscard]] bool MoveTo(Vec3 position, float tolerance = 0.04f);
     void LetGo();
+    /// Takes hold from where the player stands, facing the load.
+    [[nodiscard]] bool GrabHere(const Load& load);
+
+    /// The seats of players who hold the same load beside this one, and tilt their sticks and hold their locks as it
+    /// does.
+    std::vector<int> alongside;
 
 private:
-    std::optional<Vec3> FreeSide(const FossilPiece& piece, Vec3 position, Quat rotation) const;
+    std::optional<Vec3> FreeSide(const Load& load, Vec3 position, Quat rotation) const;
+    bool Holds(const SceneObject& thing) const;
     bool GoRound(Vec3 center, float radius, Vec3 side);
     bool Steer(const std::function<Vec3()>& wayLeft, float tolerance, const char* lock = nullptr);
     Ref<PlayerBehaviour> Player() const { return GameTest::Player(index); }
@@ -36,7 +60,7 @@ private:
 
     GameTest& game;
     int index;
-    Ref<FossilPiece> held;
+    Load held;
     int failures = 0;  ///< Deliveries in a row that didn't arrive.
 };
 

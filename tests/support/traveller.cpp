@@ -6,7 +6,9 @@
 #include "engine/widgets/selection.h"
 #include "game/fossils/fossil_piece.h"
 #include "game/items/elevator.h"
+#include "game/items/elevator29.h"
 #include "game/items/elevator_platform.h"
+#include "game/items/use_interact.h"
 #include "game/players/player_behaviour.h"
 #include "support/explorer.h"
 
@@ -108,12 +110,19 @@ bool Traveller::Ride(const std::vector<Explorer*>& riders, std::string_view leve
             return Distance(WithY(piece->Position(), 0), WithY(spot, 0)) < kRoomForARider;
         });
     });
-    for (size_t rider = 0; rider < riders.size(); ++rider) {
-        const Vec3 spot = spots[rider];
-        if (!riders[rider]->GoTo(spot)) {
-            ADD_FAILURE() << "Rider " << rider + 1 << " didn't get aboard at " << Explorer::Where(spot) << ": it "
-                          << riders[rider]->LastTrouble();
-            return false;
+    // Those who come aboard later may shove the first off their spots, so they go back to them.
+    constexpr int kRounds = 2;
+    constexpr float kOnTheSpot = 0.3f;
+    for (int round = 0; round < kRounds; ++round) {
+        for (size_t rider = 0; rider < riders.size(); ++rider) {
+            const Vec3 spot = spots[rider];
+            const Vec3 here = GameTest::Player(int(rider))->Position();
+            if (round > 0 && Distance(WithY(here, 0), WithY(spot, 0)) < kOnTheSpot) continue;
+            if (!riders[rider]->GoTo(spot)) {
+                ADD_FAILURE() << "Rider " << rider + 1 << " didn't get aboard at " << Explorer::Where(spot) << ": it "
+                              << riders[rider]->LastTrouble();
+                return false;
+            }
         }
     }
     // The gate shuts while the button is held, and the map then moves on to the level that was just unlocked.
@@ -133,6 +142,45 @@ bool Traveller::Ride(const std::vector<Explorer*>& riders, std::string_view leve
     for (int step = 0; step < shallower; ++step) Nudge({0, 1});
     Push("Submit");
     return CanPlayIn(level);
+}
+
+bool Traveller::SeeTheCredits(Explorer& player) {
+    const std::vector<Ref<Elevator29>> elevators = FindAll<Elevator29>();
+    if (elevators.empty() || !elevators.front()->printerAnimator || !elevators.front()->finishButton) {
+        ADD_FAILURE() << "The last level has no printer with a score and a button";
+        return false;
+    }
+    const Elevator29& elevator = *elevators.front();
+    const Vec3 printer = elevator.printerAnimator->Object().Position();
+    // The printer's lever shows once the game is won.
+    const auto lever = [&] {
+        std::vector<Ref<UseInteract>> levers = FindAll<UseInteract>();
+        std::erase_if(levers, [](Ref<UseInteract> each) { return !each->Object().IsActive(); });
+        std::ranges::stable_sort(levers, {},
+                                 [&](Ref<UseInteract> each) { return Distance(each->Position(), printer); });
+        return levers.empty() || Distance(levers.front()->Position(), printer) > 2 ? Ref<UseInteract>()
+                                                                                   : levers.front();
+    };
+    if (!game.RunUntil([&] { return bool(lever()); }, 10)) {
+        ADD_FAILURE() << "The printer's lever doesn't show";
+        return false;
+    }
+    if (!player.Approach(lever()->Position())) {
+        ADD_FAILURE() << "The printer's lever can't be reached: " << player.LastTrouble();
+        return false;
+    }
+    game.Tap("Action", player.Seat());
+    const std::string button = elevator.finishButton->name;
+    if (!game.RunUntil([&] { return HasSelected(button); }, 20)) {
+        ADD_FAILURE() << "The lever doesn't lead to the score page and its " << button << " button";
+        return false;
+    }
+    Push("Submit");
+    if (!game.RunUntil([] { return Scenes().Active()->Name() == "Credits" && !Loader::Instance()->loading; }, 20)) {
+        ADD_FAILURE() << "The score page's button leads to " << Scenes().Active()->Name() << ", not the credits";
+        return false;
+    }
+    return true;
 }
 
 void Traveller::QuitFromThePauseMenu() {

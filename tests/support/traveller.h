@@ -20,6 +20,9 @@ public:
     /// one that many steps nearer the top. False if a step fails or the map doesn't lead to the level.
     [[nodiscard]] bool Ride(const std::vector<Explorer*>& riders, std::string_view level, int shallower = 0);
     void QuitFromThePauseMenu();
+    /// At the end of the game: pulls the printer's lever, reads the score and takes its button on to the credits.
+    /// False, with a failure, if a step fails.
+    [[nodiscard]] bool SeeTheCredits(Explorer& player);
 
     /// The names of the pieces that lie on the elevator's deck, inside its cage, in their order.
     static std::vector<std::string> Cargo();

@@ -93,8 +93,10 @@ void GiantFossil::Constrain(Constraints constraints) {
     if (myRigidbody) myRigidbody->constraints = constraints;
 }
 
+// Pinned and free to tilt, a piece turned by one end would rear up off the floor and stay so, never to lie flat in its
+// holder again.
 void GiantFossil::OnLockPosition() {
-    Constrain(Constraints::FreezePosition);
+    Constrain(Constraints::FreezePosition | Constraints::FreezeRotationX | Constraints::FreezeRotationZ);
 }
 
 void GiantFossil::OnLockRotation() {

@@ -176,6 +176,21 @@ TEST_F(GiantFossilTest, TwoPlayersOrAStrongOneDragAPieceFurtherThanOneAlone) {
     EXPECT_GT(strong, alone * 1.3f);
 }
 
+TEST_F(GiantFossilTest, APieceTurnedInPlaceByOneEndStaysFlatOnTheFloor) {
+    PlayInHall();
+    const Ref<GiantFossil> tail = OnlyPiece("Tail");
+    tail->Object().SetPose(Cell(12, 10), Quat());
+    const Vec3 middle = tail->Position();
+    Hauler hauler(*this);
+    ASSERT_TRUE(hauler.Grab(Hauler::Load::Of(*tail), kRight));
+    EXPECT_TRUE(hauler.TurnTo(60));
+    hauler.LetGo();
+    RunSeconds(1);
+    EXPECT_NEAR(DeltaAngle(tail->Object().Euler().y, 60), 0, 4);
+    EXPECT_LT(Angle(tail->Object().Up(), kUp), 1);
+    EXPECT_LT(Distance(tail->Position(), middle), 0.3f);
+}
+
 TEST_F(GiantFossilTest, AShovedPieceSmashesWhatItHitsButSparesPlayersAndClearsMushroomsAway) {
     PlayInHall(2, "/Mushrooms { base: Mushrooms }");
     const Ref<GiantFossil> tail = OnlyPiece("Tail");

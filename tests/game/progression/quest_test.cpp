@@ -1,5 +1,8 @@
+#include <set>
+
 #include "engine/scene/content_check.h"
 #include "game/fossils/fossil_piece.h"
+#include "game/grid/item_drop_set.h"
 #include "game/progression/quest_set.h"
 #include "support/world_test.h"
 
@@ -72,6 +75,46 @@ TEST_F(QuestTest, TheCheckHoldsTheBoardTheIdolsAndTheQuestsToTheCampaign) {
         EXPECT_THAT(faults, Contains(HasSubstr(fault)));
     }
     EXPECT_THAT(faults, Not(Contains(HasSubstr("WrigglerSchematic"))));
+}
+
+/// The quests that ask for many of a kind can each be met by one skeleton of pieces that the levels yield, laid joint
+/// to joint with none in another's way.
+TEST_F(QuestTest, EachQuestForManyOfAKindHasASkeletonThatTheLevelsYield) {
+    const std::pair<const char*, std::vector<std::string>> skeletons[] = {
+        {"Serpent",
+         {"SkullBasic", "SpineStraight", "SpineStraight", "SpineStraight", "SpineStraight", "SpineStraight",
+          "SpineStraight", "SpineStraight", "SpineStraight", "SpineStraight", "SpineStraight", "TailLong"}},
+        {"Committee", {"SkullRex", "BodyFourWay", "SkullBasic", "SkullBasic", "SkullBasic"}},
+        {"AllFours",
+         {"SkullBasic", "BodyFourWay", "LegStout", "LegStout", "SpineStraight", "BodyFourWay", "LegStout", "LegStout",
+          "TailLong"}},
+        {"Meadow",
+         {"SkullHorned", "SpineNeck", "BodyFourWay", "LegStout", "LegStout", "SpinePlated", "BodyFourWay", "LegStout",
+          "LegStout", "TailClub"}},
+        {"Masterpiece",
+         {"BigSkull", "SpineNeck", "BodyFourWay", "LegStout", "LegStout", "SpineStraight", "BodyFourWay", "LegStout",
+          "LegStout", "SpineStraight", "SpineStraight", "SpineStraight", "SpineStraight", "SpineStraight", "TailLong"}},
+    };
+    std::set<std::string> yielded;
+    for (const ItemDropLevel& level : Resources().Find<ItemDropSet>("DropTable")->itemDrops) {
+        for (const ItemDropInfo& item : level.items) {
+            if (item.itemPrefab) yielded.insert(item.itemPrefab->name);
+        }
+    }
+    for (const auto& [quest, names] : skeletons) {
+        SCOPED_TRACE(quest);
+        std::vector<Ref<FossilPiece>> pieces;
+        for (const std::string& name : names) {
+            EXPECT_TRUE(yielded.contains(name)) << name;
+            pieces.push_back(Resources().Template(name)->Get<FossilPiece>());
+        }
+        EXPECT_TRUE(Resources().Find<FossilQuest>(quest)->QuestMatchesSkeleton(pieces));
+        DefineTemplate(fmt::format("{}Probe", quest),
+                       fmt::format("base: SchematicDoor  /Layout {{ SchematicLayout {{ pieces: [@{}] }} }}",
+                                   fmt::join(names, " @")));
+    }
+    DropWorld();
+    EXPECT_THAT(CheckAllContent(Content()), IsEmpty());
 }
 
 }  // namespace
