@@ -5,13 +5,14 @@
 // A level joins by itself once the level set lists it; a row of `kHints` helps where the players would go astray, or
 // names a fault of the level that stops the run there, shown as a skip.
 // TARNWICK_LEVEL=05DigSite starts the whole run at that level, from a new save, and plays it alone (the run rides on
-// to the next level, across a restart if the whole run has one there, and stops; at the last level it goes on to the
-// credits). TARNWICK_LEVELS=2 stops the whole run after the second level, and with TARNWICK_LEVEL the second from
-// there: the sanitizer build sets that in tests/CMakeLists.txt, being too slow for all. TARNWICK_SEED=7 gives the
-// world another seed, so that drops and creatures come otherwise.
+// to the next level and stops, across a restart where the whole run would have one; at the last level it goes on to
+// the credits). TARNWICK_LEVELS=2 stops the whole run after the second level, and with TARNWICK_LEVEL the second from
+// there: the sanitizer build sets that in tests/CMakeLists.txt, being too slow for all. TARNWICK_SEED=7 gives the world
+// another seed, so that drops and creatures come otherwise.
 //
 //     TARNWICK_LEVEL=05DigSite build/release/tarnwick_tests --gtest_filter='Campaign.*'
 
+#include "engine/scene/clock.h"
 #include "game/fossils/fossil_piece.h"
 #include "game/players/player_manager.h"
 #include "support/campaign_player.h"
@@ -23,12 +24,14 @@ namespace {
 
 const std::vector<LevelHints> kHints = {
     {.level = "04DigSite", .lampByBuriedPieces = true, .lampByTheDoors = true},
-    {.level = "06DigSite",
-     .fault = "after its door the team can't bring any piece back over the islands to the elevator, to take along "
-              "across the restart: every way that it finds from the south hall is too narrow for a hauled piece"},
+    {.level = "09DigSite",
+     .fault = "the team can't take hold of the big skull in the crowded bone pit: its digger gets hold of a ribcage "
+              "or a leg that lies against the skull instead"},
+    {.level = "12Mushroom", .bridgesFrom = {{20, 23}, {21, 23}}},
+    {.level = "14Mushroom", .lampByBuriedPieces = true, .lampByTheDoors = true},
     {.level = "22Lava", .setOff = Vec3(23, 0, 26)},
     {.level = "24Lava", .lampByTheDoors = true},
-    {.level = "28Lava", .bridgeFrom = Int2(40, 28), .takeTheIdol = true},
+    {.level = "28Lava", .bridgesFrom = {{40, 28}}, .takeTheIdol = true},
     {.level = "29Final", .wayDown = {{20.5f, 0, 28.6f}, {18.6f, 0, 28.6f}, {10.6f, 0, 28.6f}}},
 };
 
@@ -55,16 +58,19 @@ class Campaign : public GameTest {
 protected:
     Campaign() { NewWorld(Seed()); }
 
-    /// The level slots' scenes in the order of play, after the lab; from TARNWICK_LEVEL on, if set, with the number
-    /// of those before it.
-    static std::vector<std::string> Levels(size_t* skipped = nullptr) {
+    /// The level slots' scenes in the order of play, after the lab.
+    static std::vector<std::string> AllLevels() {
         std::vector<std::string> levels = PlayerManager::Instance()->chosenLevels;
         std::erase(levels, "Lab");
+        return levels;
+    }
+    /// Those from TARNWICK_LEVEL on, if it is set.
+    static std::vector<std::string> Levels() {
+        std::vector<std::string> levels = AllLevels();
         const std::string only = Variable("TARNWICK_LEVEL");
         if (!only.empty()) {
             const auto found = std::ranges::find(levels, only);
             EXPECT_NE(found, levels.end()) << "The level set has no " << only;
-            if (skipped) *skipped = found - levels.begin();
             levels.erase(levels.begin(), found);
         }
         return levels;
@@ -89,8 +95,10 @@ protected:
     }
 
     /// Plays so many of the levels in order, from the first, which is loaded, and rides on after each that has a
-    /// next; with a restart where the whole run has one, counting the levels skipped before the first.
-    void PlayOn(CampaignPlayer& team, const std::vector<std::string>& levels, size_t count, size_t skipped = 0) {
+    /// next, across a restart after every second level of the whole order.
+    void PlayOn(CampaignPlayer& team, const std::vector<std::string>& levels, size_t count) {
+        const std::vector<std::string> all = AllLevels();
+        const size_t place = std::ranges::find(all, levels.front()) - all.begin();
         for (size_t index = 0; index < std::min(count, levels.size()); ++index) {
             const std::string& level = levels[index];
             if (!HintsFor(level).fault.empty())
@@ -104,7 +112,7 @@ protected:
                 break;
             }
             EXPECT_GE(LiveSave().levelProgress, LiveSave().GetLevelIndex(levels[index + 1])) << "after " << level;
-            if ((skipped + index + 1) % kRestartEvery == 0) {
+            if ((place + index + 1) % kRestartEvery == 0) {
                 ASSERT_NO_FATAL_FAILURE(RideOnAcrossARestart(team, levels[index + 1]));
             } else {
                 ASSERT_TRUE(traveller.Ride(team.Team(), levels[index + 1])) << "Riding on from " << level;
@@ -119,14 +127,13 @@ TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
     CampaignPlayer team(*this);
     const std::string most = Variable("TARNWICK_LEVELS");
     if (!Variable("TARNWICK_LEVEL").empty()) {
-        // From the title, as after a restart, which finds the real title there.
+        // By the title, as the whole run starts, so that a restart after the level finds it again.
         ASSERT_NO_FATAL_FAILURE(traveller.StartFromTheTitle());
-        ASSERT_TRUE(traveller.CanPlayIn("Lab")) << "A new save doesn't begin in the lab";
-        size_t skipped = 0;
-        const std::vector<std::string> levels = Levels(&skipped);
+        ASSERT_TRUE(traveller.CanPlayIn("Lab"));
+        const std::vector<std::string> levels = Levels();
         ASSERT_FALSE(levels.empty());
         ASSERT_NO_FATAL_FAILURE(EnterLevel(levels.front()));
-        ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? 1 : std::stoul(most), skipped));
+        ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? 1 : std::stoul(most)));
         return;
     }
     ASSERT_NO_FATAL_FAILURE(traveller.StartFromTheTitle());

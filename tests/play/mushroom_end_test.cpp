@@ -1,51 +1,20 @@
-// One digger alone and penniless in the last levels of the mushroom caves: the three doors of one goal, and the door
-// under the loose roofs, each opened with the stick and the buttons alone, and the notes and the idol off the way.
-// The walker cannot yet take hold of a big fossil, so the giant of the spore field is left to a crew.
+// What lies off the way in the last levels of the mushroom caves, where the whole campaign's run doesn't go: the notes
+// in their pockets of rock, the idol beyond the loose roofs, and the giant of the spore field, each reached with the
+// stick and the buttons alone.
 
-#include "engine/widgets/selection.h"
 #include "game/fossils/fossil_piece.h"
-#include "game/fossils/schematic_door.h"
 #include "game/grid/cave_in_zone.h"
 #include "game/grid/level_grid.h"
-#include "game/items/elevator.h"
 #include "game/players/player_behaviour.h"
 #include "game/progression/cheevo_manager.h"
-#include "support/door_opener.h"
+#include "support/explorer.h"
 
 namespace Tarnwick {
 namespace {
 
 class MushroomEnd : public GameTest {
 protected:
-    /// Fills every door of the level, and rides the elevator up to the map.
-    void OpenEveryDoorAndLeave() {
-        ASSERT_NO_FATAL_FAILURE(OpenEveryDoor());
-        ASSERT_NO_FATAL_FAILURE(RideOn());
-    }
-
-    void OpenEveryDoor() {
-        LiveSave().cash = 0;
-        const std::vector<Ref<SchematicDoor>> doors = FindAll<SchematicDoor>();
-        ASSERT_FALSE(doors.empty());
-        for (const Ref<SchematicDoor>& door : doors) {
-            opener.workplace = door->Position() - kForward * 5.0f;
-            opener.reach = 26;  // The spare pieces lie across the cave.
-            ASSERT_TRUE(opener.Open(door));
-        }
-    }
-
-    void RideOn() {
-        ASSERT_TRUE(explorer.GoTo(Loader::Instance()->GetElevatorPosition() + Vec3(-0.8f, 0, -0.3f)));
-        Hold("Special", 1.5f);
-        const auto onTheMap = [] {
-            const Ref<SceneObject> selected = Selection().Selected();
-            return selected && selected->IsActive() && selected->name == "Depth";
-        };
-        EXPECT_TRUE(RunUntil(onTheMap, 20));
-    }
-
     Explorer explorer{*this};
-    DoorOpener opener{*this, explorer};
 };
 
 TEST_F(MushroomEnd, TheSporeFieldKeepsItsNoteInAPocketOfRock) {
@@ -72,19 +41,15 @@ TEST_F(MushroomEnd, TheGiantsRibcageByTheCampCanBeDraggedByOneDigger) {
     EXPECT_LT(ribcage->Position().z, 18);
 }
 
-TEST_F(MushroomEnd, TheThreeChambersEachOpenAndTogetherFreeTheElevator) {
+TEST_F(MushroomEnd, TheThreeChambersKeepTheirNoteWalledUpEastOfTheCamp) {
     EnterLevel("18Mushroom");
-    ASSERT_NO_FATAL_FAILURE(OpenEveryDoor());
-    // The note is walled up east of the camp.
     for (const int x : {33, 34, 35}) ASSERT_TRUE(explorer.DigOut({x, 16}));
     (void)explorer.GoTo({36, 0, 16});  // The page is picked up a step short of the cell.
     EXPECT_TRUE(RunUntil([] { return LiveSave().IsJournalNoteUnlocked("ThreeChambers"); }, 3));
-    ASSERT_NO_FATAL_FAILURE(RideOn());
 }
 
-TEST_F(MushroomEnd, TheWaderDoorOpensBesideTheLooseRoofsAndTheIdolLiesBeyondThem) {
+TEST_F(MushroomEnd, TheFallingRoofsKeepANoteInTheWestAndTheIdolBeyondTheGallery) {
     EnterLevel("19Mushroom");
-    ASSERT_NO_FATAL_FAILURE(OpenEveryDoor());
     // The note in the west lies behind a plug of rock; the idol's at the far end of the gallery, whose roofs may come
     // down on the digger on the way.
     ASSERT_TRUE(explorer.DigOut({12, 25}));
@@ -96,7 +61,6 @@ TEST_F(MushroomEnd, TheWaderDoorOpensBesideTheLooseRoofsAndTheIdolLiesBeyondThem
     }
     EXPECT_TRUE(LiveSave().IsJournalNoteUnlocked("Idol19"));
     EXPECT_TRUE(CheevoManager::Instance()->Achieved("IDOL_1"));
-    ASSERT_NO_FATAL_FAILURE(RideOn());
 }
 
 TEST_F(MushroomEnd, TheGalleryRoofsBringEachOtherDownAsFarAsTheIdolsPocket) {

@@ -4,15 +4,14 @@
 #include "engine/scene/clock.h"
 #include "engine/widgets/selection.h"
 #include "game/fossils/schematic_door.h"
-#include "game/grid/level_grid.h"
 #include "game/items/elevator.h"
 #include "game/items/powerup_dispenser.h"
-#include "game/items/special_bridge.h"
 #include "game/players/player_behaviour.h"
 #include "game/progression/cheevo_manager.h"
-#include "game/progression/conversation_player.h"
 #include "game/progression/hidden_person.h"
+#include "support/bridge_layer.h"
 #include "support/campaign_player.h"
+#include "support/speech.h"
 #include "support/traveller.h"
 
 namespace Tarnwick {
@@ -20,41 +19,15 @@ namespace {
 
 class MushroomRoad : public GameTest {
 protected:
-    /// The one hint that the chasm needs: the bridge that lies on its south bank is carried to the edge and let go.
-    void LayTheBridgeNorth() {
-        const std::vector<Ref<SpecialBridge>> bridges = FindAll<SpecialBridge>();
-        const auto onTheBank = std::ranges::find_if(bridges, [](const Ref<SpecialBridge>& bridge) {
-            return bridge->Position().z > Loader::Instance()->GetElevatorPosition().z + 5;
-        });
-        ASSERT_NE(onTheBank, bridges.end());
-        const Ref<SpecialBridge> bridge = *onTheBank;
-        const Vec3 start = WithY(bridge->Position(), 0);
-        Vec3 bank = Explorer::MiddleOf(Explorer::CellOf(start));
-        while (LevelGrid::Instance()->GetTileNameAt(RoundToInt(bank.x), RoundToInt(bank.z) + 1) != TileName::Pit)
-            bank += kForward;
-        ASSERT_TRUE(explorer.Approach(start));
-        Press("Grab");
-        RunSeconds(0.3f);
-        ASSERT_TRUE(WalkTo(bank + kForward * 0.1f));
-        Release("Grab");
-        RunSeconds(2);
-        EXPECT_EQ(LevelGrid::Instance()->GetTileNameAt(RoundToInt(bank.x), RoundToInt(bank.z) + 1), TileName::Bridge);
-    }
-
-    /// Walks up to the keeper who waits on the far bank, and hears him out.
-    void RescueTheKeeper() {
+    /// The one hint that the chasm needs: a bridge is laid north from its south bank, where the way to the door
+    /// crosses, and the keeper who waits where it lands is heard out.
+    void BridgeTheChasmAndRescueTheKeeper() {
+        ASSERT_TRUE(BridgeLayer(*this, explorer).LayFrom({20, 23})) << explorer.LastTrouble();
         const Ref<HiddenPerson> keeper = FindFirst<HiddenPerson>();
         ASSERT_TRUE(keeper);
         // He speaks as soon as he is touched, which stops the digger short.
         (void)explorer.Approach(keeper->Position());
-        const Ref<ConversationPlayer> talk = ConversationPlayer::Instance();
-        ASSERT_TRUE(RunUntil([&] { return talk->isPlaying; }, 3));
-        const auto heardOut = [&] {
-            Tap("Action");
-            return !talk->isPlaying;
-        };
-        ASSERT_TRUE(RunUntil(heardOut, 30));
-        EXPECT_TRUE(RunUntil([] { return Player()->allowInput; }));
+        ASSERT_TRUE(HearOut(*this));
         EXPECT_TRUE(CheevoManager::Instance()->Achieved("SHOP_BRIDGE"));
     }
 
@@ -80,8 +53,7 @@ TEST_F(MushroomRoad, ADiggerAloneAndPennilessOpensEachDoorAndRidesOn) {
         const float start = Time().Now();
 
         if (level == "12Mushroom") {
-            ASSERT_NO_FATAL_FAILURE(LayTheBridgeNorth());
-            ASSERT_NO_FATAL_FAILURE(RescueTheKeeper());
+            ASSERT_NO_FATAL_FAILURE(BridgeTheChasmAndRescueTheKeeper());
         }
         if (level == "13Mushroom") {
             ASSERT_NO_FATAL_FAILURE(WadeIntoThePonds());

@@ -7,17 +7,19 @@
 #include "game/fossils/giant_fossil_schematic.h"
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
+#include "game/fossils/skeleton_utility.h"
 #include "game/fossils/small_fossil.h"
-#include "game/grid/level_grid.h"
 #include "game/items/dynamic_explosion.h"
 #include "game/items/idol.h"
 #include "game/items/item_specials.h"
 #include "game/items/lamp.h"
-#include "game/items/special_bridge.h"
 #include "game/items/treasure_pickup.h"
 #include "game/players/player_behaviour.h"
 #include "game/progression/journal_event_trigger.h"
+#include "support/blaster.h"
+#include "support/bridge_layer.h"
 #include "support/giant_builder.h"
+#include "support/traveller.h"
 
 namespace Tarnwick {
 namespace {
@@ -37,19 +39,26 @@ constexpr float kLampReach = 2.5f;
 constexpr int kMostCargoTried = 3;
 /// Pieces that may break on the way to the elevator before the team gives up.
 constexpr int kMostCargoBroken = 5;
+/// What lying under a loose roof adds to a piece's distance, when the team picks which to take.
+constexpr float kFarUnderARoof = 30;
 /// Times that the team goes along a door's outlines.
 constexpr int kMostRounds = 3;
 /// Cells between a lit barrel and the one who lit it, when it goes off.
 constexpr float kStandingBack = 6;
 /// Seconds from lighting the first barrel of a chain until the last has gone off.
 constexpr float kLongestChain = 20;
-/// Stick tilt for the last steps to the edge of a pit.
-constexpr float kEdging = 0.25f;
 
-/// Free to be taken: a piece that lies askew on an outline is, one that fills it isn't.
-bool IsLoose(const FossilPiece& piece) {
+/// On an outline that it fills.
+bool IsLaid(const FossilPiece& piece) {
     const auto fills = [](Ref<SchematicDoorTemplate> outline) { return outline && outline->IsTemplateComplete(); };
-    return std::ranges::none_of(piece.onTemplates, fills) && !piece.SocketCheck() && !piece.claimedByDoor &&
+    return std::ranges::any_of(piece.onTemplates, fills);
+}
+
+/// Free to be taken: a piece that lies askew on an outline is, one that fills it isn't. One that has snapped onto
+/// another comes away when it is taken hold of, unless they belong to a door's skeleton.
+bool IsLoose(const FossilPiece& piece) {
+    const auto isLaid = [](Ref<FossilPiece> other) { return other && IsLaid(*other); };
+    return !IsLaid(piece) && std::ranges::none_of(piece.LinkedPieces(), isLaid) && !piece.claimedByDoor &&
            !piece.wasSubmitted;
 }
 
@@ -58,9 +67,14 @@ bool IsLoose(const FossilPiece& piece) {
 CampaignPlayer::CampaignPlayer(GameTest& game, int players) : game(game) {
     for (int player = 0; player < players; ++player) team.emplace_back(game, player);
     if (players > 1) team.front().betweenSteps = [this] { KeepUpOnTheWay(); };
+    SkeletonUtility::OnFossilBroken.Subscribe(
+        &listening, [this](Ref<FossilPiece> broken, const std::string& cause) { causes[broken.Get()] = cause; });
     FossilPiece::OnFossilDestroyed.Subscribe(&listening, [this](Ref<FossilPiece> gone) {
+        const auto cause = causes.find(gone.Get());
         if (!door.empty() && !gone->claimedByDoor && !gone->wasSubmitted)
-            lost.push_back(gone->Name() + " " + Explorer::Where(gone->Position()));
+            lost.push_back(gone->Name() + " " + Explorer::Where(gone->Position()) +
+                           (cause == causes.end() ? "" : " by " + cause->second));
+        if (cause != causes.end()) causes.erase(cause);
     });
 }
 
@@ -83,6 +97,10 @@ bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
     hints = given;
     lost.clear();
     if (!GoDown()) return false;
+    for (const Int2& bank : hints.bridgesFrom) {
+        if (!BridgeLayer(game, Lead()).LayFrom(bank))
+            return Fail(fmt::format("lay a bridge from {}", Explorer::Where(Explorer::MiddleOf(bank))));
+    }
     std::vector<Ref<SchematicDoor>> doors = FindAll<SchematicDoor>();
     if (doors.empty() && FindFirst<GiantFossilSchematic>())
         return GiantBuilder(game, Team(), [this] { KeepUp(); }).BuildTheSkeleton();
@@ -113,6 +131,9 @@ bool CampaignPlayer::GoDown() {
 
 bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
     door = shut->Name() + " " + Explorer::Where(shut->Position());
+    for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
+        if (!Blaster(game, Lead()).ClearTheWayTo(outline->Position())) return Fail("blast a way to the door");
+    }
     if (hints.lampByTheDoors) GuardTheOutlines(*shut);
     // Hauling a piece past the slab may knock a laid one out of place, so it goes round again for those.
     for (int round = 0; round < kMostRounds && !game.RunUntil([&] { return shut->opened; }, 2); ++round) {
@@ -166,8 +187,12 @@ Ref<FossilPiece> CampaignPlayer::Unearth(const std::function<bool(const FossilPi
     for (int tiles = 0; tiles < kMostTiles; ++tiles) {
         std::vector<Ref<FossilPiece>> loose = FindAll<FossilPiece>();
         std::erase_if(loose, [&](Ref<FossilPiece> each) { return !wanted(*each) || !IsLoose(*each); });
+        // Those under a loose roof come last, as the sifting sand warns.
         const Vec3 here = GameTest::Player()->Position();
-        std::ranges::stable_sort(loose, {}, [&](Ref<FossilPiece> each) { return Distance(each->Position(), here); });
+        std::ranges::stable_sort(loose, {}, [&](Ref<FossilPiece> each) {
+            return Distance(each->Position(), here) +
+                   (Explorer::IsUnderALooseRoof(each->Position()) ? kFarUnderARoof : 0);
+        });
         for (const Ref<FossilPiece>& each : loose) {
             if (each && DigFree(each) && each && Lead().Approach(each->Position()) && each) return each;
         }
@@ -264,41 +289,8 @@ bool CampaignPlayer::SetOff(Vec3 near) {
     return game.RunUntil([&] { return !isBlasting(); }, kLongestChain) || Fail("see the blasts end");
 }
 
-bool CampaignPlayer::LayABridge(Int2 bank, Int2 across) {
-    std::vector<Ref<SpecialBridge>> bridges = FindAll<SpecialBridge>();
-    std::erase_if(bridges, [](Ref<SpecialBridge> each) { return !each->pickupable; });
-    const Vec3 edge = Explorer::MiddleOf(bank);
-    std::ranges::stable_sort(bridges, {}, [&](Ref<SpecialBridge> each) { return Distance(each->Position(), edge); });
-    const auto isLaid = [&] {
-        return LevelGrid::Instance()->GetTileNameAt(bank.x + across.x, bank.y + across.y) == TileName::Bridge;
-    };
-    for (const Ref<SpecialBridge>& bridge : bridges) {
-        if (!Lead().Approach(bridge->Position())) continue;
-        game.Press("Grab", Lead().Seat());
-        const bool lifted = game.RunUntil([&] { return GameTest::Player()->carryObject != nullptr; }, 0.5f);
-        // Up to the edge from the bank behind it, and on by small steps until it hangs over the pit, facing across.
-        const auto overThePit = [&] {
-            const Vec3 at = bridge->Position();
-            return LevelGrid::Instance()->GetTileNameAt(RoundToInt(at.x), RoundToInt(at.z)) == TileName::Pit;
-        };
-        bool atTheEdge = lifted && Lead().GoTo(Explorer::MiddleOf(bank - across)) && Lead().GoTo(edge);
-        if (atTheEdge) {
-            GameTest::SetStick(Vec2(across) * kEdging, Lead().Seat());
-            atTheEdge = game.RunUntil(overThePit, 1.5f);
-            GameTest::SetStick({}, Lead().Seat());
-        }
-        game.Release("Grab", Lead().Seat());
-        if (atTheEdge && game.RunUntil(isLaid, 3)) {
-            game.RunSeconds(2);
-            return true;
-        }
-    }
-    return Fail(fmt::format("lay a bridge from {}", Explorer::Where(edge)));
-}
-
 bool CampaignPlayer::TakeTheIdol(const LevelHints& given) {
     hints = given;
-    if (hints.bridgeFrom && !LayABridge(*hints.bridgeFrom, hints.bridgeAcross)) return false;
     if (!hints.takeTheIdol) return true;
     const Ref<Idol> idol = FindFirst<Idol>();
     if (!idol) return Fail("find the idol");
@@ -395,10 +387,19 @@ bool CampaignPlayer::PickUpCoins() {
     return Fail("pick up any coins");
 }
 
-// A piece that won't come, as one wedged against a post, is left for another; one that crawlers break on the way is
-// no fault of the piece, and another is tried in its place.
+// A piece that rode in and still lies aboard goes on as it is: a deck that filled up with every level's cargo would
+// leave the riders no room. A piece that won't come, as one wedged against a post, is left for another; one that
+// crawlers break on the way is no fault of the piece, and another is tried in its place. The team looks from the
+// elevator, so that the one it takes is near it.
 Ref<FossilPiece> CampaignPlayer::LoadCargo() {
     const Vec3 deck = Loader::Instance()->GetElevatorPosition();
+    for (const Ref<FossilPiece>& aboard : FindAll<FossilPiece>()) {
+        if (!aboard->Get<SmallFossil>() && IsLoose(*aboard) && Traveller::IsAboard(aboard->Position())) return aboard;
+    }
+    if (!Lead().GoTo(deck)) {
+        Fail("go back to the elevator");
+        return {};
+    }
     std::vector<Ref<FossilPiece>> stuck;
     for (int broken = 0; std::ssize(stuck) < kMostCargoTried && broken < kMostCargoBroken;) {
         piece = "to take along";

@@ -19,15 +19,14 @@ struct LevelHints {
     /// A barrel or a stick that opens the way, as the first of a chain: the one nearest to this point is lit, from
     /// the side that the team comes from, before the doors.
     std::optional<Vec3> setOff;
-    /// Where a carried bridge is laid: the bank that it is let go on, and the way across the pit from there.
-    std::optional<Int2> bridgeFrom;
-    Int2 bridgeAcross = {0, 1};
-    /// The level's idol can be had, over the bridge if there is one: after the doors, the team reads its note and
-    /// brings it aboard the elevator.
-    bool takeTheIdol = false;
+    /// Where the way on crosses a chasm: the cells of its bank from which a bridge is laid over it, one from each.
+    std::vector<Int2> bridgesFrom;
     /// Where the way from the elevator down to the floor runs over what the map shows as wall, as down a ramp: the
     /// points to walk through, in order.
     std::vector<Vec3> wayDown;
+    /// The level's idol can be had, over a bridge if there is one: after the doors, the team reads its note and
+    /// brings it aboard the elevator.
+    bool takeTheIdol = false;
     /// A fault of the level that keeps the team from finishing it. The run stops there and says so, as a skipped
     /// test, until the level is mended and the row loses this.
     std::string fault;
@@ -47,11 +46,11 @@ public:
     /// The nearest loose piece whose name begins so, dug for near the point if need be; none, with a failure, if it
     /// finds none.
     Ref<FossilPiece> Unearth(std::string_view name, Vec3 near);
-    /// Hauls a loose piece that is dragged, not carried, onto the elevator's deck to ride along; none, with a failure,
-    /// if it can't.
+    /// Hauls a loose piece that is dragged, not carried, onto the elevator's deck to ride along, unless one lies aboard
+    /// already; none, with a failure, if it can't.
     Ref<FossilPiece> LoadCargo();
 
-    /// Lays the bridge and takes the idol, where the hints say so; false, with a failure, if it can't.
+    /// Takes the idol, where the hints say so; false, with a failure, if it can't.
     [[nodiscard]] bool TakeTheIdol(const LevelHints& hints);
 
     /// Walks over the nearest pile of coins that can be reached, or digs by the elevator for one; false, with a
@@ -87,8 +86,6 @@ private:
     void GuardTheOutlines(const SchematicDoor& shut);
     /// Lights the barrel or stick nearest to the point, stands back and waits until all that it sets off has gone.
     bool SetOff(Vec3 near);
-    /// Carries the rolled-up bridge nearest to the bank there, and lets it go facing across.
-    bool LayABridge(Int2 bank, Int2 across);
     /// Adds a failure that says where the team is and what it was doing; always false.
     bool Fail(std::string_view trying) const;
 
@@ -98,9 +95,10 @@ private:
     float keptUp = 0;  ///< When the others last moved to keep up.
     LevelHints hints;
     Referent listening;
-    std::vector<std::string> lost;  ///< Pieces that broke while the team opened the level's doors.
-    std::string door;               ///< The one being opened, for the failure message.
-    std::string piece;              ///< The one being looked for or hauled.
+    std::vector<std::string> lost;                     ///< Pieces that broke while the team opened the level's doors.
+    std::map<const FossilPiece*, std::string> causes;  ///< Of breaks that the game blames on something.
+    std::string door;                                  ///< The one being opened, for the failure message.
+    std::string piece;                                 ///< The one being looked for or hauled.
 };
 
 }  // namespace Tarnwick

@@ -11,7 +11,7 @@
 #include "game/grid/tile_basic.h"
 #include "game/items/pickup_and_hold.h"
 #include "game/players/player_behaviour.h"
-#include "game/progression/conversation_bookmark.h"
+#include "support/speech.h"
 
 namespace Tarnwick {
 namespace {
@@ -26,13 +26,12 @@ constexpr float kLongestFall = 10;
 constexpr float kLongestComeback = 10;
 constexpr float kTollPerHit = 2;
 constexpr float kTollForATightSpot = 12;
+constexpr float kTollBesideAPit = 30;
 constexpr float kTollForShoving = 40;
 constexpr float kTollForShovingOffAnOutline = 150;
 constexpr float kTollForShovingALaidPiece = 400;
 constexpr float kTollUnderALooseRoof = 60;
-
-/// Rows of one talk that are tapped through before the player gives up on being let go.
-constexpr int kMostRows = 60;
+constexpr float kTollThroughABlastWall = 100;
 
 /// Orders cells, for sets of them.
 struct Lexical {
@@ -52,7 +51,8 @@ bool IsDeck(Int2 cell) {
 
 bool IsFloor(Int2 cell) {
     const TileName kind = LevelGrid::Instance()->GetTileNameAt(cell.x, cell.y);
-    return IsDeck(cell) || kind == TileName::Ground || kind == TileName::Custom1 || kind == TileName::Bridge;
+    return IsDeck(cell) || ((kind == TileName::Ground || kind == TileName::Custom1 || kind == TileName::Bridge) &&
+                            !Explorer::IsBlastWall(cell));
 }
 
 /// The cell nearest to the point that can be walked or dug: its own, unless that is rock, as in front of a door that
@@ -95,6 +95,24 @@ bool IsAnyRoofComingDown() {
     return std::ranges::any_of(LooseRoofs(), [](const auto& cell) { return cell.second; });
 }
 
+/// The cells that walls which only a blast opens stand on, while they stand. Looked up again on each frame.
+const std::set<std::pair<int, int>>& BlastWalls() {
+    static std::set<std::pair<int, int>> cells;
+    static float lookedAt = -1;
+    if (std::exchange(lookedAt, Time().Now()) == Time().Now()) return cells;
+    cells.clear();
+    for (const Ref<ExplodableWall>& wall : FindAll<ExplodableWall>()) {
+        const Ref<BoxCollider> box = wall->Get<BoxCollider>();
+        if (!box || !box->IsActiveAndEnabled()) continue;
+        const Bounds bounds = box->WorldBounds();
+        for (int x = RoundToInt(bounds.min.x + 0.5f); x <= RoundToInt(bounds.max.x - 0.5f); ++x) {
+            for (int y = RoundToInt(bounds.min.z + 0.5f); y <= RoundToInt(bounds.max.z - 0.5f); ++y)
+                cells.emplace(x, y);
+        }
+    }
+    return cells;
+}
+
 float DiggingToll(Int2 cell) {
     if (!IsDirt(cell)) return 0;
     const bool isUnderARoof = LooseRoofs().contains({cell.x, cell.y});
@@ -102,30 +120,35 @@ float DiggingToll(Int2 cell) {
            (isUnderARoof ? kTollUnderALooseRoof : 0);
 }
 
-/// Without what players carry, which goes where they go; with the walls that only a blast opens, which stand among
-/// the tiles.
+/// Without what players carry, which goes where they go. Tall props, which fade before the camera, are in the way too.
 std::vector<Ref<Collider>> ThingsAt(Vec3 point) {
-    const auto at = [&](LayerMask layers) {
-        return Physics().OverlapBox(WithY(point, 0.35f), Vec3(0.28f), {}, {layers, Triggers::Ignore});
-    };
-    std::vector<Ref<Collider>> found = at(LayerMask{"Default", "Interact"});
+    const LayerMask kInTheWay{"Default", "Interact", "ClearViewProps"};
+    std::vector<Ref<Collider>> found =
+        Physics().OverlapBox(WithY(point, 0.35f), Vec3(0.28f), {}, {kInTheWay, Triggers::Ignore});
     std::erase_if(found, [](Ref<Collider> each) {
         const Ref<PickupAndHold> thing = each->Object().GetInParents<PickupAndHold>();
         return thing && thing->isHeld;
     });
-    for (const Ref<Collider>& each : at(LayerMask{"Tile"})) {
-        if (each->Object().GetInParents<ExplodableWall>()) found.push_back(each);
-    }
     return found;
 }
 
-/// A loose piece that lies there, if any.
-Ref<FossilPiece> PieceAt(Vec3 point) {
+/// A loose piece that lies there, other than the one given, if any.
+Ref<FossilPiece> PieceAt(Vec3 point, const SceneObject* except = nullptr) {
     for (const Ref<Collider>& each : ThingsAt(point)) {
         const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
-        if (piece && !piece->OnSlab() && !piece->SocketCheck()) return piece;
+        if (piece && !piece->OnSlab() && !piece->SocketCheck() && (!except || !piece->Object().IsWithin(*except)))
+            return piece;
     }
     return {};
+}
+
+/// By loose pieces alone, other than the one given.
+bool CanBeShoved(Vec3 point, const SceneObject* except = nullptr) {
+    return std::ranges::all_of(ThingsAt(point), [&](Ref<Collider> each) {
+        if (except && each->Object().IsWithin(*except)) return true;
+        const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
+        return piece && !piece->OnSlab() && each->AttachedBody() && !each->AttachedBody()->isKinematic;
+    });
 }
 
 /// The price of shoving aside what lies there; none where something can't be. A piece on an outline is shoved only
@@ -153,6 +176,31 @@ std::vector<Int2> Block(Int2 middle) {
 }
 
 }  // namespace
+
+bool Explorer::IsUnderALooseRoof(Vec3 point) {
+    return LooseRoofs().contains({RoundToInt(point.x), RoundToInt(point.z)});
+}
+
+bool Explorer::IsBlastWall(Int2 cell) {
+    return BlastWalls().contains({cell.x, cell.y});
+}
+
+std::optional<std::pair<Int2, Int2>> Explorer::BlastWallOnTheWay(Vec3 point) const {
+    const auto isGoal = [&](Int2 cell) { return Distance(MiddleOf(cell), WithY(point, 0)) < 1.3f; };
+    if (CheapestWay(CellOf(Here()), isGoal, WalkingToll)) return std::nullopt;
+    const auto throughWalls = [](Int2 from, Int2 to) -> std::optional<float> {
+        return IsBlastWall(to) ? kTollThroughABlastWall : WalkingToll(from, to);
+    };
+    const std::optional<Way> way = CheapestWay(CellOf(Here()), isGoal, throughWalls);
+    if (!way) return std::nullopt;
+    const auto wall = std::ranges::find_if(*way, IsBlastWall);
+    if (wall == way->end()) return std::nullopt;
+    return std::pair(*wall, wall == way->begin() ? CellOf(Here()) : *(wall - 1));
+}
+
+bool Explorer::KeepAwayFrom(Vec3 point, float distance) {
+    return Reach([&](Int2 cell) { return Distance(MiddleOf(cell), WithY(point, 0)) > distance; });
+}
 
 bool Explorer::IsGround(Int2 cell) {
     return IsFloor(cell) || IsDirt(cell);
@@ -219,31 +267,29 @@ std::optional<float> Explorer::WalkingToll(Int2 from, Int2 to) {
     return 1 + DiggingToll(to) + (IsBlocked((MiddleOf(from) + MiddleOf(to)) * 0.5f) ? 100 : 0);
 }
 
+// A loose piece in the way can be dragged aside first, at a price.
 std::optional<float> Explorer::HaulingToll(Int2 from, Int2 to, const SceneObject& load) {
     if (!IsFloor(to) && !IsDirt(to)) return std::nullopt;
-    if (IsBlocked(MiddleOf(to), &load) || IsBlocked((MiddleOf(from) + MiddleOf(to)) * 0.5f, &load)) return std::nullopt;
     float toll = 1;
+    for (const Vec3& point : {MiddleOf(to), (MiddleOf(from) + MiddleOf(to)) * 0.5f}) {
+        if (!IsBlocked(point, &load)) continue;
+        if (!CanBeShoved(point, &load)) return std::nullopt;
+        toll += kTollForShoving;
+    }
+    // The elevator's rails stand round its deck, so a load that goes by keeps a cell away.
     for (const Int2& cell : Block(to)) {
-        const bool isFree = (IsFloor(cell) || IsDirt(cell)) && !IsBlocked(MiddleOf(cell), &load);
-        toll += isFree ? DiggingToll(cell) : kTollForATightSpot;
+        const bool isFree = (IsFloor(cell) || IsDirt(cell)) && !IsBlocked(MiddleOf(cell), &load) && !IsDeck(cell);
+        // A load that swings out over a pit may go down, or catch on its edge.
+        const bool isPit = LevelGrid::Instance()->GetTileNameAt(cell.x, cell.y) == TileName::Pit;
+        toll += isFree ? DiggingToll(cell) : isPit ? kTollBesideAPit : kTollForATightSpot;
     }
     return toll;
 }
 
-bool Explorer::HearOut() {
-    const auto isTalking = [] {
-        return std::ranges::any_of(FindAll<ConversationBookmark>(),
-                                   [](const auto& each) { return each->isPlayingDialog; });
-    };
-    for (int row = 0; row < kMostRows && isTalking(); ++row) {
-        game.Tap("Action", Seat());
-        game.RunSeconds(0.4f);
-    }
-    return !isTalking();
-}
-
+// Whoever walks into somebody who talks stops to hear them out, and then goes on.
 bool Explorer::StepTo(Vec3 point) {
     const auto steer = [&] {
+        (void)HearOut(game, index);
         const Vec3 way = point - Here();
         game.SetStick(Normalized(Vec2(way.x, way.z)), Seat());
         return Length(way) < 0.25f;
@@ -265,7 +311,6 @@ bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
     };
     for (int step = 0; step < kMostSteps; ++step) {
         if (step > 0 && betweenSteps) betweenSteps();
-        if (!HearOut()) return Trouble("was never let go by the one who talks");
         // One who has fallen, as into lava, comes back on firm ground after a while.
         if (GameTest::Player(index)->IsDown() &&
             !game.RunUntil([&] { return !GameTest::Player(index)->IsDown() && GameTest::Player(index)->allowInput; },
@@ -315,6 +360,7 @@ bool Explorer::Approach(Vec3 thing) {
     thing.y = 0;
     if (!Reach([&](Int2 cell) { return Distance(MiddleOf(cell), thing) < 1.3f; })) return false;
     const auto creep = [&] {
+        (void)HearOut(game, index);
         const Vec3 way = thing - Here();
         game.SetStick(Normalized(Vec2(way.x, way.z)) * 0.3f, Seat());
         return Length(way) < 0.85f && Angle(GameTest::Player(index)->Object().Forward(), way) < 15;
@@ -402,17 +448,66 @@ void Explorer::TowClear(Ref<FossilPiece> piece) {
     game.RunSeconds(0.4f);
 }
 
+bool Explorer::ClearTheWay(const Way& way, const SceneObject& load, std::vector<Ref<FossilPiece>>& stubborn) {
+    bool moved = false;
+    for (size_t step = 0; step < way.size(); ++step) {
+        const Vec3 between = step == 0 ? MiddleOf(way[0]) : (MiddleOf(way[step - 1]) + MiddleOf(way[step])) * 0.5f;
+        for (const Vec3& point : {between, MiddleOf(way[step])}) {
+            const Ref<FossilPiece> blocker = PieceAt(point, &load);
+            if (!blocker || Contains(stubborn, blocker)) continue;
+            if (DragAside(blocker, way)) {
+                moved = true;
+            } else {
+                stubborn.push_back(blocker);
+            }
+        }
+    }
+    return moved;
+}
+
+bool Explorer::DragAside(Ref<FossilPiece> piece, const Way& way) {
+    const auto isBesideTheWay = [&](Int2 cell) {
+        return std::ranges::any_of(
+            way, [&](Int2 each) { return std::max(std::abs(each.x - cell.x), std::abs(each.y - cell.y)) <= 1; });
+    };
+    // A piece left on the elevator's deck would stop its door from shutting.
+    const auto isGoal = [&](Int2 cell) {
+        return IsFloor(cell) && !IsDeck(cell) && !IsBlocked(MiddleOf(cell)) && !isBesideTheWay(cell) &&
+               Distance(MiddleOf(cell), Here()) > 1.4f;
+    };
+    // Others in the way there are gone round, as on the way to a piece that is towed clear.
+    towing = true;
+    const bool reached = Approach(piece->Position()) && piece;
+    towing = false;
+    if (!reached) return false;
+    game.Press("Grab", Seat());
+    if (game.RunUntil([&] { return !piece || Holds(piece); }, 0.5f) && piece) {
+        // The piece comes to rest a step behind its digger.
+        const auto toll = [&](Int2 from, Int2 to) { return IsDirt(to) ? std::nullopt : WalkingToll(from, to); };
+        for (const Int2& cell : CheapestWay(CellOf(Here()), isGoal, toll).value_or(Way())) StepTo(MiddleOf(cell));
+    }
+    game.Release("Grab", Seat());
+    game.RunSeconds(0.4f);
+    return !piece || !Contains(way, CellOf(piece->Position()));
+}
+
 bool Explorer::Holds(Ref<FossilPiece> piece) const {
     return GameTest::Player(index)->dragObject == piece || GameTest::Player(index)->carryObject == piece;
 }
 
 bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
+    // Pieces in the way that wouldn't be dragged aside, as one wedged in a corner, are gone round.
+    std::vector<Ref<FossilPiece>> stubborn;
+    const auto toll = [&](Int2 from, Int2 to) {
+        const Ref<FossilPiece> blocker = PieceAt(MiddleOf(to), &piece->Object());
+        return blocker && Contains(stubborn, blocker) ? std::nullopt : HaulingToll(from, to, piece->Object());
+    };
     for (int attempt = 0; attempt < 12 && piece; ++attempt) {
         TowClear(piece);
         if (!piece) break;
         std::optional<Way> way = CheapestWay(
             CellOf(piece->Position()), [&](Int2 cell) { return Distance(MiddleOf(cell), WithY(position, 0)) < 1.3f; },
-            [&](Int2 from, Int2 to) { return HaulingToll(from, to, piece->Object()); });
+            toll);
         if (!way) {
             Trouble(fmt::format("found no way wide enough from {}", Where(piece->Position())));
             continue;
@@ -426,8 +521,11 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
             for (const Int2& cell : Block(middle)) hasDug |= IsDirt(cell) && DigOut(cell);
         }
         if (!piece) break;
-        if (!hasDug && Approach(piece->Position()) && piece && hauler.Deliver(piece, position, yaw, route)) return true;
-        if (piece && !hasDug) Trouble(fmt::format("let go of the piece at {}", Where(piece->Position())));
+        const bool hasCleared = !hasDug && ClearTheWay(*way, piece->Object(), stubborn);
+        if (!piece) break;
+        if (hasDug || hasCleared) continue;
+        if (Approach(piece->Position()) && piece && hauler.Deliver(piece, position, yaw, route)) return true;
+        if (piece) Trouble(fmt::format("let go of the piece at {}", Where(piece->Position())));
     }
     return piece ? false : Trouble("saw the piece break");
 }

@@ -26,15 +26,26 @@ public:
     std::optional<Int2> DirtNear(Vec3 point) const;
     /// The nearest cell with nothing but bare floor for `reach` cells to each side, of those that are allowed.
     static std::optional<Vec3> ClearingNear(Vec3 point, Int2 reach, const std::function<bool(Int2)>& isAllowed = {});
+    /// Where only a wall that a blast opens stands in the way to the point: that wall's cell which the way meets first,
+    /// and the cell before it, on this side.
+    std::optional<std::pair<Int2, Int2>> BlastWallOnTheWay(Vec3 point) const;
+    /// Goes that far from the point, or further.
+    [[nodiscard]] bool KeepAwayFrom(Vec3 point, float distance);
     /// Of dirt and moss.
     [[nodiscard]] bool BrushClean(Ref<FossilPiece> piece);
     /// Digs a way wide enough for both, and brings the piece along it.
     [[nodiscard]] bool Haul(Ref<FossilPiece> piece, Vec3 position, float yaw);
 
     int Seat() const;
+    /// Of the player, in the order of joining.
+    int Index() const { return index; }
     /// What went wrong last, as "couldn't dig (3.0, 4.0) from (3.0, 5.0)".
     const std::string& LastTrouble() const { return trouble; }
 
+    /// In a zone that may cave in.
+    static bool IsUnderALooseRoof(Vec3 point);
+    /// Stood on by a wall that only a blast opens.
+    static bool IsBlastWall(Int2 cell);
     /// Floor, or dirt that can be dug away.
     static bool IsGround(Int2 cell);
     static bool IsBareFloor(Int2 cell);
@@ -56,10 +67,13 @@ private:
     static std::optional<float> HaulingToll(Int2 from, Int2 to, const SceneObject& load);
 
     bool Reach(const std::function<bool(Int2)>& isGoal);
-    /// Taps through whatever is being said, as one who stepped into a talk does; false if it never ends.
-    bool HearOut();
     /// Drags a piece that lies in a tight spot out into the open, however it turns.
     void TowClear(Ref<FossilPiece> piece);
+    /// Drags the loose pieces that lie on the way, but the load, off to its side; false if none moved. Those that
+    /// won't come are added to the stubborn.
+    bool ClearTheWay(const Way& way, const SceneObject& load, std::vector<Ref<FossilPiece>>& stubborn);
+    /// To the nearest open floor that is off the way; false if it still lies on it.
+    bool DragAside(Ref<FossilPiece> piece, const Way& way);
     bool DigBeside(Int2 cell);
     bool StepTo(Vec3 point);
     bool Holds(Ref<FossilPiece> piece) const;

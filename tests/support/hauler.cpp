@@ -5,6 +5,7 @@
 #include "game/fossils/giant_fossil.h"
 #include "game/fossils/small_fossil.h"
 #include "game/players/player_behaviour.h"
+#include "support/speech.h"
 
 namespace Tarnwick {
 namespace {
@@ -16,6 +17,8 @@ constexpr float kLeastTilt = 0.12f;
 constexpr float kYawTolerance = 3;
 constexpr float kPatience = 20;
 constexpr float kRunUp = 0.7f;
+/// Times that a digger who is stuck on the way lets go and takes hold from another side, at one waypoint.
+constexpr int kMostGrips = 3;
 
 Vec3 Flat(Vec3 vector) {
     return WithY(vector, 0);
@@ -62,13 +65,20 @@ bool Hauler::Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std
 bool Hauler::Deliver(const Load& load, Vec3 position, float yaw, const std::vector<Vec3>& via) {
     const Ref<SceneObject> piece = load.thing;
     const Quat rotation = AngleAxis(yaw, kUp);
-    const std::optional<Vec3> side = FreeSide(load, position, rotation);
+    const Vec3 ahead = via.empty() ? position : via[std::min<size_t>(1, via.size() - 1)];
+    const std::optional<Vec3> side =
+        FreeSide(load, position, rotation, Flat(ahead - piece->ToWorld(load.middle)), failures);
     bool arrived = side && Grab(load, piece->Rotation() * *side);
     const bool carried = load.carried;
     // A piece that lies in a tight spot may not turn until it has come out, so it tries again on the last stretch.
     const bool turned = carried || (arrived && TurnTo(yaw));
-    for (const Vec3& waypoint : via) {
-        arrived = arrived && MoveTo(waypoint, 0.15f);
+    // Taking hold may have shoved it along the way, or beside it: it goes on from the nearest waypoint.
+    const auto from = std::ranges::min_element(
+        via, {}, [&](Vec3 waypoint) { return piece ? Distance(Flat(waypoint), Flat(piece->Position())) : 0; });
+    for (const Vec3& waypoint : std::ranges::subrange(from, via.end())) {
+        for (int grip = 1; arrived && !MoveTo(waypoint, 0.15f); ++grip) {
+            arrived = grip <= kMostGrips && Regrip(load, waypoint, grip);
+        }
     }
     if (!turned) arrived = arrived && TurnTo(yaw);
     // What is carried turns with the digger, so the last stretch decides how it lies.
@@ -82,8 +92,18 @@ bool Hauler::Deliver(const Load& load, Vec3 position, float yaw, const std::vect
     return arrived;
 }
 
-// In the piece's own space: the nearest side with room for the digger both now and in the end.
-std::optional<Vec3> Hauler::FreeSide(const Load& load, Vec3 position, Quat rotation) const {
+bool Hauler::Regrip(const Load& load, Vec3 position, int shift) {
+    LetGo();
+    if (!load.thing) return false;
+    const Quat rotation = load.thing->Rotation();
+    const std::optional<Vec3> side = FreeSide(load, position, rotation, {}, shift);
+    return side && load.thing && Grab(load, rotation * *side);
+}
+
+// In the piece's own space: a side with room for the digger both now and in the end. The one that faces the way ahead
+// comes first, so that the digger leads the piece out of a tight spot rather than being pinned behind it; where the way
+// ahead is short, the nearest.
+std::optional<Vec3> Hauler::FreeSide(const Load& load, Vec3 position, Quat rotation, Vec3 heading, int shift) const {
     const SceneObject& piece = *load.thing;
     const auto isFree = [&](Vec3 spot) {
         const auto found = Physics().OverlapSphere(WithY(spot, kDiggerRadius + 0.1f), kDiggerRadius,
@@ -93,10 +113,13 @@ std::optional<Vec3> Hauler::FreeSide(const Load& load, Vec3 position, Quat rotat
         });
     };
     std::vector<Vec3> sides{kForward, kRight, -kForward, -kRight};
-    std::ranges::stable_sort(
-        sides, {}, [&](Vec3 side) { return Distance(piece.ToWorld(load.middle + side), Player()->Position()); });
+    const bool leads = Length(heading) > kBerth;
+    std::ranges::stable_sort(sides, {}, [&](Vec3 side) {
+        return leads ? -dot(Flat(piece.Rotation() * side), Normalized(heading))
+                     : Distance(piece.ToWorld(load.middle + side), Player()->Position());
+    });
     // Where the nearest side has failed, as against a thing that the digger can't back past, another may not.
-    std::ranges::rotate(sides, sides.begin() + failures % sides.size());
+    std::ranges::rotate(sides, sides.begin() + shift % sides.size());
     for (const Vec3& side : sides) {
         const Vec3 stand = load.middle + side * (load.halfSize + kBerth);
         if (isFree(piece.ToWorld(stand)) && (load.carried || isFree(position + rotation * stand))) return side;
@@ -113,16 +136,18 @@ bool Hauler::Grab(const Load& load, Vec3 side) {
     return GoRound(piece->ToWorld(load.middle), Length(load.halfSize) + kBerth, side) && GrabHere(load);
 }
 
+// The piece may break meanwhile, as under a crawler's bite.
 bool Hauler::GrabHere(const Load& load) {
     const Ref<SceneObject> piece = load.thing;
     const auto inward = [&] { return Flat(piece->ToWorld(load.middle) - Player()->Position()); };
 
-    // The grab keeps trying for a moment after each press, while the digger creeps up. The piece may break on the
-    // way, as under a falling roof.
+    // The grab keeps trying for a moment after each press, while the digger creeps up. The piece may break meanwhile,
+    // as under a falling roof or in a crawler's jaws.
     const auto holds = [&] { return piece && Holds(*piece); };
     for (int attempt = 0; attempt < 5 && piece && !holds(); ++attempt) {
         game.Release("Grab", Seat());
         game.RunFrames();
+        if (!piece) break;
         game.Press("Grab", Seat());
         game.SetStick(Normalized(Vec2(inward().x, inward().z)) * 0.3f, Seat());
         if (game.RunUntil(holds, 0.4f)) held = load;
@@ -182,6 +207,7 @@ bool Hauler::Steer(const std::function<Vec3()>& wayLeft, float tolerance, const 
     bool lost = false;
     const bool arrived = game.RunUntil(
         [&] {
+            (void)HearOut(game, index);
             if (holding && !held.thing) return lost = true;
             const Vec3 way = wayLeft();
             settled = Length(way) <= tolerance ? settled + 1 : 0;

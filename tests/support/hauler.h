@@ -51,7 +51,12 @@ public:
     std::vector<int> alongside;
 
 private:
-    std::optional<Vec3> FreeSide(const Load& load, Vec3 position, Quat rotation) const;
+    /// The heading is the way that the piece leaves in. Of those with room, the first, or that many further round where
+    /// the first ones have failed.
+    std::optional<Vec3> FreeSide(const Load& load, Vec3 position, Quat rotation, Vec3 heading, int shift) const;
+    /// Lets go and takes hold from another side that has room here and at the position, as a digger does who has backed
+    /// into a wall.
+    bool Regrip(const Load& load, Vec3 position, int shift);
     bool Holds(const SceneObject& thing) const;
     bool GoRound(Vec3 center, float radius, Vec3 side);
     bool Steer(const std::function<Vec3()>& wayLeft, float tolerance, const char* lock = nullptr);

@@ -35,16 +35,17 @@ void Traveller::Nudge(Vec2 tilt) {
 }
 
 // Within the cage: what lies in the gateway stays behind.
-std::vector<std::string> Traveller::Cargo() {
+bool Traveller::IsAboard(Vec3 point) {
     const Ref<ElevatorPlatform> platform = FindFirst<ElevatorPlatform>();
-    const auto isAboard = [&](Vec3 point) {
-        if (!platform) return Distance(point, Loader::Instance()->GetElevatorPosition()) < 1.5f;
-        const Bounds cage = platform->Get<Collider>()->WorldBounds();
-        return point.x > cage.min.x && point.x < cage.max.x && point.z > cage.min.z && point.z < cage.max.z;
-    };
+    if (!platform) return Distance(point, Loader::Instance()->GetElevatorPosition()) < 1.5f;
+    const Bounds cage = platform->Get<Collider>()->WorldBounds();
+    return point.x > cage.min.x && point.x < cage.max.x && point.z > cage.min.z && point.z < cage.max.z;
+}
+
+std::vector<std::string> Traveller::Cargo() {
     std::vector<std::string> names;
     for (const Ref<FossilPiece>& piece : FindAll<FossilPiece>()) {
-        if (isAboard(piece->Position())) names.push_back(piece->Name());
+        if (IsAboard(piece->Position())) names.push_back(piece->Name());
     }
     std::ranges::sort(names);
     return names;

@@ -9,6 +9,7 @@
 #include "game/fossils/fossil_piece.h"
 #include "game/grid/cave_in_manager.h"
 #include "game/grid/level_grid.h"
+#include "game/grid/tile_basic.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
 
@@ -39,8 +40,9 @@ constexpr std::array kRoofTimes{BusyScene::kWarmUp, BusyScene::kWarmUp + 3, Busy
 /// the mound in its middle.
 constexpr std::array kStarts{Vec2(13, 27), Vec2(13, 24), Vec2(19, 26), Vec2(30, 26)};
 constexpr std::array kWalls{Vec2(-1, 0), Vec2(-1, 0), Vec2(1, 0), Vec2(-1, 0)};
-/// Cells that pieces keep clear of, about a digger's start.
+/// Pieces keep this far from a digger's start, and further along its row, where it walks to and fro.
 constexpr float kElbowRoom = 1.6f;
+constexpr float kLane = 4;
 
 constexpr int kPieces = 100;
 /// Pieces of one cell from the dig site's skeletons.
@@ -54,11 +56,12 @@ constexpr std::array kLampSpots{Vec2(12, 23), Vec2(19, 23), Vec2(26, 23), Vec2(3
 constexpr int kCrawlers = 20;
 constexpr float kSpawnEvery = 0.1f;
 
-// In frames.
+// What a digger does, and for how many frames: it digs, walks to the nearest free piece and drags it away.
 constexpr int kDigFrames = 240;
 constexpr int kSwingEvery = 16;
 constexpr int kFetchFrames = 240;
 constexpr int kDragFrames = 180;
+/// Nearer than this to a piece, in units, it holds the grab button and creeps up with the stick tilted this far.
 constexpr float kReach = 0.9f;
 constexpr float kCreep = 0.3f;
 
@@ -100,7 +103,10 @@ bool BusyScene::Stage() {
         return false;
     }
     grid->OnTileDestroyed.Subscribe(this, [this](const Ref<TileBasic>&) { ++tilesDug; });
-    grid->OnTilePlaced.Subscribe(this, [this](const Ref<TileBasic>&, float, float, bool) { ++tilesFallen; });
+    // A dug tile leaves ground in its place; whatever else is laid here has come down from a roof.
+    grid->OnTilePlaced.Subscribe(this, [this](const Ref<TileBasic>& tile, float, float, bool) {
+        if (tile && tile->Kind() != TileName::Ground) ++tilesFallen;
+    });
 
     for (size_t index = 0; index < kStarts.size(); ++index) {
         const Ref<PlayerBehaviour> player = players[index];
@@ -114,7 +120,7 @@ bool BusyScene::Stage() {
         for (int x = kWest; x <= kEast; ++x) {
             const Vec2 cell(x, z);
             const bool nearStart = std::ranges::any_of(kStarts, [&](Vec2 start) {
-                return Distance(start, cell) < kElbowRoom || (cell.y == start.y && Distance(start, cell) < 4);
+                return Distance(start, cell) < kElbowRoom || (cell.y == start.y && Distance(start, cell) < kLane);
             });
             const bool underRoof =
                 std::ranges::any_of(kRoofs, [&](const Rectangle& roof) { return roof.Contains(cell); });

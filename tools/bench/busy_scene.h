@@ -25,7 +25,7 @@ public:
     static constexpr const char* kLevel = "08DigSite";
     static constexpr int kPlayers = 4;
     /// From staging to the moment that the scene is in full swing.
-    static constexpr float kWarmUp = 3;
+    static constexpr float kWarmUp = 12;
 
     /// In the level that the world has entered with `kPlayers` players. False, with the reason in the log, if the level
     /// is not as expected.

@@ -88,6 +88,8 @@ std::optional<BusyFigures> PlayBusyScene(ContentStore& content, Window& window, 
         scene.Steer();
         world.RunFrame(kFrameTime);
     }
+    const std::string during = quality ? fmt::format(" at quality {}", *quality) : "";
+    Log::Info("Busy scene{} before measuring: {}.", during, scene.Tally());
     for (int frame = 0; frame < (quality ? kDrawnFrames : kFrames); ++frame) {
         scene.Steer();
         const double physicsBefore = Physics().SecondsStepping();
@@ -99,7 +101,7 @@ std::optional<BusyFigures> PlayBusyScene(ContentStore& content, Window& window, 
         const std::error_code error = ReplaceFile(picture, window.Capture().EncodePng(Channels::Rgb));
         if (error) Log::Error("{} can't be written: {}.", picture, error.message());
     }
-    Log::Info("Busy scene{}: {}.", quality ? fmt::format(" at quality {}", *quality) : "", scene.Tally());
+    Log::Info("Busy scene{} after: {}.", during, scene.Tally());
     return figures;
 }
 

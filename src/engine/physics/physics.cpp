@@ -13,13 +13,19 @@ using namespace Bullet;
 /// Further than any level reaches; stands in for an endless cast.
 constexpr float kLongestCast = 1000;
 
-std::vector<Solid*> Candidates(Simulation& simulation, const btDbvtVolume& volume, QueryFilter filter) {
-    simulation.CatchUp();
-    std::vector<Solid*> found = simulation.Near(volume);
+/// A margin on the bounds that a cast looks at, so that one which grazes them is never left out by rounding.
+constexpr float kCastMargin = 0.01f;
+
+std::vector<Solid*> Filtered(std::vector<Solid*> found, QueryFilter filter) {
     std::erase_if(found, [&](const Solid* solid) {
         return !filter.layers.Has(solid->layer) || (solid->isTrigger && filter.triggers == Triggers::Ignore);
     });
     return found;
+}
+
+std::vector<Solid*> Candidates(Simulation& simulation, const btDbvtVolume& volume, QueryFilter filter) {
+    simulation.CatchUp();
+    return Filtered(simulation.Near(volume), filter);
 }
 
 std::vector<Ref<Collider>> Overlap(Simulation& simulation, const Shape& shape, const btTransform& pose,
@@ -81,11 +87,14 @@ std::vector<Hit> Cast(Simulation& simulation, const Shape& shape, const btTransf
     const Vec3 way = Normalized(direction) * Clamp(distance, 0.0f, kLongestCast);
     const btTransform to = Pose(way) * from;
     const Geometry swept(shape);
-    btDbvtVolume volume = swept.VolumeAt(from);
-    Merge(volume, swept.VolumeAt(to), volume);
+    const btDbvtVolume start = swept.VolumeAt(from);
+    const btVector3 reach = start.Extents() + btVector3(kCastMargin, kCastMargin, kCastMargin);
+    simulation.CatchUp();
+    const std::vector<Solid*> candidates =
+        Filtered(simulation.AlongSegment(start.Center(), start.Center() + To(way), reach), filter);
 
     std::vector<Hit> hits;
-    for (Solid* solid : Candidates(simulation, volume, filter)) {
+    for (Solid* solid : candidates) {
         std::optional<Hit> hit = shape.halfSize == Vec3(0) ? Trace(*solid, from, to) : Sweep(*solid, swept, from, to);
         if (!hit || solid->Overlaps(swept, from)) continue;
         hit->distance *= Length(way);

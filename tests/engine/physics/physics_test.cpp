@@ -111,6 +111,22 @@ TEST_F(Bodies, QueriesSeeTheSameFrame) {
     EXPECT_THAT(Physics().OverlapSphere({0, 0, 0.8f}, 0.3f), ElementsAre(On<Collider>("Sheet")));
 }
 
+TEST_F(Bodies, ACastMeetsWhatItsShapeBrushesAlongItsWholeLength) {
+    LoadSceneText(R"(/Beside { position: [0.9 0 6] BoxCollider {} }
+                     /High { position: [300 300.5 300] BoxCollider {} }
+                     /Under { position: [150 149 150] BoxCollider {} })");
+    const auto name = [](const std::optional<Hit>& hit) { return hit ? hit->collider->Name() : ""; };
+    // The ray's line misses the box beside it, but the sphere that travels along it grazes its side.
+    EXPECT_EQ(name(Physics().Raycast({}, kForward, 10)), "");
+    EXPECT_EQ(name(Physics().SphereCast({}, 0.5f, kForward, 10)), "Beside");
+    EXPECT_NEAR(Physics().SphereCast({}, 0.5f, kForward, 10)->distance, 5.2f, 0.01f);
+    EXPECT_EQ(name(Physics().BoxCast({}, Vec3(0.45f), {}, kForward, 10)), "Beside");
+    // As long as a cast goes, it passes what lies just below its path and finds what is at its far end.
+    const std::optional<Hit> far = Physics().Raycast({0, 0.5f, 0}, {1, 1, 1}, 1000);
+    EXPECT_EQ(name(far), "High");
+    EXPECT_NEAR(far->distance, std::sqrt(3.0f) * 299.5f, 0.1f);
+}
+
 TEST_F(Bodies, ACompoundReformsAndLayersKeepApart) {
     LoadSceneText(
         kFloor +

@@ -13,6 +13,32 @@ const Solid* SolidOf(const Ref<Collider>& collider) {
     return collider ? Solid::Of(*collider) : nullptr;
 }
 
+/// Whether a component hears of contacts, and where in it the listener lies, depend on its class alone. A cast that
+/// searched the class's bases for every touch of every resting body was the largest cost of a busy step, so the answer
+/// is worked out once for each class.
+ContactListener* AsListener(Component& component) {
+    struct Known {
+        const std::type_info* type;
+        std::optional<std::ptrdiff_t> offset;  ///< Of the listener from the start of the whole object.
+    };
+    static std::vector<Known> known;
+    char* const whole = static_cast<char*>(dynamic_cast<void*>(&component));
+    const std::type_info* const type = &typeid(component);
+    auto found = std::ranges::find(known, type, &Known::type);
+    if (found == known.end()) {
+        ContactListener* const listener = dynamic_cast<ContactListener*>(&component);
+        known.push_back({type, listener ? std::optional(reinterpret_cast<char*>(listener) - whole) : std::nullopt});
+        return listener;
+    }
+    return found->offset ? reinterpret_cast<ContactListener*>(whole + *found->offset) : nullptr;
+}
+
+void AddListeners(const SceneObject& object, std::vector<Ref<ContactListener>>& listeners) {
+    for (const Ref<Component>& component : object.GetAll<Component>()) {
+        if (ContactListener* const listener = AsListener(*component)) listeners.emplace_back(listener);
+    }
+}
+
 }  // namespace
 
 void Notices::NoteContact(const Solid& a, const Solid& b, Vec3 point, Vec3 normal, Vec3 velocity) {
@@ -67,9 +93,10 @@ void Notices::Tell(const Contact& contact, bool isOverlap, Moment moment) {
 
     const Solid* own = SolidOf(contact.own);
     if (!own) return;
-    std::vector<Ref<ContactListener>> listeners = own->collider.Object().GetAll<ContactListener>();
+    std::vector<Ref<ContactListener>> listeners;
+    AddListeners(own->collider.Object(), listeners);
     if (own->body && &own->body->owner.Object() != &own->collider.Object()) {
-        std::ranges::copy(own->body->owner.Object().GetAll<ContactListener>(), std::back_inserter(listeners));
+        AddListeners(own->body->owner.Object(), listeners);
     }
     for (const Ref<ContactListener>& listener : listeners) {
         if (!listener || !contact.own || !contact.other) continue;

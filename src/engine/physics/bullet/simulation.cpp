@@ -114,6 +114,27 @@ std::vector<Solid*> Simulation::Near(const btDbvtVolume& volume) const {
     return found;
 }
 
+std::vector<Solid*> Simulation::AlongSegment(const btVector3& from, const btVector3& to, const btVector3& reach) const {
+    struct Visitor final : btDbvt::ICollide {
+        void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Solid*>(leaf->data)); }
+        std::vector<Solid*> found;
+    } visitor;
+    const btVector3 way = to - from;
+    const btScalar length = way.length();
+    if (length <= 0) return Near(btDbvtVolume::FromMM(from - reach, from + reach));
+    const btVector3 direction = way / length;
+    btVector3 inverse;
+    unsigned int signs[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        inverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
+        signs[axis] = inverse[axis] < 0;
+    }
+    btAlignedObjectArray<const btDbvtNode*> stack;
+    tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, -reach, reach, stack, visitor);
+    std::ranges::sort(visitor.found, {}, &Solid::serial);
+    return std::move(visitor.found);
+}
+
 void Simulation::WakeAround(btDbvtVolume volume) const {
     volume.Expand(To(Vec3(kWakeReach)));
     VisitNear(tree, volume, [](Solid& solid) {

@@ -20,6 +20,9 @@ public:
 
     /// Those whose bounds reach into the volume, by serial.
     std::vector<Solid*> Near(const btDbvtVolume& volume) const;
+    /// Those whose bounds come within `reach` on each axis of the segment, by serial: what a box of that half size may
+    /// meet as it moves along it. A long cast then visits the few solids near its path, not all in the box around it.
+    std::vector<Solid*> AlongSegment(const btVector3& from, const btVector3& to, const btVector3& reach) const;
     /// Sleepers would hover where their support has gone.
     void WakeAround(btDbvtVolume volume) const;
 
