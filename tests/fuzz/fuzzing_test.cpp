@@ -33,8 +33,8 @@ constexpr const char* kCargoFile = "elevatorObjects.json";
 /// One in so many inputs is read by a whole launch or level load instead of by the reader alone.
 constexpr int kWholeLoadEvery = 50;
 constexpr int kReportEvery = 2000;
-/// Longer than any input may take, load or not.
-constexpr auto kHang = std::chrono::seconds(20);
+/// Longer than any input may take, even a launch into the lab under the sanitizers on a busy machine.
+constexpr auto kHang = std::chrono::seconds(120);
 
 int Setting(const char* name, int usual) {
     const char* value = std::getenv(name);
@@ -90,7 +90,10 @@ protected:
             }
             SCOPED_TRACE(fmt::format("{} input {} of seed {}", kind, index, seed));
             const auto begun = Clock::now();
-            const bool whole = read(input, index % kWholeLoadEvery == kWholeLoadEvery - 1);
+            // A kept input goes both ways.
+            const bool isKept = index < std::ssize(kept);
+            if (isKept) read(input, true);
+            const bool whole = read(input, !isKept && index % kWholeLoadEvery == kWholeLoadEvery - 1);
             if (whole) {
                 ++taken;
                 mutator.Keep(std::move(input));
