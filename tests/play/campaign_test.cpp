@@ -29,6 +29,9 @@ const std::vector<LevelHints> kHints = {
               "or a leg that lies against the skull instead"},
     {.level = "12Mushroom", .bridgesFrom = {{20, 23}, {21, 23}}},
     {.level = "14Mushroom", .lampByBuriedPieces = true, .lampByTheDoors = true},
+    {.level = "22Lava", .setOff = Vec3(23, 0, 26)},
+    {.level = "24Lava", .lampByTheDoors = true},
+    {.level = "28Lava", .bridgesFrom = {{40, 28}}, .takeTheIdol = true},
     {.level = "29Final", .wayDown = {{20.5f, 0, 28.6f}, {18.6f, 0, 28.6f}, {10.6f, 0, 28.6f}}},
 };
 
@@ -92,6 +95,7 @@ protected:
                 GTEST_SKIP() << "The run stops at " << level << ": " << HintsFor(level).fault;
             const float start = Time().Now();
             ASSERT_TRUE(team.OpenTheDoors(HintsFor(level))) << level;
+            ASSERT_TRUE(team.TakeTheIdol(HintsFor(level))) << level;
             RecordProperty(level + "Minutes", fmt::format("{:.1f}", (Time().Now() - start) / 60));
             if (index + 1 == levels.size()) {
                 ASSERT_TRUE(traveller.SeeTheCredits(team.Lead())) << "after " << level;

@@ -8,6 +8,8 @@ namespace Tarnwick {
 namespace {
 
 const Int2 kSides[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+/// Stick tilt for the last steps to the edge.
+constexpr float kEdging = 0.25f;
 
 TileName KindAt(Int2 cell) {
     return LevelGrid::Instance()->GetTileNameAt(cell.x, cell.y);
@@ -35,8 +37,15 @@ bool BridgeLayer::LayFrom(Int2 bank) {
             return bridge && GameTest::Player(explorer.Index())->carryObject.Get() == bridge.Get();
         };
         // Held out in front, it goes over the edge when the carrier stands on the bank and faces the pit.
-        const bool brought = game.RunUntil(carries, 0.5f) && explorer.GoTo(edge);
+        bool brought = game.RunUntil(carries, 0.5f) && explorer.GoTo(edge);
         if (brought) game.Face(Vec2(*side), explorer.Index());
+        // Where the bank is wide, on by small steps until it hangs over the pit.
+        const auto overThePit = [&] { return bridge && KindAt(Explorer::CellOf(bridge->Position())) == TileName::Pit; };
+        if (brought && !overThePit()) {
+            GameTest::SetStick(Vec2(*side) * kEdging, seat);
+            brought = game.RunUntil(overThePit, 1.5f);
+            GameTest::SetStick({}, seat);
+        }
         game.Release("Grab", seat);
         if (brought && game.RunUntil([&] { return KindAt(first) == TileName::Bridge; }, 3)) return true;
         game.RunFrames();

@@ -9,12 +9,17 @@
 #include "game/fossils/schematic_door_template.h"
 #include "game/fossils/skeleton_utility.h"
 #include "game/fossils/small_fossil.h"
+#include "game/items/dynamic_explosion.h"
+#include "game/items/idol.h"
+#include "game/items/item_specials.h"
 #include "game/items/lamp.h"
 #include "game/items/treasure_pickup.h"
 #include "game/players/player_behaviour.h"
+#include "game/progression/journal_event_trigger.h"
 #include "support/blaster.h"
 #include "support/bridge_layer.h"
 #include "support/giant_builder.h"
+#include "support/traveller.h"
 
 namespace Tarnwick {
 namespace {
@@ -32,12 +37,16 @@ constexpr int kBlowsAtACrawler = 4;
 constexpr float kLampReach = 2.5f;
 /// Pieces that the team tries to take along before it gives up.
 constexpr int kMostCargoTried = 3;
+/// Pieces that may break on the way to the elevator before the team gives up.
+constexpr int kMostCargoBroken = 5;
 /// What lying under a loose roof adds to a piece's distance, when the team picks which to take.
 constexpr float kFarUnderARoof = 30;
 /// Times that the team goes along a door's outlines.
 constexpr int kMostRounds = 3;
-/// How far from the elevator's middle a piece rides along.
-constexpr float kDeckRadius = 1.5f;
+/// Cells between a lit barrel and the one who lit it, when it goes off.
+constexpr float kStandingBack = 6;
+/// Seconds from lighting the first barrel of a chain until the last has gone off.
+constexpr float kLongestChain = 20;
 
 /// On an outline that it fills.
 bool IsLaid(const FossilPiece& piece) {
@@ -96,6 +105,7 @@ bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
     if (doors.empty() && FindFirst<GiantFossilSchematic>())
         return GiantBuilder(game, Team(), [this] { KeepUp(); }).BuildTheSkeleton();
     if (doors.empty()) return Fail("find a door: the level's goal is of a kind that the team doesn't know");
+    if (hints.setOff && !SetOff(*hints.setOff)) return false;
     const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
     std::ranges::stable_sort(doors, {}, [&](Ref<SchematicDoor> each) { return Distance(each->Position(), elevator); });
     for (const Ref<SchematicDoor>& each : doors) {
@@ -148,9 +158,18 @@ bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
 bool CampaignPlayer::FillTheOutline(Ref<SchematicDoor> shut, Ref<SchematicDoorTemplate> outline) {
     piece = outline->desiredPiece->Name();
     const Vec3 workplace = shut->Position() - kForward * 5.0f;
+    // One that didn't arrive, as one wedged among others, is left for another of its kind while there is one.
+    std::vector<Ref<FossilPiece>> stuck;
+    const auto isAnother = [&](const FossilPiece& each) {
+        return each.Name().starts_with(piece) && IsLoose(each) && !each.IsBuried() &&
+               std::ranges::none_of(stuck, [&](Ref<FossilPiece> other) { return other.Get() == &each; });
+    };
     for (int delivery = 0; delivery < kMostDeliveries; ++delivery) {
-        const Ref<FossilPiece> found = Unearth(piece, workplace);
+        const bool hasAnother =
+            std::ranges::any_of(FindAll<FossilPiece>(), [&](auto each) { return isAnother(*each); });
+        const Ref<FossilPiece> found = hasAnother ? Unearth(isAnother, workplace) : Unearth(piece, workplace);
         if (!found) return false;
+        stuck.push_back(found);
         FendOffCrawlers();
         KeepUp();
         if (Lead().Haul(found, outline->Position(), outline->Object().Euler().y) &&
@@ -215,8 +234,23 @@ void CampaignPlayer::GuardTheOutlines(const SchematicDoor& shut) {
     SetALampBy(middle, isOffTheOutlines);
 }
 
+bool CampaignPlayer::FetchALamp() {
+    for (const Ref<SpecialLamp>& hatch : FindAll<SpecialLamp>()) {
+        const size_t before = FindAll<Lamp>().size();
+        const Ref<SceneObject> plate = hatch->Object().Find("Step");
+        if (!plate || !Lead().GoTo(plate->Position())) continue;
+        const bool given = game.RunUntil([&] { return FindAll<Lamp>().size() > before; }, 3);
+        // Off the plate again, which would give another at each step.
+        (void)Lead().GoTo(plate->Position() - plate->Forward() * 1.5f);
+        if (given) return true;
+    }
+    return false;
+}
+
 bool CampaignPlayer::SetALampBy(Vec3 point, const std::function<bool(Int2)>& isAllowed) {
     const std::optional<Vec3> spot = Explorer::ClearingNear(point, {0, 0}, isAllowed);
+    const auto shines = [](Ref<Lamp> each) { return each->on && !each->isHeld; };
+    if (std::ranges::none_of(FindAll<Lamp>(), shines)) (void)FetchALamp();
     std::vector<Ref<Lamp>> lamps = FindAll<Lamp>();
     std::erase_if(lamps, [](Ref<Lamp> each) { return !each->on; });
     std::ranges::stable_sort(lamps, {}, [&](Ref<Lamp> each) { return Distance(each->Position(), point); });
@@ -235,8 +269,55 @@ bool CampaignPlayer::SetALampBy(Vec3 point, const std::function<bool(Int2)>& isA
     return false;
 }
 
+bool CampaignPlayer::SetOff(Vec3 near) {
+    std::vector<Ref<DynamicExplosion>> charges = FindAll<DynamicExplosion>();
+    std::ranges::stable_sort(charges, {}, [&](Ref<DynamicExplosion> each) { return Distance(each->Position(), near); });
+    if (charges.empty()) return Fail(fmt::format("find a barrel or a stick to light near {}", Explorer::Where(near)));
+    const Ref<DynamicExplosion> charge = charges.front();
+    if (!Lead().Approach(charge->Position())) return Fail("reach the barrel that opens the way");
+    game.Tap("Action", Lead().Seat());
+    if (!game.RunUntil([&] { return !charge || charge->detonated; }, 1)) return Fail("light the barrel");
+    // Back the way it came, out of the blast.
+    const Vec3 here = GameTest::Player()->Position();
+    const std::optional<Vec3> shelter =
+        Explorer::ClearingNear(here + Normalized(WithY(here - charge->Position(), 0)) * kStandingBack, {0, 0});
+    if (shelter) (void)Lead().GoTo(*shelter);
+    const auto isBlasting = [] {
+        return std::ranges::any_of(FindAll<DynamicExplosion>(),
+                                   [](Ref<DynamicExplosion> each) { return each->detonated; });
+    };
+    return game.RunUntil([&] { return !isBlasting(); }, kLongestChain) || Fail("see the blasts end");
+}
+
+bool CampaignPlayer::TakeTheIdol(const LevelHints& given) {
+    hints = given;
+    if (!hints.takeTheIdol) return true;
+    const Ref<Idol> idol = FindFirst<Idol>();
+    if (!idol) return Fail("find the idol");
+    // Its note lies beside it.
+    std::vector<Ref<JournalEventTrigger>> notes = FindAll<JournalEventTrigger>();
+    std::erase_if(notes, [&](Ref<JournalEventTrigger> each) { return !each->noteName.starts_with("Idol"); });
+    for (const Ref<JournalEventTrigger>& note : notes) {
+        // It goes once it is read.
+        const std::string name = note->noteName;
+        const Vec3 where = note->Position();
+        if (!Lead().GoTo(where) || !game.RunUntil([&] { return LiveSave().IsJournalNoteUnlocked(name); }, 2))
+            return Fail(fmt::format("read the idol's note at {}", Explorer::Where(where)));
+    }
+    if (!Lead().Approach(idol->Position())) return Fail("reach the idol");
+    game.Press("Grab", Lead().Seat());
+    const bool held = game.RunUntil([&] { return idol && idol->isHeld; }, 0.5f);
+    const Vec3 deck = Loader::Instance()->GetElevatorPosition();
+    const bool home = held && Lead().GoTo(deck + Vec3(-0.3f, 0, 0.4f));
+    game.Release("Grab", Lead().Seat());
+    game.RunSeconds(0.5f);
+    return home || Fail("bring the idol aboard the elevator");
+}
+
 bool CampaignPlayer::DigNear(Vec3 point) {
     Explorer& digger = team[nextDigger++ % team.size()];
+    // A roof that is coming down fills the dig again once it has fallen.
+    digger.AwaitTheFall();
     const std::optional<Int2> dirt = digger.DirtNear(point);
     if (!dirt) return false;
     if (!digger.DigOut(*dirt)) return Fail(fmt::format("dig out {}", Explorer::Where(Explorer::MiddleOf(*dirt))));
@@ -288,33 +369,39 @@ void CampaignPlayer::KeepUp() {
     }
 }
 
+// Where every pile is out of reach, as behind a wall that only a blast opens, the dirt by the elevator may give one.
 bool CampaignPlayer::PickUpCoins() {
     const int before = LiveSave().cash;
-    std::vector<Ref<TreasurePickup>> piles = FindAll<TreasurePickup>();
-    const Vec3 here = GameTest::Player()->Position();
-    std::ranges::stable_sort(piles, {}, [&](Ref<TreasurePickup> each) { return Distance(each->Position(), here); });
-    for (const Ref<TreasurePickup>& pile : piles) {
-        if (pile && Lead().GoTo(pile->Position()) && game.RunUntil([&] { return LiveSave().cash > before; }, 2))
-            return true;
+    const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
+    for (int tiles = 0; tiles < kMostTiles; ++tiles) {
+        std::vector<Ref<TreasurePickup>> piles = FindAll<TreasurePickup>();
+        const Vec3 here = GameTest::Player()->Position();
+        std::ranges::stable_sort(piles, {}, [&](Ref<TreasurePickup> each) { return Distance(each->Position(), here); });
+        for (const Ref<TreasurePickup>& pile : piles) {
+            if (pile && Lead().GoTo(pile->Position()) && game.RunUntil([&] { return LiveSave().cash > before; }, 2))
+                return true;
+        }
+        if (LiveSave().cash > before) return true;
+        if (!DigNear(elevator)) break;
     }
     return Fail("pick up any coins");
 }
 
 // A piece that rode in and still lies aboard goes on as it is: a deck that filled up with every level's cargo would
-// leave the riders no room. A piece that won't come, as one wedged against a post, is left for another. The team looks
-// from the elevator, so that the one it takes is near it.
+// leave the riders no room. A piece that won't come, as one wedged against a post, is left for another; one that
+// crawlers break on the way is no fault of the piece, and another is tried in its place. The team looks from the
+// elevator, so that the one it takes is near it.
 Ref<FossilPiece> CampaignPlayer::LoadCargo() {
     const Vec3 deck = Loader::Instance()->GetElevatorPosition();
     for (const Ref<FossilPiece>& aboard : FindAll<FossilPiece>()) {
-        if (!aboard->Get<SmallFossil>() && IsLoose(*aboard) && Distance(aboard->Position(), deck) < kDeckRadius)
-            return aboard;
+        if (!aboard->Get<SmallFossil>() && IsLoose(*aboard) && Traveller::IsAboard(aboard->Position())) return aboard;
     }
     if (!Lead().GoTo(deck)) {
         Fail("go back to the elevator");
         return {};
     }
     std::vector<Ref<FossilPiece>> stuck;
-    for (int attempt = 0; attempt < kMostCargoTried; ++attempt) {
+    for (int broken = 0; std::ssize(stuck) < kMostCargoTried && broken < kMostCargoBroken;) {
         piece = "to take along";
         const auto isWanted = [&](const FossilPiece& each) {
             return !each.Get<SmallFossil>() &&
@@ -323,11 +410,16 @@ Ref<FossilPiece> CampaignPlayer::LoadCargo() {
         const Ref<FossilPiece> cargo = Unearth(isWanted, deck);
         if (!cargo) return {};
         piece = cargo->Name();
+        FendOffCrawlers();
         if (Lead().Haul(cargo, deck + Vec3(0.3f, 0, 0.3f), 0)) {
             piece.clear();
             return cargo;
         }
-        stuck.push_back(cargo);
+        if (cargo) {
+            stuck.push_back(cargo);
+        } else {
+            ++broken;
+        }
     }
     Fail("haul any onto the elevator");
     return {};

@@ -16,11 +16,17 @@ struct LevelHints {
     bool lampByBuriedPieces = false;
     /// Crawlers gnaw the pieces on the outlines: stand a lamp beside them before laying the first.
     bool lampByTheDoors = false;
+    /// A barrel or a stick that opens the way, as the first of a chain: the one nearest to this point is lit, from
+    /// the side that the team comes from, before the doors.
+    std::optional<Vec3> setOff;
     /// Where the way on crosses a chasm: the cells of its bank from which a bridge is laid over it, one from each.
     std::vector<Int2> bridgesFrom;
     /// Where the way from the elevator down to the floor runs over what the map shows as wall, as down a ramp: the
     /// points to walk through, in order.
     std::vector<Vec3> wayDown;
+    /// The level's idol can be had, over a bridge if there is one: after the doors, the team reads its note and
+    /// brings it aboard the elevator.
+    bool takeTheIdol = false;
     /// A fault of the level that keeps the team from finishing it. The run stops there and says so, as a skipped
     /// test, until the level is mended and the row loses this.
     std::string fault;
@@ -44,7 +50,11 @@ public:
     /// already; none, with a failure, if it can't.
     Ref<FossilPiece> LoadCargo();
 
-    /// Walks over the nearest pile of coins that can be reached; false, with a failure, if the cash doesn't grow.
+    /// Takes the idol, where the hints say so; false, with a failure, if it can't.
+    [[nodiscard]] bool TakeTheIdol(const LevelHints& hints);
+
+    /// Walks over the nearest pile of coins that can be reached, or digs by the elevator for one; false, with a
+    /// failure, if the cash doesn't grow.
     [[nodiscard]] bool PickUpCoins();
 
     Explorer& Lead() { return team.front(); }
@@ -70,8 +80,12 @@ private:
     /// down there; false if none can be brought. The piece may then be lost to crawlers, but the level may have
     /// another.
     bool SetALampBy(Vec3 point, const std::function<bool(Int2)>& isAllowed = {});
+    /// Steps on the plate of a hatch that gives lamps, if the level has one; false if none came.
+    bool FetchALamp();
     /// Sets a lamp beside the door's outlines, on none of them.
     void GuardTheOutlines(const SchematicDoor& shut);
+    /// Lights the barrel or stick nearest to the point, stands back and waits until all that it sets off has gone.
+    bool SetOff(Vec3 near);
     /// Adds a failure that says where the team is and what it was doing; always false.
     bool Fail(std::string_view trying) const;
 

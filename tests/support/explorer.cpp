@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "game/fossils/fossil_piece.h"
+#include "game/fossils/schematic_door_template.h"
 #include "game/grid/cave_in_zone.h"
 #include "game/grid/explodable_wall.h"
 #include "game/grid/level_grid.h"
@@ -17,10 +18,18 @@ namespace {
 
 const Int2 kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 constexpr int kMostSteps = 300;
+/// Cells from a point in the rock that are searched for open ground.
+constexpr int kMostReach = 8;
+/// Seconds that a loose roof may take to come down.
+constexpr float kLongestFall = 10;
+/// Seconds that a player who has fallen may take to come back.
+constexpr float kLongestComeback = 10;
 constexpr float kTollPerHit = 2;
 constexpr float kTollForATightSpot = 12;
 constexpr float kTollBesideAPit = 30;
 constexpr float kTollForShoving = 40;
+constexpr float kTollForShovingOffAnOutline = 150;
+constexpr float kTollForShovingALaidPiece = 400;
 constexpr float kTollUnderALooseRoof = 60;
 constexpr float kTollThroughABlastWall = 100;
 
@@ -46,6 +55,24 @@ bool IsFloor(Int2 cell) {
                             !Explorer::IsBlastWall(cell));
 }
 
+/// The cell nearest to the point that can be walked or dug: its own, unless that is rock, as in front of a door that
+/// faces a wall.
+Int2 OpenCellNear(Vec3 point) {
+    const Int2 middle = Explorer::CellOf(point);
+    const auto isOpen = [](Int2 cell) { return IsFloor(cell) || IsDirt(cell); };
+    std::optional<Int2> nearest;
+    for (int reach = 0; reach < kMostReach && !nearest; ++reach) {
+        for (int x = -reach; x <= reach; ++x) {
+            for (int y = -reach; y <= reach; ++y) {
+                const Int2 cell = middle + Int2(x, y);
+                const auto away = [&](Int2 other) { return Distance(Vec2(other), Vec2(middle)); };
+                if (isOpen(cell) && (!nearest || away(cell) < away(*nearest))) nearest = cell;
+            }
+        }
+    }
+    return nearest.value_or(middle);
+}
+
 /// The cells of the zones that may cave in, as the sifting sand shows them; those that are coming down now are kept
 /// apart. Looked up again on each frame.
 const std::map<std::pair<int, int>, bool>& LooseRoofs() {
@@ -62,6 +89,10 @@ const std::map<std::pair<int, int>, bool>& LooseRoofs() {
 bool IsComingDown(Int2 cell) {
     const auto found = LooseRoofs().find({cell.x, cell.y});
     return found != LooseRoofs().end() && found->second;
+}
+
+bool IsAnyRoofComingDown() {
+    return std::ranges::any_of(LooseRoofs(), [](const auto& cell) { return cell.second; });
 }
 
 /// The cells that walls which only a blast opens stand on, while they stand. Looked up again on each frame.
@@ -118,6 +149,24 @@ bool CanBeShoved(Vec3 point, const SceneObject* except = nullptr) {
         const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
         return piece && !piece->OnSlab() && each->AttachedBody() && !each->AttachedBody()->isKinematic;
     });
+}
+
+/// The price of shoving aside what lies there; none where something can't be. A piece on an outline is shoved only
+/// where there is no other way, as for one who is walled in by those laid round him; the team goes along the outlines
+/// again for any that it knocks out of place.
+std::optional<float> ShovingToll(Vec3 point) {
+    const auto fills = [](Ref<SchematicDoorTemplate> outline) { return outline && outline->IsTemplateComplete(); };
+    float toll = kTollForShoving;
+    for (const Ref<Collider>& each : ThingsAt(point)) {
+        const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
+        if (!piece || !each->AttachedBody() || each->AttachedBody()->isKinematic) return std::nullopt;
+        if (std::ranges::any_of(piece->onTemplates, fills)) {
+            toll = std::max(toll, kTollForShovingALaidPiece);
+        } else if (piece->OnSlab()) {
+            toll = std::max(toll, kTollForShovingOffAnOutline);
+        }
+    }
+    return toll;
 }
 
 std::vector<Int2> Block(Int2 middle) {
@@ -213,7 +262,7 @@ bool Explorer::IsBlocked(Vec3 point, const SceneObject* except) {
 
 std::optional<float> Explorer::WalkingToll(Int2 from, Int2 to) {
     if ((!IsFloor(to) && !IsDirt(to)) || IsComingDown(to)) return std::nullopt;
-    if (IsBlocked(MiddleOf(to))) return CanBeShoved(MiddleOf(to)) ? std::optional(kTollForShoving) : std::nullopt;
+    if (IsBlocked(MiddleOf(to))) return ShovingToll(MiddleOf(to));
     // Thin things, such as the elevator's sides, stand between cells.
     return 1 + DiggingToll(to) + (IsBlocked((MiddleOf(from) + MiddleOf(to)) * 0.5f) ? 100 : 0);
 }
@@ -262,8 +311,18 @@ bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
     };
     for (int step = 0; step < kMostSteps; ++step) {
         if (step > 0 && betweenSteps) betweenSteps();
+        // One who has fallen, as into lava, comes back on firm ground after a while.
+        if (GameTest::Player(index)->IsDown() &&
+            !game.RunUntil([&] { return !GameTest::Player(index)->IsDown() && GameTest::Player(index)->allowInput; },
+                           kLongestComeback))
+            return Trouble(fmt::format("never came back after a fall at {}", Where(Here())));
         const Int2 here = CellOf(Here());
         const std::optional<Way> way = CheapestWay(here, isGoal, toll);
+        // A roof that is coming down may stand in the way, until it has fallen.
+        if (!way && IsAnyRoofComingDown()) {
+            AwaitTheFall();
+            continue;
+        }
         if (!way) return Trouble(fmt::format("found no way on from {}", Where(Here())));
         if (way->empty()) return true;
         if (IsDirt(way->front())) {
@@ -282,6 +341,10 @@ bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
         }
     }
     return Trouble(fmt::format("was still on the way after {} steps", kMostSteps));
+}
+
+void Explorer::AwaitTheFall() {
+    (void)game.RunUntil([] { return !IsAnyRoofComingDown(); }, kLongestFall);
 }
 
 bool Explorer::GoTo(Vec3 point) {
@@ -329,9 +392,11 @@ bool Explorer::DigOut(Int2 cell) {
 
 std::optional<Int2> Explorer::DirtNear(Vec3 point) const {
     const auto isSafeDirt = [](Int2 cell) { return IsDirt(cell) && !LooseRoofs().contains({cell.x, cell.y}); };
+    const Int2 start = OpenCellNear(point);
     for (const auto& isWanted : {std::function<bool(Int2)>(isSafeDirt), std::function<bool(Int2)>(IsDirt)}) {
-        const std::optional<Way> way = CheapestWay(CellOf(point), isWanted, WalkingToll);
-        if (way && !way->empty()) return way->back();
+        const std::optional<Way> way = CheapestWay(start, isWanted, WalkingToll);
+        // The way leaves out its first cell, which may be the dirt itself.
+        if (way) return way->empty() ? start : way->back();
     }
     return std::nullopt;
 }

@@ -19,6 +19,8 @@ public:
     /// Ends up close to the thing, facing it.
     [[nodiscard]] bool Approach(Vec3 thing);
     [[nodiscard]] bool DigOut(Int2 cell);
+    /// Waits until no loose roof is coming down.
+    void AwaitTheFall();
     /// The dirt that is nearest to the point on foot, if any can be reached; under a loose roof only where there is no
     /// other.
     std::optional<Int2> DirtNear(Vec3 point) const;

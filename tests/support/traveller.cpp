@@ -2,9 +2,12 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/physics/physics.h"
 #include "engine/widgets/selection.h"
 #include "game/fossils/fossil_piece.h"
+#include "game/items/elevator.h"
 #include "game/items/elevator29.h"
+#include "game/items/elevator_platform.h"
 #include "game/items/use_interact.h"
 #include "game/players/player_behaviour.h"
 #include "support/explorer.h"
@@ -14,6 +17,8 @@ namespace {
 
 /// Seconds of holding the ride button before giving up on the gate.
 constexpr float kMostHolding = 6;
+/// How far a rider's place on the deck must be from a piece that lies there.
+constexpr float kRoomForARider = 0.7f;
 
 }  // namespace
 
@@ -29,11 +34,18 @@ void Traveller::Nudge(Vec2 tilt) {
     game.RunSeconds(0.5f);
 }
 
+// Within the cage: what lies in the gateway stays behind.
+bool Traveller::IsAboard(Vec3 point) {
+    const Ref<ElevatorPlatform> platform = FindFirst<ElevatorPlatform>();
+    if (!platform) return Distance(point, Loader::Instance()->GetElevatorPosition()) < 1.5f;
+    const Bounds cage = platform->Get<Collider>()->WorldBounds();
+    return point.x > cage.min.x && point.x < cage.max.x && point.z > cage.min.z && point.z < cage.max.z;
+}
+
 std::vector<std::string> Traveller::Cargo() {
     std::vector<std::string> names;
     for (const Ref<FossilPiece>& piece : FindAll<FossilPiece>()) {
-        if (Distance(piece->Position(), Loader::Instance()->GetElevatorPosition()) < 1.5f)
-            names.push_back(piece->Name());
+        if (IsAboard(piece->Position())) names.push_back(piece->Name());
     }
     std::ranges::sort(names);
     return names;
@@ -64,12 +76,20 @@ void Traveller::StartFromTheTitle() {
 bool Traveller::ClearTheGateway(Explorer& rider, Vec3 deck) {
     const std::vector<Ref<Elevator>> elevators = FindAll<Elevator>();
     if (elevators.empty() || !elevators.front()->doorFillCheck) return true;
-    Bounds gateway = elevators.front()->doorFillCheck->WorldBounds();
-    gateway = {gateway.min - Vec3(0.5f, 1, 0.5f), gateway.max + Vec3(0.5f, 1, 0.5f)};
+    const Bounds doorway = elevators.front()->doorFillCheck->WorldBounds();
+    const Bounds gateway = {doorway.min - Vec3(0.5f, 1, 0.5f), doorway.max + Vec3(0.5f, 1, 0.5f)};
+    // A long piece may reach into the doorway from further off, as one left there when it wouldn't go aboard.
+    std::vector<Ref<FossilPiece>> inTheWay;
+    for (const Ref<Collider>& each : Physics().OverlapBox(doorway.Center(), doorway.Size() * 0.5f, {},
+                                                          {elevators.front()->doorCollisionLayer, Triggers::Ignore})) {
+        if (const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>()) inTheWay.push_back(piece);
+    }
+    // One may break on the way, as where crawlers are about, and is then out of the way too.
     for (const Ref<FossilPiece>& piece : FindAll<FossilPiece>()) {
-        if (!gateway.Contains(piece->Position())) continue;
-        if (!rider.Haul(piece, deck + Vec3(-0.3f, 0, 0.4f), 0)) {
-            ADD_FAILURE() << piece->Name() << " lies in the elevator's gateway and can't be taken aboard: it "
+        if (!piece || (!gateway.Contains(piece->Position()) && !Contains(inTheWay, piece))) continue;
+        const std::string name = piece->Name();
+        if (!rider.Haul(piece, deck + Vec3(-0.3f, 0, 0.4f), 0) && piece) {
+            ADD_FAILURE() << name << " lies in the elevator's gateway and can't be taken aboard: it "
                           << rider.LastTrouble();
             return false;
         }
@@ -81,12 +101,22 @@ bool Traveller::Ride(const std::vector<Explorer*>& riders, std::string_view leve
     // Side by side on the deck, clear of the cargo in its middle.
     const Vec3 deck = Loader::Instance()->GetElevatorPosition();
     if (!ClearTheGateway(*riders.front(), deck)) return false;
+    // A rider who stood where a piece lies would shove it into the gateway, so the free places come first.
+    std::vector<Vec3> spots;
+    for (int place = 0; place < 4; ++place)
+        spots.push_back(deck + Vec3(place % 2 == 0 ? -0.8f : 0.8f, 0, place < 2 ? -0.4f : 0.4f));
+    const std::vector<Ref<FossilPiece>> pieces = FindAll<FossilPiece>();
+    std::ranges::stable_partition(spots, [&](Vec3 spot) {
+        return std::ranges::none_of(pieces, [&](Ref<FossilPiece> piece) {
+            return Distance(WithY(piece->Position(), 0), WithY(spot, 0)) < kRoomForARider;
+        });
+    });
     // Those who come aboard later may shove the first off their spots, so they go back to them.
     constexpr int kRounds = 2;
     constexpr float kOnTheSpot = 0.3f;
     for (int round = 0; round < kRounds; ++round) {
         for (size_t rider = 0; rider < riders.size(); ++rider) {
-            const Vec3 spot = deck + Vec3(rider % 2 == 0 ? -0.8f : 0.8f, 0, rider < 2 ? -0.4f : 0.4f);
+            const Vec3 spot = spots[rider];
             const Vec3 here = GameTest::Player(int(rider))->Position();
             if (round > 0 && Distance(WithY(here, 0), WithY(spot, 0)) < kOnTheSpot) continue;
             if (!riders[rider]->GoTo(spot)) {

@@ -24,7 +24,9 @@ public:
     /// False, with a failure, if a step fails.
     [[nodiscard]] bool SeeTheCredits(Explorer& player);
 
-    /// The names of the pieces that lie on the elevator's deck, in their order.
+    /// On the elevator's deck, inside its cage, clear of the gateway.
+    static bool IsAboard(Vec3 point);
+    /// The names of the pieces that lie aboard, in their order.
     static std::vector<std::string> Cargo();
     static bool HasSelected(std::string_view control);
     /// A tap, and time for the menu to answer it.
