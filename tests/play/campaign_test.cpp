@@ -26,8 +26,8 @@ const std::vector<LevelHints> kHints = {
     {.level = "04DigSite", .lampByBuriedPieces = true, .lampByTheDoors = true},
     {.level = "09DigSite",
      .fault = "the team steers a hauled big piece along the cells of its way, not down the middle of a gallery: "
-              "the big skull catches on the west wall where the way leaves the bone pit for the east gallery, and on "
-              "some seeds the big ribcage on the inner corner in the north-east"},
+              "the big skull catches between the wall and the rock below the east gallery's mouth, where the way "
+              "leaves the bone pit, and the big ribcage on the galleries' inner corners, where it must turn"},
     {.level = "12Mushroom", .bridgesFrom = {{20, 23}, {21, 23}}},
     {.level = "14Mushroom", .lampByBuriedPieces = true, .lampByTheDoors = true},
     {.level = "22Lava", .setOff = Vec3(23, 0, 26)},
