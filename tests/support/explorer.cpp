@@ -3,6 +3,7 @@
 #include <queue>
 
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "game/fossils/fossil_piece.h"
 #include "game/fossils/schematic_door_template.h"
 #include "game/grid/cave_in_zone.h"
@@ -32,6 +33,16 @@ constexpr float kTollForShovingOffAnOutline = 150;
 constexpr float kTollForShovingALaidPiece = 400;
 constexpr float kTollUnderALooseRoof = 60;
 constexpr float kTollThroughABlastWall = 100;
+/// To each side of a load that is wider than a cell, as it is hauled: the least, and what it has where it doesn't just
+/// fit.
+constexpr float kRoomForAWideLoad = 0.1f;
+constexpr float kAmpleRoomForAWideLoad = 0.4f;
+constexpr float kTollForATightFit = 10;
+constexpr float kTollForATurn = 20;
+/// Degrees between the poses that are tried on a turn.
+constexpr float kTurningStep = 15;
+/// Where the cells on which a load goes turned begin; the level's cells are all nearer.
+constexpr Int2 kTurnedMap{1000, 0};
 
 /// Orders cells, for sets of them.
 struct Lexical {
@@ -169,6 +180,12 @@ std::optional<float> ShovingToll(Vec3 point) {
     return toll;
 }
 
+/// What a giant pushes aside or smashes, and what a hauled load shoves or has dug away: tiles, loose things, players.
+bool GivesWay(const Collider& each) {
+    const Ref<Rigidbody> body = each.AttachedBody();
+    return each.Object().Get<TileBasic>() || (body && !body->isKinematic);
+}
+
 std::vector<Int2> Block(Int2 middle) {
     std::vector<Int2> cells;
     for (int i = 0; i < 9; ++i) cells.push_back(middle + Int2(i % 3 - 1, i / 3 - 1));
@@ -210,6 +227,26 @@ bool Explorer::IsBareFloor(Int2 cell) {
     return IsFloor(cell);
 }
 
+bool Explorer::Fits(const Hauler::Load& load, Vec3 pivot, Quat rotation, float room) {
+    const Vec3 middle = pivot + rotation * load.middle;
+    const Vec3 across = rotation * kRight;
+    const Vec3 along = rotation * kForward;
+    const Vec3 half = load.halfSize + Vec3(room, 0, room);
+    const int columns = int(std::ceil(half.x * 4));
+    const int rows = int(std::ceil(half.z * 4));
+    for (int column = 0; column <= columns; ++column) {
+        for (int row = 0; row <= rows; ++row) {
+            const Vec3 point =
+                middle + across * half.x * (2.0f * column / columns - 1) + along * half.z * (2.0f * row / rows - 1);
+            if (!IsGround(CellOf(point))) return false;
+        }
+    }
+    const auto found = Physics().OverlapBox(WithY(middle, 0.45f), Vec3(half.x, 0.25f, half.z), rotation,
+                                            {LayerMask::All(), Triggers::Ignore});
+    return std::ranges::all_of(
+        found, [&](Ref<Collider> each) { return each->Object().IsWithin(*load.thing) || GivesWay(*each); });
+}
+
 std::string Explorer::Where(Vec3 point) {
     return fmt::format("({:.1f}, {:.1f})", point.x, point.z);
 }
@@ -227,8 +264,8 @@ int Explorer::Seat() const {
     return GameTest::Player(index)->playerID;
 }
 
-std::optional<Explorer::Way> Explorer::CheapestWay(Int2 from, const std::function<bool(Int2)>& isGoal,
-                                                   const Toll& toll) {
+std::optional<Explorer::Way> Explorer::CheapestWay(Int2 from, const std::function<bool(Int2)>& isGoal, const Toll& toll,
+                                                   const std::function<std::vector<Int2>(Int2)>& moreSteps) {
     using Key = std::pair<int, int>;
     using Offer = std::tuple<float, Key, Key>;
     std::map<Key, Key> cameFrom;
@@ -245,10 +282,13 @@ std::optional<Explorer::Way> Explorer::CheapestWay(Int2 from, const std::functio
             for (Key at = key; at != start; at = cameFrom[at]) way.insert(way.begin(), {at.first, at.second});
             return way;
         }
-        for (const Int2& step : kSteps) {
-            const Key next(cell.x + step.x, cell.y + step.y);
+        std::vector<Int2> nextCells;
+        for (const Int2& step : kSteps) nextCells.push_back(cell + step);
+        if (moreSteps) std::ranges::copy(moreSteps(cell), std::back_inserter(nextCells));
+        for (const Int2& nextCell : nextCells) {
+            const Key next(nextCell.x, nextCell.y);
             if (cameFrom.contains(next)) continue;
-            if (const auto more = toll(cell, cell + step)) offers.emplace(price + *more, next, key);
+            if (const auto more = toll(cell, nextCell)) offers.emplace(price + *more, next, key);
         }
     }
     return std::nullopt;
@@ -498,24 +538,65 @@ bool Explorer::Holds(Ref<FossilPiece> piece) const {
 bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
     // Pieces in the way that wouldn't be dragged aside, as one wedged in a corner, are gone round.
     std::vector<Ref<FossilPiece>> stubborn;
-    const auto toll = [&](Int2 from, Int2 to) {
-        const Ref<FossilPiece> blocker = PieceAt(MiddleOf(to), &piece->Object());
-        return blocker && Contains(stubborn, blocker) ? std::nullopt : HaulingToll(from, to, piece->Object());
+    // A load wider than a cell keeps to the cells where it fits with room to spare: down the middle of a passage, and
+    // wide round its corners. It may go turned a quarter from how it will lie, as a long one does down a passage that
+    // it would fill from wall to wall, and turns where it has room to; where it would just fit, the way costs more.
+    // Such ways are found on a second map of the cells, beside the first, where the load goes turned; where there is
+    // none, it goes by the cells alone, as it will lie.
+    const Hauler::Load load = Hauler::Load::Of(*piece);
+    const bool isWide = std::max(load.halfSize.x, load.halfSize.z) > 0.5f;
+    const auto isTurned = [](Int2 cell) { return cell.x >= kTurnedMap.x; };
+    const auto onTheGround = [&](Int2 cell) { return isTurned(cell) ? cell - kTurnedMap : cell; };
+    const auto yawOn = [&](Int2 cell) { return isTurned(cell) ? yaw + 90 : yaw; };
+    const auto turns = [&](Int2 cell, float from, float to) {
+        const float step = kTurningStep / std::max(kTurningStep, std::abs(DeltaAngle(from, to)));
+        for (float done = 0; done <= 1; done += step) {
+            if (!Fits(load, MiddleOf(cell), AngleAxis(from + DeltaAngle(from, to) * done, kUp), kRoomForAWideLoad))
+                return false;
+        }
+        return true;
+    };
+    bool keepsRoom = false;
+    Int2 start;
+    const auto toll = [&](Int2 from, Int2 to) -> std::optional<float> {
+        const Int2 cell = onTheGround(to);
+        // The load is turned where it lies before it sets off, as when it lies as it will.
+        if (cell == onTheGround(from))
+            return from == start || turns(cell, yawOn(from), yawOn(to)) ? std::optional(kTollForATurn) : std::nullopt;
+        const Ref<FossilPiece> blocker = PieceAt(MiddleOf(cell), &piece->Object());
+        if (blocker && Contains(stubborn, blocker)) return std::nullopt;
+        const auto hauling = HaulingToll(onTheGround(from), cell, piece->Object());
+        if (!keepsRoom || !hauling) return hauling;
+        const Quat rotation = AngleAxis(yawOn(to), kUp);
+        if (!Fits(load, MiddleOf(cell), rotation, kRoomForAWideLoad)) return std::nullopt;
+        return *hauling + (Fits(load, MiddleOf(cell), rotation, kAmpleRoomForAWideLoad) ? 0 : kTollForATightFit);
+    };
+    const auto isGoal = [&](Int2 cell) {
+        return !isTurned(cell) && Distance(MiddleOf(cell), WithY(position, 0)) < 1.3f;
+    };
+    const std::function<std::vector<Int2>(Int2)> turningThere = [&](Int2 cell) {
+        return std::vector<Int2>{isTurned(cell) ? cell - kTurnedMap : cell + kTurnedMap};
     };
     for (int attempt = 0; attempt < 12 && piece; ++attempt) {
         TowClear(piece);
         if (!piece) break;
-        std::optional<Way> way = CheapestWay(
-            CellOf(piece->Position()), [&](Int2 cell) { return Distance(MiddleOf(cell), WithY(position, 0)) < 1.3f; },
-            toll);
+        keepsRoom = isWide;
+        start = CellOf(piece->Position());
+        std::optional<Way> way = CheapestWay(start, isGoal, toll, keepsRoom ? turningThere : nullptr);
+        if (!way && std::exchange(keepsRoom, false)) way = CheapestWay(start, isGoal, toll);
         if (!way) {
             Trouble(fmt::format("found no way wide enough from {}", Where(piece->Position())));
             continue;
         }
 
         std::vector<Vec3> route;
-        std::ranges::transform(*way, std::back_inserter(route), MiddleOf);
-        way->insert(way->begin(), CellOf(piece->Position()));
+        std::vector<float> yaws;
+        for (const Int2& cell : *way) {
+            route.push_back(MiddleOf(onTheGround(cell)));
+            yaws.push_back(yawOn(cell));
+        }
+        std::ranges::transform(*way, way->begin(), onTheGround);
+        way->insert(way->begin(), start);
         bool hasDug = false;
         for (const Int2& middle : *way) {
             for (const Int2& cell : Block(middle)) hasDug |= IsDirt(cell) && DigOut(cell);
@@ -524,7 +605,7 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
         const bool hasCleared = !hasDug && ClearTheWay(*way, piece->Object(), stubborn);
         if (!piece) break;
         if (hasDug || hasCleared) continue;
-        if (Approach(piece->Position()) && piece && hauler.Deliver(piece, position, yaw, route)) return true;
+        if (Approach(piece->Position()) && piece && hauler.Deliver(piece, position, yaw, route, yaws)) return true;
         if (piece) Trouble(fmt::format("let go of the piece at {}", Where(piece->Position())));
     }
     return piece ? false : Trouble("saw the piece break");

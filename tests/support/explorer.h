@@ -24,6 +24,9 @@ public:
     /// The dirt that is nearest to the point on foot, if any can be reached; under a loose roof only where there is no
     /// other.
     std::optional<Int2> DirtNear(Vec3 point) const;
+    /// Whether the load would lie there, turned so, on ground and in nothing but what gives way (tiles, which a blow or
+    /// a giant breaks, loose things and players), with that much room to spare on each side.
+    static bool Fits(const Hauler::Load& load, Vec3 pivot, Quat rotation, float room = 0);
     /// The nearest cell with nothing but bare floor for `reach` cells to each side, of those that are allowed.
     static std::optional<Vec3> ClearingNear(Vec3 point, Int2 reach, const std::function<bool(Int2)>& isAllowed = {});
     /// Where only a wall that a blast opens stands in the way to the point: that wall's cell which the way meets first,
@@ -53,8 +56,10 @@ public:
     using Way = std::vector<Int2>;
     /// The price of a step between two cells; none if it can't be taken.
     using Toll = std::function<std::optional<float>(Int2 from, Int2 to)>;
-    /// Without its first cell.
-    static std::optional<Way> CheapestWay(Int2 from, const std::function<bool(Int2)>& isGoal, const Toll& toll);
+    /// Without its first cell. Besides its four neighbours, a cell leads to those that `moreSteps` gives for it, if
+    /// any.
+    static std::optional<Way> CheapestWay(Int2 from, const std::function<bool(Int2)>& isGoal, const Toll& toll,
+                                          const std::function<std::vector<Int2>(Int2)>& moreSteps = {});
 
     static Int2 CellOf(Vec3 point) { return {RoundToInt(point.x), RoundToInt(point.z)}; }
     static Vec3 MiddleOf(Int2 cell) { return {cell.x, 0, cell.y}; }

@@ -58,11 +58,13 @@ bool Hauler::Attach(Ref<FossilConnector> own, Ref<FossilConnector> theirs, const
                1);
 }
 
-bool Hauler::Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std::vector<Vec3>& via) {
-    return Deliver(Load::Of(*piece), position, yaw, via);
+bool Hauler::Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std::vector<Vec3>& via,
+                     const std::vector<float>& turns) {
+    return Deliver(Load::Of(*piece), position, yaw, via, turns);
 }
 
-bool Hauler::Deliver(const Load& load, Vec3 position, float yaw, const std::vector<Vec3>& via) {
+bool Hauler::Deliver(const Load& load, Vec3 position, float yaw, const std::vector<Vec3>& via,
+                     const std::vector<float>& turns) {
     const Ref<SceneObject> piece = load.thing;
     const Quat rotation = AngleAxis(yaw, kUp);
     const Vec3 ahead = via.empty() ? position : via[std::min<size_t>(1, via.size() - 1)];
@@ -70,17 +72,24 @@ bool Hauler::Deliver(const Load& load, Vec3 position, float yaw, const std::vect
         FreeSide(load, position, rotation, Flat(ahead - piece->ToWorld(load.middle)), failures);
     bool arrived = side && Grab(load, piece->Rotation() * *side);
     const bool carried = load.carried;
-    // A piece that lies in a tight spot may not turn until it has come out, so it tries again on the last stretch.
-    const bool turned = carried || (arrived && TurnTo(yaw));
+    const auto turnFor = [&](size_t waypoint) { return waypoint < turns.size() ? turns[waypoint] : yaw; };
     // Taking hold may have shoved it along the way, or beside it: it goes on from the nearest waypoint.
     const auto from = std::ranges::min_element(
         via, {}, [&](Vec3 waypoint) { return piece ? Distance(Flat(waypoint), Flat(piece->Position())) : 0; });
-    for (const Vec3& waypoint : std::ranges::subrange(from, via.end())) {
-        for (int grip = 1; arrived && !MoveTo(waypoint, 0.15f); ++grip) {
-            arrived = grip <= kMostGrips && Regrip(load, waypoint, grip);
+    // A piece that lies in a tight spot may not turn until it has come out, so it tries again on the last stretch.
+    float lies = turnFor(from - via.begin());
+    const bool turned = carried || (arrived && TurnTo(lies));
+    for (auto waypoint = from; waypoint != via.end(); ++waypoint) {
+        const float wanted = turnFor(waypoint - via.begin());
+        if (arrived && turned && !carried && wanted != lies) {
+            arrived = TurnTo(wanted);
+            lies = wanted;
+        }
+        for (int grip = 1; arrived && !MoveTo(*waypoint, 0.15f); ++grip) {
+            arrived = grip <= kMostGrips && Regrip(load, *waypoint, grip);
         }
     }
-    if (!turned) arrived = arrived && TurnTo(yaw);
+    if (!turned || lies != yaw) arrived = arrived && TurnTo(yaw);
     // What is carried turns with the digger, so the last stretch decides how it lies.
     if (carried && arrived) {
         const Quat facing = rotation * Inverse(piece->Rotation()) * Player()->Object().Rotation();

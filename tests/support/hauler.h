@@ -29,9 +29,12 @@ public:
     };
 
     /// Takes hold from a free side (another after each failure), brings the piece through the waypoints to the pose,
-    /// and lets go.
-    [[nodiscard]] bool Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std::vector<Vec3>& via = {});
-    [[nodiscard]] bool Deliver(const Load& load, Vec3 position, float yaw, const std::vector<Vec3>& via = {});
+    /// and lets go. A dragged piece is turned on the way to each waypoint as `turns` gives for it, if it gives any, and
+    /// as it will lie otherwise.
+    [[nodiscard]] bool Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std::vector<Vec3>& via = {},
+                               const std::vector<float>& turns = {});
+    [[nodiscard]] bool Deliver(const Load& load, Vec3 position, float yaw, const std::vector<Vec3>& via = {},
+                               const std::vector<float>& turns = {});
     /// Delivers the piece of the first connector so that the two meet, and waits for the link.
     [[nodiscard]] bool Attach(Ref<FossilConnector> own, Ref<FossilConnector> theirs, const std::vector<Vec3>& via = {});
 
