@@ -34,10 +34,21 @@ public:
     std::optional<std::pair<Int2, Int2>> BlastWallOnTheWay(Vec3 point) const;
     /// Goes that far from the point, or further.
     [[nodiscard]] bool KeepAwayFrom(Vec3 point, float distance);
+    /// Digs out the cells that a buried big piece lies in, until it comes loose; `onceOpen` is called after the first.
+    [[nodiscard]] bool DigFree(Ref<FossilPiece> buried, const std::function<void()>& onceOpen = {});
     /// Of dirt and moss.
     [[nodiscard]] bool BrushClean(Ref<FossilPiece> piece);
     /// Digs a way wide enough for both, and brings the piece along it.
     [[nodiscard]] bool Haul(Ref<FossilPiece> piece, Vec3 position, float yaw);
+    /// The cells that a hauled piece is brought through, without its own, and how it is turned on the way to each.
+    struct HaulingWay {
+        std::vector<Int2> cells;
+        std::vector<float> yaws;
+        bool keepsRoom = false;  ///< With room to spare all along, as a piece wider than a cell keeps where it can.
+    };
+    /// Of those that go round the stubborn pieces, none if there is none.
+    static std::optional<HaulingWay> WayToHaul(const FossilPiece& piece, Vec3 position, float yaw,
+                                               const std::vector<Ref<FossilPiece>>& stubborn = {});
 
     int Seat() const;
     /// Of the player, in the order of joining.
@@ -69,7 +80,8 @@ public:
 private:
     static bool IsBlocked(Vec3 point, const SceneObject* except = nullptr);
     static std::optional<float> WalkingToll(Int2 from, Int2 to);
-    static std::optional<float> HaulingToll(Int2 from, Int2 to, const SceneObject& load);
+    /// Through buried pieces too, where it digs them free.
+    static std::optional<float> HaulingToll(Int2 from, Int2 to, const SceneObject& load, bool digsFree = false);
 
     bool Reach(const std::function<bool(Int2)>& isGoal);
     /// Drags a piece that lies in a tight spot out into the open, however it turns.
