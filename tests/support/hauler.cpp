@@ -15,6 +15,8 @@ constexpr float kDiggerRadius = 0.3f;
 constexpr float kEagerness = 2.5f;
 constexpr float kLeastTilt = 0.12f;
 constexpr float kYawTolerance = 3;
+/// Degrees that a wide piece may swing round from its heading on the way.
+constexpr float kMostSwing = 10;
 constexpr float kPatience = 20;
 constexpr float kRunUp = 0.7f;
 /// Times that a digger who is stuck on the way lets go and takes hold from another side, at one waypoint.
@@ -83,11 +85,16 @@ bool Hauler::Deliver(const Load& load, Vec3 position, float yaw, const std::vect
         via, {}, [&](Vec3 waypoint) { return piece ? Distance(Flat(waypoint), Flat(piece->Position())) : 0; });
     // A piece that lies in a tight spot may not turn until it has come out, so it tries again on the last stretch.
     float lies = turnFor(from - via.begin());
-    const bool turned = carried || (arrived && TurnTo(lies));
+    bool turned = carried || (arrived && TurnTo(lies));
+    // One wider than a cell fits the passages on its way only as it was meant to go: where it didn't turn, or has
+    // swung round against a wall, it turns before it goes on, or gives up.
+    const bool isWide = std::max(load.halfSize.x, load.halfSize.z) > 0.5f;
     for (auto waypoint = from; waypoint != via.end(); ++waypoint) {
         const float wanted = turnFor(waypoint - via.begin());
-        if (arrived && turned && !carried && wanted != lies) {
+        const bool swung = isWide && piece && std::abs(DeltaAngle(piece->Euler().y, wanted)) > kMostSwing;
+        if (arrived && !carried && (turned ? wanted != lies || swung : isWide)) {
             arrived = TurnTo(wanted);
+            turned = true;
             lies = wanted;
         }
         for (int grip = 1; arrived && !MoveTo(*waypoint, 0.15f); ++grip) {
