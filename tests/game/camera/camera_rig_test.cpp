@@ -131,7 +131,8 @@ TEST_F(CameraRigTest, APillarBetweenTheViewAndADiggerFadesUntilTheDiggerMovesOn)
     std::ranges::sort(pillars, {}, [eye](Ref<ClearViewObject> pillar) { return Distance(pillar->Position(), eye); });
     const auto look = [](Ref<ClearViewObject> pillar) -> const MeshRenderer& { return *pillar->Get<MeshRenderer>(); };
     const auto isSeeThrough = [&](Ref<ClearViewObject> pillar) {
-        return std::ranges::any_of(look(pillar).materials, [](const auto& made) { return made->shader == "HeightFade"; });
+        return std::ranges::any_of(look(pillar).materials,
+                                   [](const auto& made) { return made->shader == "HeightFade"; });
     };
 
     EXPECT_TRUE(isSeeThrough(pillars[0]));

@@ -4,6 +4,8 @@
 #include "game/items/dynamic_explosion.h"
 #include "game/items/lamp.h"
 #include "game/items/special_bridge.h"
+#include "game/ui/prompt_factory.h"
+#include "game/ui/show_prompt.h"
 #include "item_test.h"
 
 namespace Tarnwick {
@@ -13,6 +15,10 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 using CarriedToolTest = ItemTest;
+
+bool IsOffered(Ref<SceneObject> item) {
+    return item->GetInChildren<PromptFactory>()->showPrompt->myAnimator.GetBool("Visible");
+}
 
 TEST_F(CarriedToolTest, ALampIsCarriedRightedAndBroken) {
     Play({".......", "1......", "......."});
@@ -48,9 +54,21 @@ TEST_F(CarriedToolTest, InTheLabALampStaysDarkAndNothingCanBeLit) {
     const auto lamp = Put("Lamp", Cell(4, 0))->Get<Lamp>();
     const auto stick = Put("Dynamite", Cell(2, 0));
     Approach(stick);
+    EXPECT_FALSE(IsOffered(stick));
     Tap("Action");
     EXPECT_FALSE(stick->Get<DynamicExplosion>()->detonated);
     EXPECT_FALSE(lamp->lampLight->IsActive());
+}
+
+TEST_F(CarriedToolTest, AStickOffersItsButtonToWhoeverFacesItUntilItIsLifted) {
+    Play({"1......"});
+    const auto stick = Put("Dynamite", Cell(2, 0));
+    Approach(stick);
+    EXPECT_TRUE(IsOffered(stick));
+    Face({-1, 0});
+    EXPECT_FALSE(IsOffered(stick));
+    Lift(stick);
+    EXPECT_FALSE(IsOffered(stick));
 }
 
 TEST_F(CarriedToolTest, ABarrelLetGoAtAWallLandsOnTheFloorWithOneThud) {
