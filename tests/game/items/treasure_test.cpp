@@ -129,15 +129,21 @@ TEST_F(TreasureTest, AnIdolIsLostOnceToAPitOrToHarmButNeverToALoad) {
 }
 
 TEST_F(TreasureTest, WhatIsOnItsWayOutIsNotSavedToComeBack) {
-    Play({"....oo", "1.I.oo", "D...oo"}, "legend { I { saved: Idol }  D { saved: Support_Level1  data: deployed } }");
+    Play({"...o..", "....oo", "1.I.oo", "D...oo"},
+         "legend { I { saved: Idol }  D { saved: Support_Level1  data: deployed } }");
     EnterLevel(kTestLevel);
     Lift(&FindFirst<Idol>()->Object());
     CarryTo(Cell(4.1f, 1));
     ASSERT_TRUE(RunUntil([] { return !LiveSave().lostItems.empty(); }));
     FindFirst<Support>()->OnBreak();
-    const Ref<SpecialBridge> bridge = Put("Bridge", Cell(3, 0))->Get<SpecialBridge>();
-    bridge->TryToBridge(Direction::East, LevelGrid::Instance()->GetTileAt(Cell(4, 0))->Get<TilePit>());
-    ASSERT_TRUE(FindFirst<Idol>() && FindFirst<Support>() && bridge) << "all three are still on their way out";
+    const auto layBridge = [](Vec3 pit) {
+        const Ref<SpecialBridge> bridge = Put("Bridge", pit - kRight)->Get<SpecialBridge>();
+        bridge->TryToBridge(Direction::East, LevelGrid::Instance()->GetTileAt(pit)->Get<TilePit>());
+        return bridge;
+    };
+    const Ref<SpecialBridge> lost = layBridge(Cell(4, 0));
+    const Ref<SpecialBridge> laid = layBridge(Cell(3, 3));
+    ASSERT_TRUE(FindFirst<Idol>() && FindFirst<Support>() && lost && laid) << "all are still on their way out";
 
     Relaunch();
     EnterLevel(kTestLevel);
@@ -145,6 +151,7 @@ TEST_F(TreasureTest, WhatIsOnItsWayOutIsNotSavedToComeBack) {
     EXPECT_THAT(LiveSave().lostItems, ElementsAre("Idol"));
     EXPECT_THAT(FindAll<Support>(), IsEmpty());
     EXPECT_THAT(Saved("Bridge"), IsEmpty());
+    EXPECT_EQ(KindAt(3, 3), TileName::Bridge);
 }
 
 TEST_F(TreasureTest, LostItemsComeBackAsFarAsThereArePlacesAndAreThenSaved) {
