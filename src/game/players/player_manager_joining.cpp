@@ -78,16 +78,15 @@ void PlayerManager::AddPlayer(int playerID) {
 }
 
 /// The slot that an input player had before, else the one after those in play. Two players in play never share a
-/// slot, or they would be the same character with the same number; a slot taken is made up for by the lowest free one,
-/// and if possible by one that no other input player may come back to.
+/// slot, or they would be the same character with the same number: when that slot is taken, the lowest free one is
+/// given instead, preferably one that no other input player may come back to.
 int PlayerManager::ProfileSlotFor(int playerID) {
     const auto isHeld = [&](int slot) {
         return std::ranges::any_of(LivingPlayers(), [slot](const auto& player) { return player->characterID == slot; });
     };
     const auto isKept = [&](int slot) {
-        return std::ranges::any_of(playerMappings, [&](const auto& mapping) {
-            return mapping.first != playerID && mapping.second == slot;
-        });
+        return std::ranges::any_of(
+            playerMappings, [&](const auto& mapping) { return mapping.first != playerID && mapping.second == slot; });
     };
     const auto known = playerMappings.find(playerID);
     int slot = known != playerMappings.end() ? known->second : static_cast<int>(activePlayers.size());
