@@ -119,6 +119,7 @@ private:
     void ExpireReadout(Readout& readout, SceneObject& shown, float showTime, std::string_view trigger);
     void TriggerCoin(std::string_view trigger) const;
 
+    void FadeBannerTo(float end);
     Sequence AnimateOnScreenPrompt(float start, float end);
     void OnPlayerJoinedIndicator(Ref<PlayerBehaviour> player);
     void OnPlayerJoinedPrompt(Ref<PlayerBehaviour> player);
@@ -136,6 +137,8 @@ private:
     bool coinVisible = false;
     float lastCoinActivity = 0;  ///< Real time.
     bool tutorialOpen = false;   ///< From the start of its opening to the end of its closing.
+    float bannerGoal = 0;        ///< The alpha that the banner is fading to, or has.
+    SequenceHandle bannerFade;
     std::vector<Ref<PlayerSpecialPrompt>> playerPrompts;
     float lastNotePickupTime = kLongAgo;
 };

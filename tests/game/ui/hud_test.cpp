@@ -85,6 +85,25 @@ TEST_F(HudTest, BannerAndBubblesComeAndGo) {
     EXPECT_EQ(FindAll<OffscreenIndicator>().size(), 1);
 }
 
+TEST_F(HudTest, ABannerAskedForWhileItClosesTurnsBackAndOneHiddenWhileItOpensGoes) {
+    Play({"...."});
+    Hud()->ShowOnScreenPrompt(PlayerButtonName::Grab, "Drag");
+    RunSeconds(1.5f);
+    Hud()->HideOnScreenPrompt();
+    RunSeconds(0.3f);
+    Hud()->ShowOnScreenPrompt(PlayerButtonName::Grab, "Lift");
+    RunSeconds(1.5f);
+    EXPECT_EQ(Shown(Hud()->tutorialMessage), "Lift");
+
+    Hud()->HideOnScreenPrompt();
+    RunSeconds(1.5f);
+    Hud()->ShowOnScreenPrompt(PlayerButtonName::Dodge, "Roll");
+    RunSeconds(0.3f);
+    Hud()->HideOnScreenPrompt();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Hud()->tutorialCanvas->Object().IsActive());
+}
+
 TEST_F(HudTest, APlayerOutOfViewGetsAnArrowAndIsFetchedBackAlsoAfterADeathAlone) {
     Play({std::string(28, '.')});
     Player()->OnBreak();
