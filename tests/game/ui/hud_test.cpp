@@ -39,6 +39,35 @@ TEST_F(HudTest, TheLoadScreenCoversInTimeAndStaysLongerWithTheAutosaveNotice) {
     }
 }
 
+TEST_F(HudTest, ASceneChangeThatBeginsWhileTheLoadScreenGoesAwayKeepsItUp) {
+    Launch();
+    const Ref<SceneObject> screen = &Hud()->loadScreen->Object();
+    Hud()->loadScreenMentionAutosave = true;
+    Hud()->ShowLoadScreen();
+    RunSeconds(1);
+    Hud()->HideLoadScreen();
+    RunSeconds(2);
+    Hud()->ShowLoadScreen();
+    RunSeconds(2);
+    EXPECT_EQ(Opacity(screen), 1);
+
+    Hud()->HideLoadScreen();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(screen->IsActive());
+
+    // The map asks twice; the notice still stays its time.
+    Hud()->loadScreenMentionAutosave = true;
+    Hud()->ShowLoadScreen();
+    RunSeconds(1);
+    Hud()->HideLoadScreen();
+    Hud()->HideLoadScreen();
+    RunSeconds(2);
+    EXPECT_EQ(Opacity(screen), 1);
+    EXPECT_TRUE(screen->FindBelow("Autosave")->IsActive());
+    RunSeconds(1.2f);
+    EXPECT_FALSE(screen->IsActive());
+}
+
 TEST_F(HudTest, TheCoinCounterSumsUpQuickChangesAndLeavesUnlessItIsHeld) {
     Play({"..."});
     RunSeconds(6);
