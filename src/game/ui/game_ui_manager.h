@@ -131,7 +131,7 @@ private:
     SequenceHandle saving;
     SequenceHandle puttingAway;  ///< The load screen's, after its wait.
     float putAwayAt = 0;         ///< Real time.
-    int failedWritesShown = 0;  ///< The store's count of failed writes when the indicator last played.
+    int failedWritesShown = 0;   ///< The store's count of failed writes when the indicator last played.
     AnimatorRef coinText;
     Readout gains;
     Readout losses;
