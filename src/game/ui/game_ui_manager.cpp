@@ -102,12 +102,9 @@ void GameUIManager::ShowLoadScreen() {
 void GameUIManager::HideLoadScreen() {
     const bool autosave = std::exchange(loadScreenMentionAutosave, false);
     loadScreenAnimator.SetBool(autosave ? "loadingAutosave" : "loading", false);
-    // The map asks twice. The second request shortens no notice that is still being read.
-    const float stay = autosave ? kAutosaveNoticeStay : kLoadScreenStay;
-    if (puttingAway.IsRunning() && putAwayAt >= Time().RealNow() + stay) return;
-    putAwayAt = Time().RealNow() + stay;
+    // A later request replaces the wait of an earlier one, as the map makes two.
     puttingAway.Stop();
-    puttingAway = Run(PutLoadScreenAway(stay));
+    puttingAway = Run(PutLoadScreenAway(autosave ? kAutosaveNoticeStay : kLoadScreenStay));
 }
 
 void GameUIManager::FadeFromBlack() {

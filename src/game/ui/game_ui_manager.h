@@ -130,7 +130,6 @@ private:
     Ref<CanvasGroup> canvasGroup;
     SequenceHandle saving;
     SequenceHandle puttingAway;  ///< The load screen's, after its wait.
-    float putAwayAt = 0;         ///< Real time.
     int failedWritesShown = 0;   ///< The store's count of failed writes when the indicator last played.
     AnimatorRef coinText;
     Readout gains;

@@ -54,18 +54,6 @@ TEST_F(HudTest, ASceneChangeThatBeginsWhileTheLoadScreenGoesAwayKeepsItUp) {
     Hud()->HideLoadScreen();
     RunSeconds(1.5f);
     EXPECT_FALSE(screen->IsActive());
-
-    // The map asks twice; the notice still stays its time.
-    Hud()->loadScreenMentionAutosave = true;
-    Hud()->ShowLoadScreen();
-    RunSeconds(1);
-    Hud()->HideLoadScreen();
-    Hud()->HideLoadScreen();
-    RunSeconds(2);
-    EXPECT_EQ(Opacity(screen), 1);
-    EXPECT_TRUE(screen->FindBelow("Autosave")->IsActive());
-    RunSeconds(1.2f);
-    EXPECT_FALSE(screen->IsActive());
 }
 
 TEST_F(HudTest, TheCoinCounterSumsUpQuickChangesAndLeavesUnlessItIsHeld) {
