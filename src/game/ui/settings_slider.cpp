@@ -4,6 +4,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text_label.h"
 #include "game/core/global_save.h"
+#include "game/ui/game_ui_manager.h"
 #include "game/ui/settings_manager.h"
 
 namespace Tarnwick {
@@ -26,6 +27,7 @@ void SettingsSlider::Describe(Description<SettingsSlider>& self) {
     self.Field("sliderType", &SettingsSlider::sliderType);
     self.Field("displayLabel", &SettingsSlider::displayLabel);
     self.Field("applyButton", &SettingsSlider::applyButton);
+    self.Field("audioChange", &SettingsSlider::audioChange);
     self.Operation("SliderChanged", &SettingsSlider::SliderChanged);
     self.Operation("SliderReset", &SettingsSlider::SliderReset);
     self.Operation("ApplyResolutionChange", &SettingsSlider::ApplyResolutionChange);
@@ -40,6 +42,9 @@ void SettingsSlider::OnCreate() {
 
 void SettingsSlider::SliderChanged(float value) {
     const Ref<SettingsManager> settings = SettingsManager::Instance();
+    if (const auto hud = GameUIManager::Instance(); hud && mySlider && mySlider->IsSelected()) {
+        hud->PlayMenuSound(audioChange);
+    }
     switch (sliderType) {
         case SettingsSliderType::GraphicsQuality:
             settings->SetQualityLevel(value);
