@@ -4,7 +4,6 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text_label.h"
 #include "game/core/global_save.h"
-#include "game/ui/game_ui_manager.h"
 #include "game/ui/settings_manager.h"
 
 namespace Tarnwick {
@@ -27,7 +26,6 @@ void SettingsSlider::Describe(Description<SettingsSlider>& self) {
     self.Field("sliderType", &SettingsSlider::sliderType);
     self.Field("displayLabel", &SettingsSlider::displayLabel);
     self.Field("applyButton", &SettingsSlider::applyButton);
-    self.Field("audioChange", &SettingsSlider::audioChange);
     self.Operation("SliderChanged", &SettingsSlider::SliderChanged);
     self.Operation("SliderReset", &SettingsSlider::SliderReset);
     self.Operation("ApplyResolutionChange", &SettingsSlider::ApplyResolutionChange);
@@ -42,9 +40,6 @@ void SettingsSlider::OnCreate() {
 
 void SettingsSlider::SliderChanged(float value) {
     const Ref<SettingsManager> settings = SettingsManager::Instance();
-    if (const auto hud = GameUIManager::Instance(); hud && mySlider && mySlider->IsSelected()) {
-        hud->PlayMenuSound(audioChange);
-    }
     switch (sliderType) {
         case SettingsSliderType::GraphicsQuality:
             settings->SetQualityLevel(value);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/audio/sound_path.h"
 #include "game/core/prelude.h"
 
 namespace Engine {
@@ -19,7 +18,6 @@ public:
     SettingsSliderType sliderType = SettingsSliderType::GraphicsQuality;
     Ref<TextLabel> displayLabel;  ///< For a resolution only, like the next.
     Ref<Selectable> applyButton;  ///< Comes between the slider and the control below while there is a change to apply.
-    SoundPath audioChange = "event:/UI/Menu_Slider";  ///< For each step that a player moves it.
 
     static void Describe(Description<SettingsSlider>& self);
 

@@ -52,25 +52,22 @@ TEST_P(SoundParameterTest, IsHeard) {
     EXPECT_GT(Rms(difference), 0.2f * louder) << "The parameter changes little.";
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, SoundParameterTest,
-                         testing::Values(Case{"event:/SFX/Dig_PickaxeHit", "TileType", 0, 2},
-                                         Case{"event:/SFX/Dig_PickaxeBreak", "TileType", 0, 2},
-                                         Case{"event:/SFX/Dig_PickaxeHit", "TileType", 0, 1},
-                                         Case{"event:/SFX/Player_Drag", "Magnitude", 0.5f, 3},
-                                         Case{"event:/SFX/GiantFossil_Drag", "Magnitude", 0.5f, 2},
-                                         Case{"event:/SFX/Fossil_Sweep", "Clean", 0, 1},
-                                         Case{"event:/SFX/Fossil_SweepMoss", "Clean", 0, 1},
-                                         Case{"event:/SFX/Fossil_CompleteStep", "CompleteStep", 0, 1},
-                                         Case{"event:/SFX/Bridge_Deploy", "Progress", 0, 1},
-                                         Case{"event:/SFX/Elevator_Start", "ElevatorLanded", 0, 1},
-                                         Case{"event:/SFX/Crawler_Steps", "CrawlerSteps", 0, 1},
-                                         Case{"event:/UI/PlayerSpecial_Submit", "Cancel", 0, 1},
-                                         Case{"event:/Music/Digsite", "menu", 0, 1}),
-                         [](const auto& info) {
-                             const std::string_view event = info.param.event;
-                             return fmt::format("{}_{}{}", event.substr(event.rfind('/') + 1), info.param.parameter,
-                                                info.param.high < 2 && info.param.low == 0 && info.index == 2 ? "Hard" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Events, SoundParameterTest,
+    testing::Values(
+        Case{"event:/SFX/Dig_PickaxeHit", "TileType", 0, 2}, Case{"event:/SFX/Dig_PickaxeBreak", "TileType", 0, 2},
+        Case{"event:/SFX/Dig_PickaxeHit", "TileType", 0, 1}, Case{"event:/SFX/Player_Drag", "Magnitude", 0.5f, 3},
+        Case{"event:/SFX/GiantFossil_Drag", "Magnitude", 0.5f, 2}, Case{"event:/SFX/Fossil_Sweep", "Clean", 0, 1},
+        Case{"event:/SFX/Fossil_SweepMoss", "Clean", 0, 1},
+        Case{"event:/SFX/Fossil_CompleteStep", "CompleteStep", 0, 1},
+        Case{"event:/SFX/Bridge_Deploy", "Progress", 0, 1}, Case{"event:/SFX/Elevator_Start", "ElevatorLanded", 0, 1},
+        Case{"event:/SFX/Crawler_Steps", "CrawlerSteps", 0, 1}, Case{"event:/UI/PlayerSpecial_Submit", "Cancel", 0, 1},
+        Case{"event:/Music/Digsite", "menu", 0, 1}),
+    [](const auto& info) {
+        const std::string_view event = info.param.event;
+        return fmt::format("{}_{}{}", event.substr(event.rfind('/') + 1), info.param.parameter,
+                           info.param.high < 2 && info.param.low == 0 && info.index == 2 ? "Hard" : "");
+    });
 
 }  // namespace
 }  // namespace Engine

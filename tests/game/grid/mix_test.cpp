@@ -14,11 +14,7 @@ constexpr const char* kInterfaceBus = "bus:/Master_Buss/UI_Buss";
 
 /// Four diggers at a face of hard ground and rock, and an empty stretch beside them for the roof to fall on.
 const std::vector<std::string> kDigSite = {
-    "r#r#r#r#......",
-    "h#h#h#h#......",
-    "s#h#r#h#......",
-    "h#s#h#r#......",
-    "1#2#3#4#......",
+    "r#r#r#r#......", "h#h#h#h#......", "s#h#r#h#......", "h#s#h#r#......", "1#2#3#4#......",
 };
 constexpr const char* kCaveIns = "caveIns: [[28 20 33 21] [28 22 33 23]]";
 
