@@ -234,6 +234,11 @@ TEST_F(CarriedToolTest, EachKindOfPondGivesItsPowerupOnce) {
     EXPECT_EQ(Player()->bonusMaxSpeed, 2);
     EXPECT_GT(Player()->bonusDig, 0);
     EXPECT_GT(Player()->bonusDrag, 0);
+
+    Player()->LoseAllPowerups();
+    RunFrames();
+    EXPECT_EQ(CountHeard("Powerup_End"), 3);
+    EXPECT_EQ(Player()->bonusMaxSpeed, 0);
 }
 
 }  // namespace

@@ -70,7 +70,9 @@ TEST_F(CollectorTest, AQuestIsHandedInAndRewardedOnceAndTheNextIsAccepted) {
     Settle();
     Stand(floor + kForward - kRight * 0.7f, 90);
     RunFrames(3);
+    TakeSounds();
     Hold("Special", 3);
+    EXPECT_THAT(TakeSounds(), testing::Contains("event:/UI/Quest_Complete"));
     EXPECT_TRUE(IsFlashing());
     EXPECT_EQ(Selected(), "FirstFind_End");
 
