@@ -77,6 +77,7 @@ TEST_F(CollectorTest, AQuestIsHandedInAndRewardedOnceAndTheNextIsAccepted) {
     EXPECT_EQ(Selected(), "FirstFind_End");
 
     for (int talk = 0; talk < 2; ++talk) ASSERT_TRUE(TalkToTheCollector(*this));
+    EXPECT_THAT(TakeSounds(), testing::Contains("event:/SFX/Radio_Static"));
     EXPECT_EQ(LiveSave().activeQuest, 1);
     EXPECT_EQ(Selected(), "Backbone_Middle");
     EXPECT_FALSE(IsFlashing());
