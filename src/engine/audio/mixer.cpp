@@ -58,7 +58,9 @@ void Mixer::Limit(std::span<Vec2> frames) {
         if (peak * limiterGain > kCeiling) limiterGain = kCeiling / peak;
         frame *= limiterGain;
     }
-    if (loudest > loudestSum.load()) loudestSum = loudest;
+    // The other thread may take it meanwhile; then this mix counts towards the next call.
+    float seen = loudestSum.load();
+    while (loudest > seen && !loudestSum.compare_exchange_weak(seen, loudest)) continue;
 }
 
 }  // namespace Engine
