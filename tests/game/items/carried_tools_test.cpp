@@ -85,6 +85,24 @@ TEST_F(CarriedToolTest, ABarrelLetGoAtAWallLandsOnTheFloorWithOneThud) {
     EXPECT_EQ(CountHeard("DynamiteBarrel_Drop"), 1);
 }
 
+/// A thing, and the sound with which it lands once it is let go.
+class LandingTest : public ItemTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(LandingTest, EachThingLetGoLandsWithASoundOfItsOwn) {
+    const auto& [thing, sound] = GetParam();
+    Play({"1...."});
+    Lift(Put(thing, Cell(2, 0)));
+    Release("Grab");
+    RunSeconds(1.5f);
+    const std::vector<std::string> heard = TakeSounds();
+    EXPECT_EQ(std::ranges::count(heard, fmt::format("event:/SFX/{}", sound)), 1);
+    EXPECT_EQ(std::ranges::count(heard, "event:/SFX/DynamiteBarrel_Drop"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Things, LandingTest,
+                         testing::Values(std::pair("Dynamite", "Item_Drop"), std::pair("GemLava", "Gem_Drop"),
+                                         std::pair("Idol", "Idol_Drop"), std::pair("RewardBox", "Item_Drop")));
+
 TEST_F(CarriedToolTest, BarrelsSetEachOtherOffAndClearRockAndBridges) {
     Play({"..........r.#", "1..........==", "............#"});
     CountUses();
@@ -234,6 +252,11 @@ TEST_F(CarriedToolTest, EachKindOfPondGivesItsPowerupOnce) {
     EXPECT_EQ(Player()->bonusMaxSpeed, 2);
     EXPECT_GT(Player()->bonusDig, 0);
     EXPECT_GT(Player()->bonusDrag, 0);
+
+    Player()->LoseAllPowerups();
+    RunFrames();
+    EXPECT_EQ(CountHeard("Powerup_End"), 3);
+    EXPECT_EQ(Player()->bonusMaxSpeed, 0);
 }
 
 }  // namespace
