@@ -254,7 +254,7 @@ TEST_F(JournalTest, TheScorePageOpensOnlyAfterTheLastLevelAndLeadsToTheCredits) 
     EXPECT_TRUE(RunUntil([] { return Scenes().Active()->Name() == "Credits"; }));
 }
 
-TEST_F(JournalTest, EveryLineOfTheTotalsKeepsItsNumberClearOfItsLabel) {
+TEST_F(JournalTest, EveryTotalOfTheScorePageKeepsClearOfItsLabel) {
     PlayRoom();
     OpenJournal();
     const auto boundsOf = [](SceneObject& part) {
@@ -262,7 +262,7 @@ TEST_F(JournalTest, EveryLineOfTheTotalsKeepsItsNumberClearOfItsLabel) {
         return Layout::BoundsOf(place.Area(), place.toCanvas);
     };
     int lines = 0;
-    for (const Ref<TextLabel>& label : Journal::Find()->Object().GetAllInChildren<TextLabel>(Inactive::Include)) {
+    for (const Ref<TextLabel>& label : Part("Scores")->GetAllInChildren<TextLabel>(Inactive::Include)) {
         if (label->Object().name != "Value") continue;
         const Ref<SceneObject> line = label->Object().Parent();
         SCOPED_TRACE(line->name);
@@ -272,7 +272,7 @@ TEST_F(JournalTest, EveryLineOfTheTotalsKeepsItsNumberClearOfItsLabel) {
         EXPECT_LT(name.max.x, number.min.x);
         ++lines;
     }
-    EXPECT_GE(lines, 7);
+    EXPECT_EQ(lines, 7);
 }
 
 }  // namespace
