@@ -87,7 +87,10 @@ void GameUIManager::LevelUnload() {
 }
 
 void GameUIManager::ShowLoadScreen() {
-    if (loadScreen->Object().IsActive()) return;
+    // A scene change that begins while the last one's screen is still going away keeps it.
+    const bool goingAway = puttingAway.IsRunning();
+    puttingAway.Stop();
+    if (loadScreen->Object().IsActive() && !goingAway) return;
     loadScreen->Object().SetActive(true);
     loadScreenAnimator.SetBool(loadScreenMentionAutosave ? "loadingAutosave" : "loading", true);
 
@@ -99,7 +102,9 @@ void GameUIManager::ShowLoadScreen() {
 void GameUIManager::HideLoadScreen() {
     const bool autosave = std::exchange(loadScreenMentionAutosave, false);
     loadScreenAnimator.SetBool(autosave ? "loadingAutosave" : "loading", false);
-    Run(PutLoadScreenAway(autosave ? kAutosaveNoticeStay : kLoadScreenStay));
+    // A later request replaces the wait of an earlier one, as the map makes two.
+    puttingAway.Stop();
+    puttingAway = Run(PutLoadScreenAway(autosave ? kAutosaveNoticeStay : kLoadScreenStay));
 }
 
 void GameUIManager::FadeFromBlack() {

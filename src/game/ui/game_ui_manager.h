@@ -119,6 +119,7 @@ private:
     void ExpireReadout(Readout& readout, SceneObject& shown, float showTime, std::string_view trigger);
     void TriggerCoin(std::string_view trigger) const;
 
+    void FadeBannerTo(float end);
     Sequence AnimateOnScreenPrompt(float start, float end);
     void OnPlayerJoinedIndicator(Ref<PlayerBehaviour> player);
     void OnPlayerJoinedPrompt(Ref<PlayerBehaviour> player);
@@ -128,7 +129,8 @@ private:
 
     Ref<CanvasGroup> canvasGroup;
     SequenceHandle saving;
-    int failedWritesShown = 0;  ///< The store's count of failed writes when the indicator last played.
+    SequenceHandle puttingAway;  ///< The load screen's, after its wait.
+    int failedWritesShown = 0;   ///< The store's count of failed writes when the indicator last played.
     AnimatorRef coinText;
     Readout gains;
     Readout losses;
@@ -136,6 +138,8 @@ private:
     bool coinVisible = false;
     float lastCoinActivity = 0;  ///< Real time.
     bool tutorialOpen = false;   ///< From the start of its opening to the end of its closing.
+    float bannerGoal = 0;        ///< The alpha that the banner is fading to, or has.
+    SequenceHandle bannerFade;
     std::vector<Ref<PlayerSpecialPrompt>> playerPrompts;
     float lastNotePickupTime = kLongAgo;
 };

@@ -39,6 +39,23 @@ TEST_F(HudTest, TheLoadScreenCoversInTimeAndStaysLongerWithTheAutosaveNotice) {
     }
 }
 
+TEST_F(HudTest, ASceneChangeThatBeginsWhileTheLoadScreenGoesAwayKeepsItUp) {
+    Launch();
+    const Ref<SceneObject> screen = &Hud()->loadScreen->Object();
+    Hud()->loadScreenMentionAutosave = true;
+    Hud()->ShowLoadScreen();
+    RunSeconds(1);
+    Hud()->HideLoadScreen();
+    RunSeconds(2);
+    Hud()->ShowLoadScreen();
+    RunSeconds(2);
+    EXPECT_EQ(Opacity(screen), 1);
+
+    Hud()->HideLoadScreen();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(screen->IsActive());
+}
+
 TEST_F(HudTest, TheCoinCounterSumsUpQuickChangesAndLeavesUnlessItIsHeld) {
     Play({"..."});
     RunSeconds(6);
@@ -83,6 +100,25 @@ TEST_F(HudTest, BannerAndBubblesComeAndGo) {
     EXPECT_EQ(Shown(Hud()->tutorialMessage), "");
     EXPECT_FALSE(bubble);
     EXPECT_EQ(FindAll<OffscreenIndicator>().size(), 1);
+}
+
+TEST_F(HudTest, ABannerAskedForWhileItClosesTurnsBackAndOneHiddenWhileItOpensGoes) {
+    Play({"...."});
+    Hud()->ShowOnScreenPrompt(PlayerButtonName::Grab, "Drag");
+    RunSeconds(1.5f);
+    Hud()->HideOnScreenPrompt();
+    RunSeconds(0.3f);
+    Hud()->ShowOnScreenPrompt(PlayerButtonName::Grab, "Lift");
+    RunSeconds(1.5f);
+    EXPECT_EQ(Shown(Hud()->tutorialMessage), "Lift");
+
+    Hud()->HideOnScreenPrompt();
+    RunSeconds(1.5f);
+    Hud()->ShowOnScreenPrompt(PlayerButtonName::Dodge, "Roll");
+    RunSeconds(0.3f);
+    Hud()->HideOnScreenPrompt();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Hud()->tutorialCanvas->Object().IsActive());
 }
 
 TEST_F(HudTest, APlayerOutOfViewGetsAnArrowAndIsFetchedBackAlsoAfterADeathAlone) {
