@@ -48,8 +48,7 @@ void Steer(int seat, const Request::Digger& digger, int frame) {
     const Vec2 ahead = Facing(digger.yaw);
     Vec2 stick(0);
     switch (digger.act) {
-        case Request::Act::Stand:
-            break;
+        case Request::Act::Stand: break;
         case Request::Act::Dig:
             stick = ahead * kCreep;
             input.Simulate("Action", frame % kSwingEvery == 0 ? 1 : 0);
