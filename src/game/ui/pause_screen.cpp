@@ -16,6 +16,7 @@ void PauseScreen::Describe(Description<PauseScreen>& self) {
     self.Field("labelDropout", &PauseScreen::labelDropout);
     self.Field("labelRespawn", &PauseScreen::labelRespawn);
     self.Field("audioJournalOpen", &PauseScreen::audioJournalOpen);
+    self.Field("audioJournalClose", &PauseScreen::audioJournalClose);
     self.Field("dropoutPlayerButton", &PauseScreen::dropoutPlayerButton);
     self.Field("journalButton", &PauseScreen::journalButton);
     self.Operation("TogglePause", &PauseScreen::TogglePause);
@@ -58,6 +59,7 @@ void PauseScreen::OpenPauseScreen() {
 
 void PauseScreen::ClosePauseScreen() {
     if (!paused) return;
+    Sound().PlayOneShot(audioJournalClose, Position());
     PlayerManager::Instance()->SaveGlobalSave();
     if (const auto hud = GameUIManager::Instance()) {
         hud->DisableCoinCounter();

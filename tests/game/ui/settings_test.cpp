@@ -174,6 +174,29 @@ TEST_F(SettingsTest, EveryControlAndEveryQuestionCanBeLeft) {
     EXPECT_FALSE(IsPaused());
 }
 
+TEST_F(SettingsTest, SlidingTogglingBackingOutAndClosingAreEachHeard) {
+    const auto heardAfter = [&](const std::function<void()>& act) {
+        RunSeconds(0.2f);  // Past the gap between menu sounds.
+        TakeSounds();
+        act();
+        RunSeconds(0.2f);
+        return TakeSounds();
+    };
+    using testing::Contains;
+    OpenSettings();
+    Choose("ToPicture");
+    for (const std::string slider : {"Slider Graphics", "Slider Contrast"}) {
+        GoTo(slider);
+        EXPECT_THAT(heardAfter([&] { Push(kLeft); }), Contains("event:/UI/Menu_Slider")) << slider;
+    }
+    GoTo("Fullscreen");
+    EXPECT_THAT(heardAfter([&] { Tap("Submit"); }), Contains("event:/UI/Menu_Toggle"));
+    EXPECT_THAT(heardAfter([&] { Tap("Cancel"); }), Contains("event:/UI/Menu_Cancel"));
+    Choose("ToPause");
+    EXPECT_THAT(heardAfter([&] { Tap("Cancel"); }), testing::ElementsAre("event:/UI/Journal_Close"));
+    EXPECT_FALSE(IsPaused());
+}
+
 TEST_F(SettingsTest, ErasingTakesAnUnbrokenHoldOnYes) {
     PlayerManager::Instance()->GotMoney(42);
     OpenSettings();
