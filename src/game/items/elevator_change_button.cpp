@@ -10,7 +10,7 @@ void ElevatorChangeButton::Describe(Description<ElevatorChangeButton>& self) {
 
 bool ElevatorChangeButton::OnUse(Ref<PlayerBehaviour> /*who*/) {
     if (action != buttonAction::empty) return false;
-    if (const auto elevator = FindFirst<Elevator>()) elevator->ClearElevator();
+    if (const auto elevator = FindFirst<Elevator>()) elevator->TipOutCargo();
     return true;
 }
 

@@ -4,7 +4,7 @@
 
 namespace Tarnwick {
 
-/// A button that empties the elevator. Its other actions do nothing.
+/// A button that empties the elevator: what lies aboard is set down before its gate. Its other actions do nothing.
 class ElevatorChangeButton : public Component, public ICanUse {
 public:
     enum class buttonAction { setSmall, setMedium, setLarge, empty };

@@ -144,17 +144,37 @@ TEST_F(SchematicDoorTest, AnUnlockThatIsCutOffHandsControlsAndCameraBack) {
     EXPECT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::FollowCamera);
 }
 
-TEST_F(SchematicDoorTest, TheElevatorUnlockOpensTheGateAndEndsOnItsTarget) {
+TEST_F(SchematicDoorTest, TheElevatorUnlockOpensTheGateEndsOnItsTargetAndGivesTheCameraBack) {
     PlayWith("/Desk { position: [10 0 10]  BoxCollider { size: [1 2 1] }  UnlockElevator { endTarget: . } }");
     const auto elevator = FindFirst<Elevator>();
     elevator->CallOpenCloseDoor(false, true);
+    std::optional<PlayerCamera::CameraState> stateAtEnd;
+    On<UnlockElevator>("Desk")->onUnlockEnd.Subscribe(
+        this, [&] { stateAtEnd = PlayerCamera::Instance()->GetCameraState(); });
     On<UnlockElevator>("Desk")->PeformUnlock();
     RunSeconds(1);
     EXPECT_FALSE(Player()->allowInput);
+    EXPECT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::Manual);
 
     ASSERT_TRUE(RunUntil([] { return Player()->allowInput; }));
     EXPECT_EQ(elevator->elevatorGate->gateCurrentValue, 0);
     EXPECT_THAT(PlayerCamera::Instance()->pivotTransform->Position(), IsNear(Vec3(10, 1, 10), 0.01f));
+    // Handed back before the end hook, which may take it again.
+    EXPECT_EQ(stateAtEnd, PlayerCamera::CameraState::FollowCamera);
+    RunFrames(2);
+    EXPECT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::FollowCamera);
+}
+
+TEST_F(SchematicDoorTest, AnElevatorUnlockThatIsCutOffHandsControlsAndCameraBack) {
+    PlayWith("/Desk { position: [10 0 10]  UnlockElevator { endTarget: . } }");
+    On<UnlockElevator>("Desk")->PeformUnlock();
+    RunSeconds(1);
+    ASSERT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::Manual);
+
+    Object("Desk")->Destroy();
+    RunFrames(2);
+    EXPECT_TRUE(Player()->allowInput);
+    EXPECT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::FollowCamera);
 }
 
 }  // namespace
