@@ -47,6 +47,15 @@ protected:
     }
 
     static bool IsBarred() { return Object("Door/Gate/Bar")->IsActive(); }
+
+    /// Destroys the object whose shot is running.
+    void CutOffAndExpectPlayersBackInCharge(const char* owner) {
+        ASSERT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::Manual);
+        Object(owner)->Destroy();
+        RunFrames(2);
+        EXPECT_TRUE(Player()->allowInput);
+        EXPECT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::FollowCamera);
+    }
 };
 
 TEST_F(SchematicDoorTest, PiecesDraggedOntoTheirOutlinesOpenTheDoorForGood) {
@@ -136,12 +145,7 @@ TEST_F(SchematicDoorTest, AnUnlockThatIsCutOffHandsControlsAndCameraBack) {
     PlayWith(Door("Door", 24, "@SkullBasic"));
     On<SchematicDoor>("Door")->MarkSchematicComplete();
     RunSeconds(3);
-    ASSERT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::Manual);
-
-    Object("Door")->Destroy();
-    RunFrames(2);
-    EXPECT_TRUE(Player()->allowInput);
-    EXPECT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::FollowCamera);
+    CutOffAndExpectPlayersBackInCharge("Door");
 }
 
 TEST_F(SchematicDoorTest, TheElevatorUnlockOpensTheGateEndsOnItsTargetAndGivesTheCameraBack) {
@@ -169,12 +173,7 @@ TEST_F(SchematicDoorTest, AnElevatorUnlockThatIsCutOffHandsControlsAndCameraBack
     PlayWith("/Desk { position: [10 0 10]  UnlockElevator { endTarget: . } }");
     On<UnlockElevator>("Desk")->PeformUnlock();
     RunSeconds(1);
-    ASSERT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::Manual);
-
-    Object("Desk")->Destroy();
-    RunFrames(2);
-    EXPECT_TRUE(Player()->allowInput);
-    EXPECT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::FollowCamera);
+    CutOffAndExpectPlayersBackInCharge("Desk");
 }
 
 }  // namespace
