@@ -53,7 +53,7 @@ void Elevator::SaveElevatorObjects() {
 
     LevelData record;
     for (const Ref<SaveWithLevel>& cargo : FindAll<SaveWithLevel>()) {
-        if (!cargo->inElevator || cargo->Object().IsDying()) continue;
+        if (!cargo->inElevator || cargo->IsOnItsWayOut()) continue;
         Guarded(cargo.Get(), [&] {
             record.levelObjects.push_back(
                 {cargo->GetAssetName(), PoseOnPlatform(cargo->Object()).ToText(), cargo->GetExtraData()});

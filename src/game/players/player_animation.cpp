@@ -153,7 +153,6 @@ void PlayerAnimation::SetPlayerConnected(bool connected) {
 
 void PlayerAnimation::AnimEvent_FootStep() {
     footStepEmitter->Play();
-    footStepEmitter->SetParameter("GroundType", 0);
 }
 
 void PlayerAnimation::PlayHere(const SoundPath& sound) const {
