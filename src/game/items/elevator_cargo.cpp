@@ -115,7 +115,7 @@ void Elevator::TipOutCargo() {
     int placed = 0;
     for (const Ref<SaveWithLevel>& cargo : FindAll<SaveWithLevel>()) {
         SceneObject& item = cargo->Object();
-        if (!cargo->inElevator || item.IsDying() || item.GetLayer() == held) continue;
+        if (!cargo->inElevator || cargo->IsOnItsWayOut() || item.GetLayer() == held) continue;
         cargo->inElevator = false;
         item.SetPosition(elevatorPlatformObject->ToWorld(TippedOutPlace(placed++)));
         if (const Ref<Rigidbody> body = item.Get<Rigidbody>()) body->velocity = body->angularVelocity = {};

@@ -153,8 +153,8 @@ TEST_F(SchematicDoorTest, TheElevatorUnlockOpensTheGateEndsOnItsTargetAndGivesTh
     const auto elevator = FindFirst<Elevator>();
     elevator->CallOpenCloseDoor(false, true);
     std::optional<PlayerCamera::CameraState> stateAtEnd;
-    On<UnlockElevator>("Desk")->onUnlockEnd.Subscribe(
-        this, [&] { stateAtEnd = PlayerCamera::Instance()->GetCameraState(); });
+    On<UnlockElevator>("Desk")->onUnlockEnd.Subscribe(this,
+                                                      [&] { stateAtEnd = PlayerCamera::Instance()->GetCameraState(); });
     On<UnlockElevator>("Desk")->PeformUnlock();
     RunSeconds(1);
     EXPECT_FALSE(Player()->allowInput);
