@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "game/core/interactions.h"
 
 namespace Tarnwick {
@@ -10,6 +11,7 @@ public:
     enum class buttonAction { setSmall, setMedium, setLarge, empty };
 
     buttonAction action = buttonAction::setSmall;
+    AnimatorRef animator;  ///< Its "use" trigger is pulled with the button.
 
     static void Describe(Description<ElevatorChangeButton>& self);
 
