@@ -112,15 +112,18 @@ void Elevator::TipOutCargo() {
     elevatorPlatform->RefreshElevatorItems();
     elevatorPlatform->elevatorItems.clear();
     const Layer held("HeldObject");
-    int placed = 0;
+    // A piece of a finished skeleton goes with the whole of it.
+    std::vector<Ref<SceneObject>> moved;
     for (const Ref<SaveWithLevel>& cargo : FindAll<SaveWithLevel>()) {
-        SceneObject& item = cargo->Object();
-        if (!cargo->inElevator || cargo->IsOnItsWayOut() || item.GetLayer() == held) continue;
+        if (!cargo->inElevator || cargo->IsOnItsWayOut() || cargo->Object().GetLayer() == held) continue;
         cargo->inElevator = false;
-        item.SetPosition(elevatorPlatformObject->ToWorld(TippedOutPlace(placed++)));
-        if (const Ref<Rigidbody> body = item.Get<Rigidbody>()) body->velocity = body->angularVelocity = {};
+        const Ref<SceneObject> whole = cargo->Object().Root();
+        if (Contains(moved, whole)) continue;
+        whole->SetPosition(elevatorPlatformObject->ToWorld(TippedOutPlace(static_cast<int>(moved.size()))));
+        if (const Ref<Rigidbody> body = whole->Get<Rigidbody>()) body->velocity = body->angularVelocity = {};
+        moved.push_back(whole);
     }
-    if (placed > 0) Sound().PlayOneShot("event:/SFX/Prop_Knock", Position());
+    if (!moved.empty()) Sound().PlayOneShot("event:/SFX/Prop_Knock", Position());
 }
 
 }  // namespace Tarnwick

@@ -188,6 +188,21 @@ TEST_F(ElevatorTest, TheUnloadButtonSetsTheCargoDownBeforeTheGateAndKeepsIt) {
     EXPECT_THAT(Lift()->elevatorPlatform->elevatorItems, SizeIs(testing::Le(1)));
 }
 
+TEST_F(ElevatorTest, AFinishedSkeletonIsUnloadedWhole) {
+    DefineTemplate("End", "base: FossilPiece /Front { base: FossilConnector position: [0 0.15 0.5] }");
+    EnterLevel("UpperDigSite");
+    const Ref<SceneObject> south = Put("End", At(0, -0.2f));
+    const Ref<SceneObject> north = Instantiate(Resources().Template("End"), {At(0, 0.8f), AngleAxis(180, kUp)});
+    RunSeconds(0.6f);
+    ASSERT_EQ(south->Root(), north->Root()) << "The two ends make no skeleton";
+    const Vec3 apart = north->Position() - south->Position();
+
+    Lift()->TipOutCargo();
+    RunFrames(2);
+    EXPECT_LT(south->Position().z, At(0, -1.6f).z);
+    EXPECT_THAT(north->Position() - south->Position(), IsNear(apart, 0.05f));
+}
+
 TEST_F(ElevatorTest, AnUnreadableCargoFileIsSetAside) {
     DataFolder().Write("elevatorObjects.json", "{\"levelObj");
     EnterLevel("UpperDigSite");
