@@ -2,6 +2,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text_label.h"
 #include "game/camera/follow_camera.h"
+#include "game/core/skip_town.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
 #include "game/ui/game_ui_manager.h"
@@ -53,6 +54,22 @@ TEST_F(HudTest, ASceneChangeThatBeginsWhileTheLoadScreenGoesAwayKeepsItUp) {
 
     Hud()->HideLoadScreen();
     RunSeconds(1.5f);
+    EXPECT_FALSE(screen->IsActive());
+}
+
+TEST_F(HudTest, TheLoadScreenShownWhenAPlayerJoinsGoesAwayAgainAndOnlyOnce) {
+    Play({"..."}, "scene { /Skip { SkipTown {} } }");
+    RunSeconds(3);
+    const Ref<SceneObject> screen = &Hud()->loadScreen->Object();
+    ASSERT_FALSE(screen->IsActive());
+    PlayerManager::Instance()->AddPlayer(1);
+    RunFrames();
+    EXPECT_TRUE(screen->IsActive());
+    RunSeconds(3);
+    EXPECT_FALSE(screen->IsActive());
+
+    PlayerManager::Instance()->AddPlayer(2);
+    RunFrames();
     EXPECT_FALSE(screen->IsActive());
 }
 
