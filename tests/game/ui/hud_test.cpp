@@ -20,6 +20,24 @@ protected:
     static std::string Shown(Ref<TextLabel> label) { return Opacity(&label->Object()) > 0.9f ? label->text : ""; }
 };
 
+TEST_F(HudTest, ALevelThatEverybodyHasLeftAsksForAJoinUntilSomebodyJoins) {
+    Play({"....."});
+    const Ref<SceneObject> hint = Hud()->Object().FindBelow("JoinHint");
+    RunSeconds(2);
+    EXPECT_EQ(Opacity(hint), 0);
+
+    PlayerManager::Instance()->RemovePlayer(Player(0));
+    RunSeconds(0.8f);
+    EXPECT_EQ(Opacity(hint), 0) << "not at once: somebody may be about to join";
+    RunSeconds(0.8f);
+    EXPECT_EQ(Opacity(hint), 1);
+
+    Tap("Action");
+    ASSERT_TRUE(Player(0));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Opacity(hint), 0);
+}
+
 TEST_F(HudTest, TheLoadScreenCoversInTimeAndStaysLongerWithTheAutosaveNotice) {
     Launch();
     const Ref<SceneObject> screen = &Hud()->loadScreen->Object();
