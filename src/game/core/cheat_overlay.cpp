@@ -105,7 +105,11 @@ void CheatOverlay::ReadControls() {
     float tilt = 0;
     for (const InputPlayer& player : Input().Players()) {
         tilt += player.Axis("Move Vertical");
-        if (player.Down("Action")) CheatButtonClick();
+        // The sticks of those after the one who pressed don't count in this pass.
+        if (player.Down("Action")) {
+            CheatButtonClick();
+            break;
+        }
     }
     if (std::exchange(axisReset, tilt == 0) && tilt != 0) {
         selectedButton = Clamp<int>(selectedButton + (tilt > 0 ? -1 : 1), 0, std::ssize(kCheats) - 1);

@@ -66,16 +66,35 @@ Sequence Loader::LoadPauseMenuWithJournalAsync() {
     if (const auto pauseScreen = PauseScreen::Instance()) pauseScreen->ClosePauseScreen();
 }
 
+namespace {
+
+using WorldClues = std::span<const std::pair<std::string_view, World>>;
+
+/// The world of the first clue that the name holds, in any case.
+std::optional<World> FirstClue(std::string_view sceneName, WorldClues clues) {
+    const std::string name = Lowercase(sceneName);
+    for (const auto& [clue, world] : clues) {
+        if (HasText(name, clue)) return world;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 World Loader::StringToWorldType(std::string_view sceneString) {
     constexpr std::pair<std::string_view, World> kClues[] = {
         {"lab", World::Lab},       {"start", World::Lab}, {"map", World::Lab},     {"digsite", World::DigSite},
         {"mush", World::Mushroom}, {"lava", World::Lava}, {"final", World::Abyss},
     };
-    const std::string name = Lowercase(sceneString);
-    for (const auto& [clue, world] : kClues) {
-        if (HasText(name, clue)) return world;
-    }
-    return World::DigSite;
+    return FirstClue(sceneString, kClues).value_or(World::DigSite);
+}
+
+std::optional<World> Loader::WorldOfLevel(std::string_view levelName) {
+    constexpr std::pair<std::string_view, World> kClues[] = {
+        {"lab", World::Lab},   {"dig", World::DigSite}, {"mush", World::Mushroom},
+        {"lava", World::Lava}, {"final", World::Abyss},
+    };
+    return FirstClue(levelName, kClues);
 }
 
 Loader::GameState Loader::GetGameState() {

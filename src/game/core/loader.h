@@ -41,6 +41,8 @@ public:
 
     static void Describe(Description<Loader>& self);
     static World StringToWorldType(std::string_view sceneString);
+    /// A level's name tells its world more loosely than the names of other scenes; none if it doesn't tell.
+    static std::optional<World> WorldOfLevel(std::string_view levelName);
     static bool OutOfBounds(Vec3 position);
     /// In the lab or a level, as opposed to a menu or the map.
     static bool IsInPlay() { return Instance() && Instance()->GetGameState() >= GameState::InGame; }

@@ -110,6 +110,7 @@ Sequence Loader::LoadNewLevel() {
     co_await Scenes().Load(levelName);
 
     GetGameState();
+    if (const std::optional<World> world = WorldOfLevel(levelName)) currentWorldType = *world;
     // The elevator arms the pits again when it lets its riders go.
     if (const auto grid = LevelGrid::Instance()) grid->armPits = false;
     co_await FrameEnd();

@@ -1,16 +1,14 @@
 #include "game/ui/version_check.h"
 
-#include <charconv>
-
 #include "engine/platform/system_info.h"
 #include "engine/platform/web_request.h"
 #include "engine/widgets/text_label.h"
+#include "game/core/level_data.h"
 
 namespace Tarnwick {
 namespace {
 
 constexpr std::string_view kVersionFile = "TarnwickLatestVersion.txt";
-constexpr std::string_view kVersionForm = "d.dddd.dd.dd";
 constexpr size_t kLongestReply = 64;  ///< Bytes.
 
 std::string Printable(std::string text) {
@@ -25,14 +23,7 @@ void VersionCheck::Describe(Description<VersionCheck>& self) {
 }
 
 int VersionCheck::VersionAsInt(std::string_view version) {
-    if (version.size() < kVersionForm.size()) return -1;
-    std::string digits;
-    for (size_t i = 0; i < kVersionForm.size(); ++i) {
-        if (kVersionForm[i] == 'd') digits += version[i];
-    }
-    int number = 0;
-    const char* const end = digits.data() + digits.size();
-    return std::from_chars(digits.data(), end, number).ptr == end ? number : -1;
+    return Tarnwick::VersionAsInt(version);
 }
 
 void VersionCheck::OnStart() {
