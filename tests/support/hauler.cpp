@@ -69,14 +69,9 @@ bool Hauler::Deliver(const Load& load, Vec3 position, float yaw, const std::vect
                      const std::vector<float>& turns) {
     const Ref<SceneObject> piece = load.thing;
     const Quat rotation = AngleAxis(yaw, kUp);
-    // The side that it takes hold from needs room on the first stretch; where it has none at the pose, the digger
-    // takes hold from another there.
     const Vec3 ahead = via.empty() ? position : via[std::min<size_t>(1, via.size() - 1)];
-    const float setOff = turns.empty() ? yaw : turns.front();
     const std::optional<Vec3> side =
-        via.empty()
-            ? FreeSide(load, position, rotation, Flat(ahead - piece->ToWorld(load.middle)), failures)
-            : FreeSide(load, ahead, AngleAxis(setOff, kUp), Flat(ahead - piece->ToWorld(load.middle)), failures);
+        FreeSide(load, position, rotation, Flat(ahead - piece->ToWorld(load.middle)), failures);
     bool arrived = side && Grab(load, piece->Rotation() * *side);
     const bool carried = load.carried;
     const auto turnFor = [&](size_t waypoint) { return waypoint < turns.size() ? turns[waypoint] : yaw; };
@@ -100,14 +95,6 @@ bool Hauler::Deliver(const Load& load, Vec3 position, float yaw, const std::vect
         for (int grip = 1; arrived && !MoveTo(*waypoint, 0.15f); ++grip) {
             arrived = grip <= kMostGrips && Regrip(load, *waypoint, grip);
         }
-    }
-    // Before the last stretch, the digger takes hold from a side that has room at the pose, if its own has none.
-    if (arrived && !carried && !via.empty() && piece) {
-        const std::optional<Vec3> last = FreeSide(load, position, rotation, {}, 0);
-        const auto reach = [&](Vec3 side) {
-            return Distance(piece->ToWorld(load.middle + side * (load.halfSize + kBerth)), Player()->Position());
-        };
-        if (last && reach(*last) > kBerth) arrived = Regrip(load, position, 0);
     }
     // It may have swung a little on the way, against a wall or another piece.
     const bool isAskew = !carried && piece && std::abs(DeltaAngle(piece->Euler().y, yaw)) > kYawTolerance;
