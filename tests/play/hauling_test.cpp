@@ -8,30 +8,17 @@ namespace {
 
 class Hauling : public PieceTest {
 protected:
-    /// The team keeps its loads clear of the elevator's rails, so every level has one.
+    /// The team keeps its loads clear of the elevator's rails, so its levels need one.
     static constexpr const char* kElevator = "legend { E { tile: Pit  scene: Elevator } }";
 
     /// Two rooms, joined by a passage three cells wide that runs north from the middle of the first.
     void PlayTwoRooms() {
-        Play({"###########",  //
-              "#.........#",  //
-              "#.........#",  //
-              "#.........#",  //
-              "#.........#",  //
-              "#.........#",  //
-              "####...####",  //
-              "####...####",  //
-              "####...####",  //
-              "####...####",  //
-              "####...####",  //
-              "####...####",  //
-              "#.........#",  //
-              "#.........#",  //
-              "#......ooo#",  //
-              "#......oEo#",  //
-              "#......ooo#",  //
-              "###########"},
-             kElevator);
+        std::vector<std::string> rows{"###########"};
+        rows.insert(rows.end(), 5, "#.........#");
+        rows.insert(rows.end(), 6, "####...####");
+        rows.insert(rows.end(), 2, "#.........#");
+        rows.insert(rows.end(), {"#......ooo#", "#......oEo#", "#......ooo#", "###########"});
+        Play(rows, kElevator);
         Stand(Cell(2, 2));
     }
 

@@ -589,7 +589,7 @@ std::optional<Explorer::HaulingWay> Explorer::WayToHaul(const FossilPiece& piece
         return true;
     };
     const Int2 start = CellOf(piece.Position());
-    bool keepsRoom = std::max(load.halfSize.x, load.halfSize.z) > 0.5f;
+    bool keepsRoom = load.IsWide();
     const auto toll = [&](Int2 from, Int2 to) -> std::optional<float> {
         const Int2 cell = onTheGround(to);
         // The load is turned where it lies before it sets off, as when it lies as it will.
@@ -623,10 +623,10 @@ std::optional<Explorer::HaulingWay> Explorer::WayToHaul(const FossilPiece& piece
 bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
     // Pieces in the way that wouldn't be dragged aside, as one wedged in a corner, are gone round.
     std::vector<Ref<FossilPiece>> stubborn;
-    const Hauler::Load load = Hauler::Load::Of(*piece);
     for (int attempt = 0; attempt < 12 && piece; ++attempt) {
         TowClear(piece);
         if (!piece) break;
+        const Hauler::Load load = Hauler::Load::Of(*piece);
         const std::optional<HaulingWay> found = WayToHaul(*piece, position, yaw, stubborn);
         if (!found) {
             Trouble(fmt::format("found no way wide enough from {}", Where(piece->Position())));

@@ -83,11 +83,10 @@ bool Hauler::Deliver(const Load& load, Vec3 position, float yaw, const std::vect
     bool turned = carried || (arrived && TurnTo(lies));
     // One wider than a cell fits the passages on its way only as it was meant to go: where it didn't turn, or has
     // swung round against a wall, it turns before it goes on, or gives up.
-    const bool isWide = std::max(load.halfSize.x, load.halfSize.z) > 0.5f;
     for (auto waypoint = from; waypoint != via.end(); ++waypoint) {
         const float wanted = turnFor(waypoint - via.begin());
-        const bool swung = isWide && piece && std::abs(DeltaAngle(piece->Euler().y, wanted)) > kMostSwing;
-        if (arrived && !carried && (turned ? wanted != lies || swung : isWide)) {
+        const bool swung = load.IsWide() && piece && std::abs(DeltaAngle(piece->Euler().y, wanted)) > kMostSwing;
+        if (arrived && !carried && (turned ? wanted != lies || swung : load.IsWide())) {
             arrived = TurnTo(wanted);
             turned = true;
             lies = wanted;
