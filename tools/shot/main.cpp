@@ -30,8 +30,11 @@ int main(int argc, char** argv) {
     if (isScene && !request->diggers.empty()) {
         picture = ShootParty(content, *window, *request);
         if (!picture) return 1;
+    } else if (isScene) {
+        picture = ShootScene(content, *window, *request);
+        if (!picture) return 1;
     } else {
-        picture = isScene ? ShootScene(content, *window, *request) : ShootInterface(content, *window, *request);
+        picture = ShootInterface(content, *window, *request);
     }
     if (!picture) picture = ShootTurntable(content, *window, *request);
     if (!picture) return 1;

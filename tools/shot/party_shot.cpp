@@ -1,13 +1,11 @@
 #include "shot/party_shot.h"
 
-#include <unistd.h>
-
 #include "bench/visit.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
-#include "engine/platform/data_folder.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
+#include "shot/staging.h"
 
 namespace Shot {
 namespace {
@@ -19,25 +17,6 @@ constexpr int kUsualFrames = 90;
 constexpr int kSwingEvery = 16;
 constexpr int kCreepFrames = 30;
 constexpr float kCreep = 0.3f;
-
-/// A folder for the saves of this one picture, so that no player's own are touched.
-class ScratchSaves {
-public:
-    ScratchSaves() {
-        std::string path = (std::filesystem::temp_directory_path() / "tarnwick-shot-XXXXXX").string();
-        if (mkdtemp(path.data())) folder = path;
-        if (!folder.empty()) DataFolder().SetRoot(folder);
-    }
-    ~ScratchSaves() { std::filesystem::remove_all(folder, ignored); }
-    ScratchSaves(const ScratchSaves&) = delete;
-    ScratchSaves& operator=(const ScratchSaves&) = delete;
-
-    bool Exist() const { return !folder.empty(); }
-
-private:
-    std::filesystem::path folder;
-    std::error_code ignored;
-};
 
 Vec2 Facing(float yaw) {
     return {std::sin(Radians(yaw)), std::cos(Radians(yaw))};
