@@ -39,7 +39,7 @@ void StaysOnScreen::OnEnable() {
     if (!canvas) canvas = Object().GetInParents<Canvas>();
 }
 
-void StaysOnScreen::OnOverlay() {
+void StaysOnScreen::Place() {
     const std::optional<std::pair<float, Vec2>> toScreen = ToScreen();
     if (!toScreen || !card) return;
     const auto [scale, middle] = *toScreen;

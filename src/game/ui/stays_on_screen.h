@@ -30,9 +30,12 @@ public:
 
     static void Describe(Description<StaysOnScreen>& self);
 
+    /// Once a frame by itself; again by whoever moves the canvas later in the same frame.
+    void Place();
+
 private:
     void OnEnable() override;
-    void OnOverlay() override;
+    void OnOverlay() override { Place(); }
 
     /// Screen-canvas units in one unit of the card's canvas, and where the canvas's middle is; none if it is unseen.
     std::optional<std::pair<float, Vec2>> ToScreen() const;
