@@ -37,8 +37,12 @@ private:
         size_t corners = 0;
         for (const MeshData::Triangles& triangles : data.submeshes) corners += triangles.size();
         const Vec3 first = data.positions.empty() ? Vec3(0) : data.positions.front();
-        return {data.positions.size(), data.submeshes.size(), corners, std::bit_cast<uint32_t>(first.x),
-                std::bit_cast<uint32_t>(first.y), std::bit_cast<uint32_t>(first.z)};
+        return {data.positions.size(),
+                data.submeshes.size(),
+                corners,
+                std::bit_cast<uint32_t>(first.x),
+                std::bit_cast<uint32_t>(first.y),
+                std::bit_cast<uint32_t>(first.z)};
     }
 
     static bool IsEqual(const MeshData& one, const MeshData& other) {

@@ -110,8 +110,8 @@ private:
 
     /// The first material seen that differs from this one only in what instances carry, such as its colour.
     const Material* LookAlike(const Material& material, const SurfaceShader* shader) {
-        SharedPart part{shader, material.blend.value_or(shader->blend), material.twoSided, material.drawnOnTop,
-                        material.order, {}};
+        SharedPart part{
+            shader, material.blend.value_or(shader->blend), material.twoSided, material.drawnOnTop, material.order, {}};
         for (const SurfaceShader::Property& property : shader->properties) {
             const Properties::Entry* entry = material.properties.Find(property.name);
             if (entry && property.instanceSlot < 0) part.entries.push_back(*entry);
@@ -210,14 +210,9 @@ private:
             const Vec3 center = item.bounds.Center();
             const Int2 place = patch > 0 ? Int2(glm::floor(Vec2(center.x, center.z) / patch)) : Int2(0);
             const bool named = !item.together->with.empty();
-            MergedShapes::Key key{named ? nullptr : item.together,
-                                  item.together->with,
-                                  place.x,
-                                  place.y,
-                                  evaluated->look.material,
-                                  evaluated->look.overrides,
-                                  item.receivesShadows,
-                                  0};
+            MergedShapes::Key key{
+                named ? nullptr : item.together, item.together->with,  place.x, place.y, evaluated->look.material,
+                evaluated->look.overrides,       item.receivesShadows, 0};
             auto found = buckets.begin();
             for (; found != buckets.end(); ++found) {
                 if (std::tie(found->key.together, found->key.with, found->key.x, found->key.z, found->key.material,
@@ -245,7 +240,8 @@ private:
             std::vector<MergedShapes::Part> parts;
             parts.reserve(bucket.parts.size());
             for (const auto& [part, tint] : bucket.parts) {
-                parts.push_back({&part->mesh->Data(), part->submesh, part->placement, bucket.bakesTint ? tint : Vec4(1)});
+                parts.push_back(
+                    {&part->mesh->Data(), part->submesh, part->placement, bucket.bakesTint ? tint : Vec4(1)});
             }
             Mesh& mesh = shapes->For(bucket.key, std::move(parts), [&] { return Gather(bucket); });
             const DrawList::MeshItem& first = *bucket.parts.front().first;
@@ -254,8 +250,8 @@ private:
                 bounds.Include(part->bounds.min);
                 bounds.Include(part->bounds.max);
             }
-            const DrawList::MeshItem item{&mesh, 0, first.material, first.overrides, Mat4(1), kWhite, bounds,
-                                          first.receivesShadows, first.together};
+            const DrawList::MeshItem item{&mesh,  0,      first.material,        first.overrides, Mat4(1),
+                                          kWhite, bounds, first.receivesShadows, first.together};
             const float depth = list.GetView().Depth(bounds.Center());
             if (std::isfinite(depth)) Push(item, bucket.evaluated, depth, nullptr, 1);
         }
@@ -317,15 +313,15 @@ private:
         return Evaluated{look, instance, blend, writesDepth, stage};
     }
 
-    void Push(const DrawList::MeshItem& item, const Evaluated& evaluated, float depth,
-              const DrawList::QuadGroup* quads, int submeshCount) {
+    void Push(const DrawList::MeshItem& item, const Evaluated& evaluated, float depth, const DrawList::QuadGroup* quads,
+              int submeshCount) {
         const auto& [look, instance, blend, writesDepth, stage] = evaluated;
         const Mat3 axes(item.placement);
         const bool mirrored = glm::determinant(axes) < 0;
         const float scale = std::sqrt(std::max({dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])}));
         const uint32_t kind =
-            KindOf({look, item.mesh, item.submesh, submeshCount, stage, blend, writesDepth && stage != Stage::Floor, mirrored,
-                    item.receivesShadows && !forShadow, scale, scale / list.GetView().HeightAt(depth)},
+            KindOf({look, item.mesh, item.submesh, submeshCount, stage, blend, writesDepth && stage != Stage::Floor,
+                    mirrored, item.receivesShadows && !forShadow, scale, scale / list.GetView().HeightAt(depth)},
                    depth + Length(item.bounds.Size()) / 2);
         const int order = stage == Stage::Solid ? 0 : item.material->order;
         draws.push_back({stage, order, -depth, kind, depth, static_cast<uint32_t>(instances.size()), quads});
@@ -333,11 +329,10 @@ private:
     }
 
     uint32_t KindOf(const Batch& batch, float farSide) {
-        const auto [found, isNew] =
-            kindNumbers.try_emplace({batch.mesh ? &batch.mesh->Data() : nullptr, batch.look.material,
-                                     batch.look.overrides, batch.submesh, batch.submeshCount, batch.stage,
-                                     batch.mirrored, batch.receivesShadows},
-                                    static_cast<uint32_t>(kinds.size()));
+        const auto [found, isNew] = kindNumbers.try_emplace(
+            {batch.mesh ? &batch.mesh->Data() : nullptr, batch.look.material, batch.look.overrides, batch.submesh,
+             batch.submeshCount, batch.stage, batch.mirrored, batch.receivesShadows},
+            static_cast<uint32_t>(kinds.size()));
         if (isNew) kinds.push_back({batch, farSide});
         Kind& kind = kinds[found->second];
         kind.nearestFarSide = std::min(kind.nearestFarSide, farSide);

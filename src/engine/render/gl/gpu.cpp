@@ -9,7 +9,6 @@ namespace {
 constexpr int kDeepestInclude = 8;
 constexpr std::string_view kInclude = "#include \"";
 
-
 void Upload(MeshCopy& copy, const MeshData& data) {
     std::vector<Vertex> vertices(data.positions.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
