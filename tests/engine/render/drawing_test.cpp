@@ -236,6 +236,23 @@ TEST_F(Drawing, TexturesShowUprightAndFollowEditsAndCameras) {
     EXPECT_THAT(ColorAt(*On<Camera>("Spy")->Snapshot({20, 20}), {0.5f, 0.8f}), Is(kRed));
 }
 
+TEST_F(Drawing, ATextureFromContentIsDecodedOnFirstUseAndADamagedOneIsReportedThen) {
+    Define("textures/Green.png", Image(2, 2, Color{0, 1, 0}).EncodePng(Channels::Rgb));
+    Define("textures/Damaged.png", "not a picture");
+    const Asset<Texture> damaged = Resources().Find<Texture>("Damaged");
+    ASSERT_TRUE(damaged);
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    EXPECT_EQ(damaged->Size(), Int2(0));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"Damaged\" is damaged")));
+    EXPECT_EQ(damaged->Size(), Int2(0));
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    EXPECT_FALSE(Resources().Find<Texture>("Missing"));
+
+    ShowFromSouth("/Screen { base: Card  scale: 4  MeshRenderer { overrides { _MainTex: Green } } }");
+    EXPECT_THAT(ColorSeenAt({1, -1, 0}), Is(kGreen));
+    EXPECT_EQ(Resources().Find<Texture>("Green")->Size(), Int2(2));
+}
+
 TEST_F(Drawing, TheProfileExposesGradesAndBlooms) {
     ShowFromSouth(R"(/Grey { base: Card  position: [-2.5 0 0]  MeshRenderer { tint: #404040 } }
         /Ember { position: [2 0 0]  MeshRenderer { mesh: Quad  material: Glow } })");
