@@ -124,7 +124,7 @@ TEST_F(Drawing, MaterialsThatDifferOnlyInTheirColourShareADrawCall) {
 }
 
 TEST_F(Drawing, PartsDrawnTogetherLookAsTheyDidApartInFewerCallsAndFollowTheirMoves) {
-    // Two shapes, three colours, and a mirrored part that keeps to itself.
+    // Two shapes, three colours, and a mirrored part whose triangles must still face the eye.
     const std::string parts = R"(
         /Red { position: [-2 0 0]  MeshRenderer { mesh: Quad  material: Plain  tint: #ff0000 } }
         /Green { scale: 0.8  rotation: [20 30 0]  MeshRenderer { mesh: Cube  material: Plain  tint: #00ff00 } }
@@ -136,8 +136,8 @@ TEST_F(Drawing, PartsDrawnTogetherLookAsTheyDidApartInFewerCallsAndFollowTheirMo
     ShowFromSouth("/Sun { rotation: [30 20 0]  Light { type: Directional } }  /Figure { DrawnTogether {} " + parts +
                   " }");
     const Image together = window->Capture();
-    // The three go into one mesh in the picture and in the sun's shadows; the mirrored part is drawn as it was.
-    EXPECT_EQ(window->DrawCalls(), apartCalls - 2);
+    // Three draw calls, in the picture and in the sun's shadows, become one.
+    EXPECT_EQ(window->DrawCalls(), apartCalls - 4);
     ASSERT_EQ(together.Size(), apart.Size());
     int differing = 0;
     for (size_t i = 0; i < apart.Pixels().size(); ++i) {

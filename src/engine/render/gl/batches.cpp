@@ -187,7 +187,7 @@ private:
 
     /// Whether an item can go into a mesh shared with others, and if so how.
     std::optional<Evaluated> Mergeable(const DrawList::MeshItem& item) {
-        if (!item.together || !item.mesh || glm::determinant(Mat3(item.placement)) <= 0) return std::nullopt;
+        if (!item.together || !item.mesh || glm::determinant(Mat3(item.placement)) == 0) return std::nullopt;
         std::optional<Evaluated> evaluated = Evaluate(item, nullptr);
         if (!evaluated || evaluated->stage != Stage::Solid || evaluated->look.shader->displaces) return std::nullopt;
         if (!forShadow && evaluated->look.shader->readsLocalSpace) return std::nullopt;
@@ -235,8 +235,17 @@ private:
             if (bucketOf[index] != SIZE_MAX && buckets[bucketOf[index]].parts.size() > 1) merged[index] = true;
         }
         shapes->BeginPicture();
-        for (const Bucket& bucket : buckets) {
+        for (Bucket& bucket : buckets) {
             if (bucket.parts.size() < 2) continue;
+            // Renderers come in an order that changes as they are sorted into the ground; put in one of their own,
+            // the same parts keep their mesh.
+            std::ranges::sort(bucket.parts, {}, [](const auto& each) {
+                const DrawList::MeshItem& part = *each.first;
+                const Vec4& place = part.placement[3];
+                const Vec3 first = part.mesh->Data().positions.empty() ? Vec3(0) : part.mesh->Data().positions[0];
+                return std::tuple(place.x, place.z, place.y, part.submesh, part.mesh->Data().positions.size(), first.x,
+                                  first.y, first.z);
+            });
             std::vector<MergedShapes::Part> parts;
             parts.reserve(bucket.parts.size());
             for (const auto& [part, tint] : bucket.parts) {
@@ -268,6 +277,9 @@ private:
             // As the vertex shader turns normals: by the inverse of each axis' scale, so that they stay upright.
             const Vec3 scaleSquared(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
             const Vec3 colorScale = bucket.bakesTint ? Vec3(tint) : Vec3(1);
+            // A mirrored part's triangles turn the other way round, so their corners are taken in the other order.
+            const bool mirrored = glm::determinant(axes) < 0;
+            const size_t firstOfPart = data.submeshes.front().size();
             renumbered.assign(own.positions.size(), UINT32_MAX);
             for (const uint32_t corner : own.submeshes[part->submesh]) {
                 if (renumbered[corner] == UINT32_MAX) {
@@ -281,6 +293,10 @@ private:
                 }
                 data.submeshes.front().push_back(renumbered[corner]);
             }
+            if (!mirrored) continue;
+            MeshData::Triangles& triangles = data.submeshes.front();
+            for (size_t i = firstOfPart; i + 2 < triangles.size(); i += 3)
+                std::swap(triangles[i + 1], triangles[i + 2]);
         }
         return data;
     }
