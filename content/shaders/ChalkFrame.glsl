@@ -10,5 +10,5 @@ void Shade(inout Surface surface) {
     float line = smoothstep(0.024, 0.012, abs(min(inside.x, inside.y) - 0.04));
     float reach = mix(0.16, max(_Size.x, _Size.y), filled * filled);
     surface.alpha *= line * step(max(inside.x, inside.y), reach) * mix(0.35, 1.0, filled);
-    surface.albedo *= 1.0 + 0.4 * filled;
+    surface.albedo *= 1.0 + 0.4 * filled + 0.6 * Saturate((_MaskPower - 5.0) / 3.0);
 }

@@ -42,7 +42,20 @@ float SeamSharpness(const Signal& firstPass, SampleStream& stream) {
     return atSeam / nearby;
 }
 
+/// Where a loop starts over: the jump from its last sample to its first, and the change of slope there, each beside
+/// the largest step between neighbouring samples of the clip.
+Vec2 SeamJump(const Signal& signal) {
+    float largestStep = 1e-6f;
+    for (size_t i = 1; i < signal.size(); ++i) largestStep = std::max(largestStep, std::abs(signal[i] - signal[i - 1]));
+    const float jump = std::abs(signal.front() - signal.back());
+    const float slopeAfter = signal[1] - signal[0];
+    const float slopeBefore = signal.end()[-1] - signal.end()[-2];
+    return Vec2(jump, std::abs(slopeAfter - slopeBefore)) / largestStep;
+}
+
 TEST(BakedSounds, AreAudibleAndNeitherClipNorClick) {
+    Vec2 worstSeam;
+    float loudestPeak = 0;
     const ContentStore content(ProgramFolder() / "data");
     const std::vector<std::string> names = content.Names("sounds", ".json");
     ASSERT_FALSE(names.empty());
@@ -57,7 +70,12 @@ TEST(BakedSounds, AreAudibleAndNeitherClipNorClick) {
                 ASSERT_NEAR(SecondsOf(signal.size()), clip.seconds, 1e-4f);
                 EXPECT_LT(Peak(signal), 0.95f);
                 EXPECT_GT(loudness, FromDecibels(-42));
+                loudestPeak = std::max(loudestPeak, Peak(signal));
                 if (layer.role == SoundLayer::Role::Loop) {
+                    const Vec2 seam = SeamJump(signal);
+                    worstSeam = glm::max(worstSeam, seam);
+                    EXPECT_LT(seam.x, 0.5f) << "It jumps where it starts over.";
+                    EXPECT_LT(seam.y, 0.5f) << "It bends where it starts over.";
                     EXPECT_LT(SeamSharpness(signal, *stream), 2);
                 } else {
                     EXPECT_LT(std::abs(signal.front()) + std::abs(signal.back()), 0.002f);
@@ -68,6 +86,9 @@ TEST(BakedSounds, AreAudibleAndNeitherClipNorClick) {
             }
         }
     }
+    testing::Test::RecordProperty("loudest_clip_peak", fmt::format("{:.3f}", loudestPeak));
+    testing::Test::RecordProperty("worst_seam_jump", fmt::format("{:.3f}", worstSeam.x));
+    testing::Test::RecordProperty("worst_seam_bend", fmt::format("{:.3f}", worstSeam.y));
 }
 
 TEST(Score, FollowsTheChordsAndHoldsNotesAcrossBars) {

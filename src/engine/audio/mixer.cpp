@@ -50,12 +50,17 @@ void Mixer::CarryOutOrders() {
 }
 
 void Mixer::Limit(std::span<Vec2> frames) {
+    float loudest = 0;
     for (Vec2& frame : frames) {
         const float peak = std::max(std::abs(frame.x), std::abs(frame.y));
+        loudest = std::max(loudest, peak);
         limiterGain += (1 - limiterGain) * kLimiterRecovery;
         if (peak * limiterGain > kCeiling) limiterGain = kCeiling / peak;
         frame *= limiterGain;
     }
+    // The other thread may take it meanwhile; then this mix counts towards the next call.
+    float seen = loudestSum.load();
+    while (loudest > seen && !loudestSum.compare_exchange_weak(seen, loudest)) continue;
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -23,6 +24,9 @@ public:
 
     /// Overwrites the frames with what comes next.
     void Mix(std::span<Vec2> frames);
+    /// The largest sample that the voices have summed to since the last call, before the limiter held it down: at 1
+    /// or more the mix would have clipped.
+    float TakeLoudestSum() { return loudestSum.exchange(0); }
 
 private:
     struct Order {
@@ -43,6 +47,7 @@ private:
 
     std::map<VoiceId, std::unique_ptr<Voice>> voices;
     float limiterGain = 1;
+    std::atomic<float> loudestSum = 0;
 };
 
 }  // namespace Engine

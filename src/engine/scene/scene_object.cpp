@@ -52,12 +52,17 @@ bool SceneObject::IsTemplate() const {
 void SceneObject::Destroy(float delay) {
     if (IsTemplate()) return Log::Error(*this, "A template can't be destroyed.");
     if (doomed) return;
+    fated = true;
     doomed = delay <= 0;
     World::Current().Get<Lifecycle>().RequestDestruction(*this, delay);
 }
 
 bool SceneObject::IsDying() const {
     return doomed || beingDestroyed || (parent && parent->IsDying());
+}
+
+bool SceneObject::WillBeDestroyed() const {
+    return fated || beingDestroyed || (parent && parent->WillBeDestroyed());
 }
 
 void SceneObject::KeepAcrossLoads() {

@@ -45,6 +45,8 @@ public:
     void Destroy(float delay = 0);
     /// It, or an ancestor, will be destroyed at the end of this frame.
     bool IsDying() const;
+    /// It, or an ancestor, will be destroyed: at the end of this frame, or once a delay has passed.
+    bool WillBeDestroyed() const;
     /// Lets a root survive scene loads; on a child it takes effect when the child becomes a root.
     void KeepAcrossLoads();
     Ref<Scene> GetScene() const;
@@ -164,6 +166,7 @@ private:
     bool active = false;
     bool kept = false;
     bool doomed = false;
+    bool fated = false;  ///< Its destruction has been asked for, perhaps for later.
     bool beingDestroyed = false;
 };
 

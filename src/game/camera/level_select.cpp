@@ -165,9 +165,11 @@ void LevelSelect::AnimateCamera() {
     if (allowElevatorMovement) ease(*elevator, {0, targetCameraPosition.y + kElevatorHeight}, elevatorMoveSpeed);
 }
 
+// The way down shows while a miniature hangs below, even a locked one: there is more to reach.
 void LevelSelect::UpdateArrows() {
     upArrow->SetActive(selectedLevelIndex > 0);
-    downArrow->SetActive(selectedLevelIndex < DeepestUnlocked());
+    downArrow->SetActive(selectedLevelIndex <= LiveSave().levelProgress &&
+                         selectedLevelIndex + 1 < std::ssize(levelMeshes));
 }
 
 void LevelSelect::UpdateBackgroundMesh() {

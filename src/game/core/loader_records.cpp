@@ -15,6 +15,8 @@ constexpr int kLargestGridImage = 256;
 /// Why the level's record leaves it out, if it does.
 const char* ReasonToSkip(const SaveWithLevel& object) {
     if (!object.Object().IsActive() || object.Object().IsDying()) return "is inactive, not saving it.";
+    // Lost, broken or used up, and only waiting for its last effect: a load mustn't bring it back.
+    if (object.IsOnItsWayOut()) return "is on its way out, not saving it.";
     if (Loader::OutOfBounds(object.Position())) return "is out of level bounds, not saving it.";
     if (object.inElevator) return "is in the elevator, so I'm going to let the elevator take care of it.";
     return nullptr;

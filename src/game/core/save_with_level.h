@@ -20,6 +20,9 @@ public:
     virtual void ProcessExtraData(const std::string& /*extra*/) {}
     virtual void ProcessOffset(Vec3 /*offset*/) {}
 
+    /// Done with, and only waiting to go: a load mustn't bring it back.
+    virtual bool IsOnItsWayOut() const { return Object().WillBeDestroyed(); }
+
     std::string GetAssetName() const;
     std::string GetTransformData() const { return TransformToSaveWorld(Object()).ToText(); }
     /// Local while it rides under the elevator's platform.

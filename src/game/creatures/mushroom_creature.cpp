@@ -33,7 +33,7 @@ struct MushroomData {
         self.Field("mushRoomState", &MushroomData::mushRoomState);
     }
 
-    bool HasState() const { return mushRoomState >= 0 && mushRoomState < static_cast<int>(MushroomState::None); }
+    bool HasState() const { return mushRoomState >= 0 && mushRoomState <= static_cast<int>(MushroomState::None); }
 };
 
 }  // namespace

@@ -40,6 +40,10 @@ void FossilInitializer::UpdateProperties() {
     myFossilPiece->myProperties.initilized = initilizeOnStart;
 }
 
+bool FossilInitializer::IsOnItsWayOut() const {
+    return SaveWithLevel::IsOnItsWayOut() || (myFossilPiece && myFossilPiece->wasSubmitted);
+}
+
 std::string FossilInitializer::GetExtraData() {
     if (!myFossilPiece) return "";
     UpdateProperties();

@@ -19,6 +19,8 @@ public:
     /// Notes in the piece's properties whether it is active.
     void UpdateProperties();
 
+    /// Also once the piece is paid for, through the seconds before it vanishes.
+    bool IsOnItsWayOut() const override;
     std::string GetExtraData() override;
     void ProcessExtraData(const std::string& extra) override;
 

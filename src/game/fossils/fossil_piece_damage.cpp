@@ -12,6 +12,7 @@ namespace Tarnwick {
 namespace {
 
 constexpr const char* kSoundHit = "event:/SFX/Fossil_Hit";
+constexpr const char* kSoundBreak = "event:/SFX/Fossil_Break";
 /// A piece that falls within this many seconds of being let go is on the players' conscience.
 constexpr float kBlameTime = 5;
 constexpr float kFallTime = 2;
@@ -23,8 +24,11 @@ bool FossilPiece::OnDamage(float amount, Ref<SceneObject> damager) {
     if (damageFx) damageFx->Play();
     myProperties.currentDurability -= amount;
     UpdateVisuals(false);
-    if (myProperties.currentDurability <= 0) OnBreak();
-    Sound().PlayOneShot(kSoundHit, Position());
+    if (myProperties.currentDurability <= 0) {
+        OnBreak();
+    } else {
+        Sound().PlayOneShot(kSoundHit, Position());
+    }
     return true;
 }
 
@@ -36,6 +40,7 @@ void FossilPiece::OnBreak() {
     if (!std::exchange(destructable, false)) return;
 
     BreakConnections();
+    Sound().PlayOneShot(kSoundBreak, Position());
     if (brokenPrefab) {
         const Ref<FossilBroken> debris = Instantiate(brokenPrefab, {Position(), Object().Rotation()});
         debris->BreakFX(placementSize.x, placementSize.y, myProperties.worldType);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kSoundSweep = "event:/SFX/Fossil_Sweep";
 constexpr const char* kSoundMoss = "event:/SFX/Fossil_SweepMoss";
+constexpr const char* kSoundMossGrows = "event:/SFX/Fossil_MossGrow";
 constexpr float kSweepReach = 0.3f;
 constexpr float kMossSecondsPerStroke = 1.5f;
 constexpr float kOvergrown = 0.9f;
@@ -78,7 +79,7 @@ void FossilPiece::SweepMoss() {
 void FossilPiece::ApplyMoss() {
     ShowMoss(myProperties.mossAmount);
     if (gettingMossy.IsRunning()) return;
-    Sound().PlayOneShot(kSoundMoss, Position());
+    Sound().PlayOneShot(kSoundMossGrows, Position());
     gettingMossy = Run(GrowMoss());
 }
 

@@ -1,5 +1,6 @@
 // A piece in the players' hands, and how it rights itself when they let go.
 
+#include "engine/audio/sound.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/fossils/fossil_piece.h"
@@ -13,6 +14,7 @@ constexpr float kMinAngle = 10;
 constexpr float kAdjustSpeed = 2;
 /// Degrees. Turning a piece that is this level would only keep its body awake.
 constexpr float kLevel = 0.1f;
+constexpr const char* kSoundLetGo = "event:/SFX/Fossil_Drop";
 
 }  // namespace
 
@@ -37,6 +39,7 @@ void FossilPiece::OnRelease(Ref<PlayerBehaviour> player) {
         lastReleaseTime = Time().Now();
         BreakSkeleton();
         if (attachedPlayers.empty()) {
+            Sound().PlayOneShot(kSoundLetGo, Position());
             myRigidbody->mass = normalMass;
             MakeConnections();
         }

@@ -53,12 +53,8 @@ void FossilPiece::ShowConnected() {
 }
 
 Vec3 FossilPiece::GetSkeletonCenter() const {
-    std::vector<Ref<FossilPiece>> members = mySkeletonFossils;
-    EraseDead(members);
-    if (members.empty()) return Position();
-    Vec3 sum{};
-    for (const auto& member : members) sum += member->Position();
-    return sum / static_cast<float>(members.size());
+    const bool alone = std::ranges::none_of(mySkeletonFossils, [](const auto& member) { return bool(member); });
+    return alone ? Position() : SkeletonUtility::GetCenter(mySkeletonFossils);
 }
 
 Sequence FossilPiece::MarkFossilComplete(float delay, bool isSchematic) {

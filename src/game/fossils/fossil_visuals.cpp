@@ -96,13 +96,6 @@ void FossilVisuals::LockThisFossil() {
     }
 }
 
-void FossilVisuals::OnLateFrame() {
-    if (fossilPiece->wasSubmitted) return;
-    const float yaw = Object().Root()->LocalEuler().y;
-    boneRenderer->overrides.SetFloat("_Angle", yaw);
-    boneBlockRenderer->overrides.SetFloat("_Angle", yaw);
-}
-
 FossilVisuals::Look FossilVisuals::Target() const {
     return {Nearest(dirtBookmarks, dirtLayers), Nearest(crackBookmarks, crackCount), targetMoss};
 }

@@ -65,7 +65,6 @@ private:
         float moss = -1;
     };
 
-    void OnLateFrame() override;
     void CheckContent(std::vector<std::string>& faults) const override;
 
     Look Target() const;

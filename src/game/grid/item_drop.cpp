@@ -1,5 +1,6 @@
 #include "game/grid/item_drop.h"
 
+#include "engine/audio/sound.h"
 #include "engine/base/text.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
@@ -20,6 +21,8 @@ using Fit = ItemDrop::BigFossilFit;
 
 constexpr int kMostRolls = 100;
 const std::vector<float> kYaws{0, 90, -90, 180};
+/// When a dug tile gives up a piece.
+constexpr const char* kSoundPieceFound = "event:/SFX/Fossil_Appear";
 
 /// The signs of the steps from the broken cell to the other cells.
 Int2 WayOf(Fit fit) {
@@ -83,6 +86,7 @@ void ItemDrop::Spawn(Ref<SceneObject> drop, Vec3 position, float yaw) {
     const Ref<FossilPiece> piece = made->Get<FossilPiece>();
     if (!piece) return;
 
+    Sound().PlayOneShot(kSoundPieceFound, position);
     if (const auto loader = Loader::Instance()) piece->SetWorldType(loader->currentWorldType);
     if (const auto big = made->Get<BigFossil>()) {
         if (const auto body = made->Get<Rigidbody>()) body->isKinematic = true;

@@ -1,5 +1,6 @@
 #include "game/grid/sweepy_dirt.h"
 
+#include "engine/audio/sound.h"
 #include "engine/base/record.h"
 #include "engine/effects/particle_system.h"
 #include "engine/physics/collider.h"
@@ -29,6 +30,7 @@ struct SweepyDirtData {
 void SweepyDirt::Describe(Description<SweepyDirt>& self) {
     self.Base<SaveWithLevel>();
     self.Field("dirtiness", &SweepyDirt::dirtiness);
+    self.Field("audioSweep", &SweepyDirt::audioSweep);
     self.Field("currentDirtiness", &SweepyDirt::currentDirtiness);
     self.Field("sweepTweenTime", &SweepyDirt::sweepTweenTime);
     self.Field("myCollider", &SweepyDirt::myCollider);
@@ -54,6 +56,7 @@ bool SweepyDirt::OnUse(Ref<PlayerBehaviour> /*player*/) {
         return false;
     }
     --currentDirtiness;
+    Sound().PlayOneShot(audioSweep, Position());
     Run(LerpMat());
     particles->color = {1, 1, 1, NormalizedDirtiness()};
     particles->Object().SetLocalScale(Vec3(SizeFactor()));

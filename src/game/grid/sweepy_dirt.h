@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound_path.h"
 #include "game/core/interactions.h"
 #include "game/core/save_with_level.h"
 
@@ -20,7 +21,8 @@ public:
     Ref<ParticleSystem> particles;
     Ref<SceneObject> decal;
     Ref<DecalProjector> decalRenderer;
-    Curve scaleDownCurve;  ///< Its size by the share of dirt that is left.
+    Curve scaleDownCurve;                            ///< Its size by the share of dirt that is left.
+    SoundPath audioSweep = "event:/SFX/Dirt_Sweep";  ///< For each stroke that takes some away.
 
     static void Describe(Description<SweepyDirt>& self);
 

@@ -1,5 +1,6 @@
 #include "game/items/dig_interact.h"
 
+#include "engine/audio/sound.h"
 #include "game/items/remains.h"
 
 namespace Tarnwick {
@@ -15,6 +16,8 @@ void DigInteract::Describe(Description<DigInteract>& self) {
     self.Field("breakDelay", &DigInteract::breakDelay);
     self.Field("isEnabled", &DigInteract::isEnabled);
     self.Field("health", &DigInteract::health);
+    self.Field("audioHit", &DigInteract::audioHit);
+    self.Field("audioBreak", &DigInteract::audioBreak);
 }
 
 DigResult DigInteract::OnDig(float digPower) {
@@ -25,6 +28,7 @@ DigResult DigInteract::OnDig(float digPower) {
     if (wasWhole) health -= digPower;
     const bool breaks = wasWhole && health <= 0;
     animator.SetTrigger(breaks ? breakTriggerName : digTriggerName);
+    Sound().PlayOneShot(breaks ? audioBreak : audioHit, Position());
     if (breaks && breakPrefab) {
         isEnabled = false;
         LeaveRemains(Object(), breakPrefab, breakFxInheritScale, breakDelay);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/audio/sound_path.h"
 #include "game/core/interactions.h"
 
 namespace Tarnwick {
@@ -17,7 +18,9 @@ public:
     bool breakFxInheritScale = true;
     float breakDelay = 0;
     bool isEnabled = true;
-    float health = -1;  ///< Below 0 it never breaks.
+    float health = -1;     ///< Below 0 it never breaks.
+    SoundPath audioHit;    ///< For a blow that leaves it whole.
+    SoundPath audioBreak;  ///< For the blow that breaks it.
 
     static void Describe(Description<DigInteract>& self);
 

@@ -133,22 +133,16 @@ void DynamicExplosion::SetBuyable(bool canBeBought) {
     if (!isHeld) SetHasBody(canBeBought);
 }
 
-bool DynamicExplosion::CanShowPrompt() const {
+bool DynamicExplosion::CanBeUsed() const {
     return Loader::Instance()->currentWorldType != World::Lab && !isHeld;
 }
 
 void DynamicExplosion::OnTouchStart(Ref<PlayerBehaviour> who) {
-    if (!who || !CanShowPrompt()) return promptFactory->HidePrompt();
-    AddUnique(touchingPlayers, who);
-    promptFactory->ShowPrompt(who);
+    useBubble.OnTouchStart(*promptFactory, who, CanBeUsed());
 }
 
 void DynamicExplosion::OnTouchEnd(Ref<PlayerBehaviour> who) {
-    if (!who) touchingPlayers.clear();
-    EraseFirst(touchingPlayers, who);
-    EraseDead(touchingPlayers);
-    if (touchingPlayers.empty()) return promptFactory->HidePrompt();
-    promptFactory->ShowPrompt(touchingPlayers.back());
+    useBubble.OnTouchEnd(*promptFactory, who);
 }
 
 }  // namespace Tarnwick

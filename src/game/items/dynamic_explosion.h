@@ -4,6 +4,7 @@
 #include "engine/audio/sound_instance.h"
 #include "game/camera/cam_shake_params.h"
 #include "game/items/pickup_and_hold.h"
+#include "game/items/use_bubble.h"
 #include "game/progression/can_buy.h"
 
 namespace Tarnwick {
@@ -71,11 +72,11 @@ private:
     Sequence Explode(Fuse fuse);
     void Burst();
     void Strike(Collider& target, Vec3 center);
-    bool CanShowPrompt() const;
+    bool CanBeUsed() const;
 
     bool purchased = false;
     SoundInstance burning;
-    std::vector<Ref<PlayerBehaviour>> touchingPlayers;
+    UseBubble useBubble;
 };
 
 }  // namespace Tarnwick

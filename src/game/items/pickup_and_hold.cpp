@@ -23,6 +23,7 @@ void PickupAndHold::Describe(Description<PickupAndHold>& self) {
     self.Field("pickupable", &PickupAndHold::pickupable);
     self.Field("dropSound", &PickupAndHold::dropSound);
     self.Field("pickupSound", &PickupAndHold::pickupSound);
+    self.Field("landSound", &PickupAndHold::landSound);
     self.Operation("ForceDrop", &PickupAndHold::ForceDrop);
 }
 
@@ -94,7 +95,7 @@ Sequence PickupAndHold::ThudOnLanding() {
     do {
         co_await FrameEnd();
     } while (Position().y > kLandedHeight);
-    Sound().PlayOneShot("event:/SFX/DynamiteBarrel_Drop", Position());
+    Sound().PlayOneShot(landSound, Position());
 }
 
 void PickupAndHold::OnContactBegin(const Contact& /*contact*/) {

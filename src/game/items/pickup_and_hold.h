@@ -25,6 +25,7 @@ public:
     bool pickupable = true;
     SoundPath dropSound;  ///< At every knock.
     SoundPath pickupSound;
+    SoundPath landSound = "event:/SFX/Item_Drop";  ///< Once it is let go and reaches the floor.
 
     bool isHeld = false;
     Ref<PlayerBehaviour> liftingPlayer;

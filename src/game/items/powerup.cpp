@@ -1,5 +1,6 @@
 #include "game/items/powerup.h"
 
+#include "engine/audio/sound.h"
 #include "engine/effects/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/players/player_animation.h"
@@ -23,6 +24,7 @@ void Powerup::Describe(Description<Powerup>& self) {
     self.Field("bonusDig", &Powerup::bonusDig);
     self.Field("bonusDrag", &Powerup::bonusDrag);
     self.Field("attach", &Powerup::attach);
+    self.Field("audioEnd", &Powerup::audioEnd);
 }
 
 void Powerup::Activate(Ref<PlayerBehaviour> holder) {
@@ -41,6 +43,7 @@ void Powerup::Activate(Ref<PlayerBehaviour> holder) {
 
 void Powerup::Expire() {
     if (!std::exchange(activated, false)) return;
+    Sound().PlayOneShot(audioEnd, Position());
     if (litPickaxe) litPickaxe->overrides = pickaxeNormal;
     StopSequences();
     player->LosePowerup(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound_path.h"
 #include "engine/render/properties.h"
 #include "game/core/prelude.h"
 
@@ -23,6 +24,7 @@ public:
     float bonusDig = 0;
     float bonusDrag = 0;
     JointAttach attach = JointAttach::feet;
+    SoundPath audioEnd = "event:/SFX/Powerup_End";
     bool activated = false;
 
     static void Describe(Description<Powerup>& self);

@@ -75,7 +75,8 @@ void RewardBox::WasPickedUp(Ref<PlayerBehaviour> player) {
     Bar()->Object().SetActive(false);
 }
 
-void RewardBox::WasDropped(Ref<PlayerBehaviour> /*player*/) {
+void RewardBox::WasDropped(Ref<PlayerBehaviour> player) {
+    PickupAndHold::WasDropped(player);
     if (Bar() && !Object().IsDying()) Bar()->Object().SetActive(true);
 }
 

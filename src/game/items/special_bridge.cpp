@@ -132,6 +132,7 @@ void SpecialBridge::Lay(const std::vector<Vec3>& cells, Direction dir) {
     }
     const Vec3 halfStep = StepOf(dir) / 2.0f;
     Run(RollOut(cells.front() - halfStep, cells.back() + halfStep, seconds, dir));
+    Object().Destroy(seconds);
 }
 
 Sequence SpecialBridge::RollOut(Vec3 from, Vec3 to, float seconds, Direction dir) {
@@ -149,7 +150,6 @@ Sequence SpecialBridge::RollOut(Vec3 from, Vec3 to, float seconds, Direction dir
         clatter.Start();
     });
     co_await roll;
-    Object().Destroy();
 }
 
 void SpecialBridge::Lose() {

@@ -4,6 +4,7 @@
 #include "engine/audio/sound_path.h"
 #include "game/core/interactions.h"
 #include "game/core/save_with_level.h"
+#include "game/items/use_bubble.h"
 #include "game/progression/can_buy.h"
 
 namespace Engine {
@@ -121,11 +122,11 @@ private:
     void GoToCarryPosition();
     void LeaveHands();
     void ListenForLanding();
-    bool CanShowPrompt() const;
+    bool CanBeUsed() const;
 
     Ref<BoxCollider> myCollider;  ///< Of the bundle; gone once it is deployed.
     Ref<PlayerBehaviour> liftingPlayer;
-    std::vector<Ref<PlayerBehaviour>> touchingPlayers;
+    UseBubble useBubble;
     Vec3 previewTargetPosition;
     std::optional<std::pair<Vec3, Quat>> lastPose;  ///< The one that the preview has judged.
     bool isHeld = false;

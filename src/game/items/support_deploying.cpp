@@ -22,25 +22,16 @@ bool IsInLab() {
 
 }  // namespace
 
-bool Support::CanShowPrompt() const {
-    return !IsInLab() && !isHeld && !deployed && promptFactory->showPrompt;
+bool Support::CanBeUsed() const {
+    return !IsInLab() && !isHeld && !deployed;
 }
 
 void Support::OnTouchStart(Ref<PlayerBehaviour> who) {
-    if (!who || !CanShowPrompt()) return promptFactory->HidePrompt();
-    AddUnique(touchingPlayers, who);
-    promptFactory->ShowPrompt(who);
+    useBubble.OnTouchStart(*promptFactory, who, CanBeUsed());
 }
 
 void Support::OnTouchEnd(Ref<PlayerBehaviour> who) {
-    if (!who) return touchingPlayers.clear();
-    EraseFirst(touchingPlayers, who);
-    EraseDead(touchingPlayers);
-    if (touchingPlayers.empty()) {
-        promptFactory->HidePrompt();
-    } else {
-        promptFactory->ShowPrompt(touchingPlayers.back());
-    }
+    useBubble.OnTouchEnd(*promptFactory, who);
 }
 
 bool Support::OnUse(Ref<PlayerBehaviour> /*who*/) {

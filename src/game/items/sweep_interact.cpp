@@ -1,5 +1,6 @@
 #include "game/items/sweep_interact.h"
 
+#include "engine/audio/sound.h"
 #include "engine/effects/particle_system.h"
 #include "engine/physics/collider.h"
 #include "game/items/remains.h"
@@ -10,6 +11,7 @@ namespace Tarnwick {
 void SweepInteract::Describe(Description<SweepInteract>& self) {
     self.Field("cleanDelay", &SweepInteract::cleanDelay);
     self.Field("dirtiness", &SweepInteract::dirtiness);
+    self.Field("audioSweep", &SweepInteract::audioSweep);
     self.Field("isEnabled", &SweepInteract::isEnabled);
     self.Field("onSweep", &SweepInteract::onSweep);
     self.Field("onClean", &SweepInteract::onClean);
@@ -39,6 +41,7 @@ void SweepInteract::OnStart() {
 
 bool SweepInteract::OnUse(Ref<PlayerBehaviour> /*who*/) {
     if (!isEnabled || dirtiness == 0) return false;
+    Sound().PlayOneShot(audioSweep, Position());
     if (dirtiness > 0) {
         dirtiness = std::max(0.0f, dirtiness - 1);
         Shrink();

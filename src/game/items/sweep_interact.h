@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/audio/sound_path.h"
 #include "game/core/interactions.h"
 
 namespace Engine {
@@ -17,6 +18,7 @@ public:
     bool isEnabled = true;
     SceneEvent onSweep;  ///< Not for the stroke that cleans it.
     SceneEvent onClean;
+    SoundPath audioSweep = "event:/SFX/Dirt_Sweep";  ///< For every stroke that finds it dirty.
     float sweepRadius = 0.5f;
     AnimatorRef animator;
     std::string sweepTriggerName = "digged";

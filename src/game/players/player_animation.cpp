@@ -84,8 +84,9 @@ void PlayerAnimation::HandleAnimAction(const std::string& animation) {
     } else if (animation == "DodgeCancel") {
         rolling.Stop();
     } else if (animation == "TurnStart" || animation == "TurnEnd") {
-        myAnimator->SetBool("turnStart", animation == "TurnStart");
-        myAnimator->SetBool("turnEnd", animation == "TurnEnd");
+        myAnimator->ResetTrigger("turnStart");
+        myAnimator->ResetTrigger("turnEnd");
+        myAnimator->SetTrigger(animation == "TurnStart" ? "turnStart" : "turnEnd");
     } else if (animation == "Use" || animation == "Damage") {
         myAnimator->SetTrigger("use");
     } else if (animation == "KnockedOut") {
@@ -152,7 +153,6 @@ void PlayerAnimation::SetPlayerConnected(bool connected) {
 
 void PlayerAnimation::AnimEvent_FootStep() {
     footStepEmitter->Play();
-    footStepEmitter->SetParameter("GroundType", 0);
 }
 
 void PlayerAnimation::PlayHere(const SoundPath& sound) const {

@@ -2,6 +2,7 @@
 
 #include "engine/effects/particle_system.h"
 #include "engine/input/input_player.h"
+#include "game/grid/tile_basic.h"
 #include "game/players/player_animation.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
@@ -70,7 +71,8 @@ bool PlayerBehaviour::DoDig() {
 
 void PlayerBehaviour::LookAtDig() {
     Ref<Component> target = GetObjectInFrontOfMe<ICanDig>(interactLayer).As<Component>();
-    if (!target) target = GetObjectInFrontOfMe<ICanDig>(digLayer).As<Component>();
+    // Among tiles the player squares up to the tile itself, never to some other diggable thing on their layer.
+    if (!target && GetObjectInFrontOfMe<ICanDig>(digLayer)) target = GetObjectInFrontOfMe<TileBasic>(digLayer);
     if (target) Object().LookAt(WithY(target->Position(), Position().y));
 }
 

@@ -130,6 +130,7 @@ private:
 
     void OnPlayerJoin(const InputEvent& input);
     void OnControllerDisconnected(const ControllerNotice& notice);
+    int ProfileSlotFor(int playerID);
     Ref<SceneObject> PlayAs(PlayerCharacter character, int slot);
     void EnsureCameraRig() const;
 

@@ -55,7 +55,7 @@ void PlayerManager::AddPlayer(int playerID) {
     if (!input || FindPlayer(playerID)) return;
     input->onInput.Unsubscribe(this);
 
-    const int slot = playerMappings.try_emplace(playerID, static_cast<int>(activePlayers.size())).first->second;
+    const int slot = ProfileSlotFor(playerID);
     const PlayerProfile profile = globalSave.GetPlayerProfile(slot);
     const Ref<SceneObject> source = PlayAs(profile.character, slot);
     const Vec3 place = Loader::IsInPlay() ? PlaceByTeamMate(playerID) : Vec3();
@@ -75,6 +75,30 @@ void PlayerManager::AddPlayer(int playerID) {
     FollowCamera::Instance()->AddTarget(player, true);
     OnPlayerAdded.Raise(player);
     CheckForMain();
+}
+
+/// The slot that an input player had before, else the one after those in play. Two players in play never share a
+/// slot, or they would be the same character with the same number: when that slot is taken, the lowest free one is
+/// given instead, preferably one that no other input player may come back to.
+int PlayerManager::ProfileSlotFor(int playerID) {
+    const auto isHeld = [&](int slot) {
+        return std::ranges::any_of(LivingPlayers(), [slot](const auto& player) { return player->characterID == slot; });
+    };
+    const auto isKept = [&](int slot) {
+        return std::ranges::any_of(
+            playerMappings, [&](const auto& mapping) { return mapping.first != playerID && mapping.second == slot; });
+    };
+    const auto known = playerMappings.find(playerID);
+    int slot = known != playerMappings.end() ? known->second : static_cast<int>(activePlayers.size());
+    if (isHeld(slot)) {
+        std::optional<int> free;
+        for (int each = kMostPlayers - 1; each >= 0; --each) {
+            if (!isHeld(each) && (!free || !isKept(each) || isKept(*free))) free = each;
+        }
+        slot = free.value_or(slot);
+    }
+    playerMappings[playerID] = slot;
+    return slot;
 }
 
 /// Notes in the record that the character has been played, and gives its template.

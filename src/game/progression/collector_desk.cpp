@@ -19,6 +19,7 @@ void CollectorDesk::Describe(Description<CollectorDesk>& self) {
     self.Field("myAnimator", &CollectorDesk::myAnimator);
     self.Field("conversations", &CollectorDesk::conversations);
     self.Field("currentConversation", &CollectorDesk::currentConversation);
+    self.Field("audioAnswer", &CollectorDesk::audioAnswer);
     self.Field("dialogRoot", &CollectorDesk::dialogRoot);
     self.Field("questConversations", &CollectorDesk::questConversations);
     self.Field("talkTarget", &CollectorDesk::talkTarget);
@@ -53,6 +54,7 @@ void CollectorDesk::OnStart() {
 }
 
 void CollectorDesk::PlayConversation() {
+    Sound().PlayOneShot(audioAnswer, Position());
     if (LiveSave().IsNewGame()) return PlayDialogTutorial();
     PlayDialogQuest();
 }

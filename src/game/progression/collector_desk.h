@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/audio/sound_path.h"
 #include "game/core/prelude.h"
 
 namespace Engine {
@@ -23,6 +24,7 @@ public:
     Ref<ConversationBookmark> questConversations;
     Ref<SceneObject> talkTarget;  ///< Hidden once no quest is left.
     Ref<SceneObject> rewardSpawn;
+    SoundPath audioAnswer = "event:/SFX/Radio_Static";  ///< As a player takes up the radio.
 
     static void Describe(Description<CollectorDesk>& self);
 

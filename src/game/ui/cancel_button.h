@@ -12,7 +12,7 @@ public:
     SceneEvent onCancel;
     SceneEvent onSelected;
     SceneEvent onDeselect;
-    SoundPath audioCancelSound = "event:/UI/CharSelect_Switch";
+    SoundPath audioCancelSound = "event:/UI/Menu_Cancel";
 
     static void Describe(Description<CancelButton>& self);
 

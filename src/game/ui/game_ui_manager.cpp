@@ -3,6 +3,7 @@
 #include "engine/animation/cutout_animation.h"
 #include "engine/audio/sound.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text_label.h"
 #include "engine/widgets/widget.h"
@@ -50,6 +51,7 @@ void GameUIManager::Describe(Description<GameUIManager>& self) {
     self.Field("specialPromptTemplate", &GameUIManager::specialPromptTemplate);
     self.Field("offscreenIdicator", &GameUIManager::offscreenIdicator);
     self.Field("audioNewEntry", &GameUIManager::audioNewEntry);
+    self.Field("audioQuestComplete", &GameUIManager::audioQuestComplete);
     self.Field("journalNotificationAnimator", &GameUIManager::journalNotificationAnimator);
     self.Field("notificationButton", &GameUIManager::notificationButton);
     self.Field("notePickupToJournalTimeout", &GameUIManager::notePickupToJournalTimeout);
@@ -87,7 +89,10 @@ void GameUIManager::LevelUnload() {
 }
 
 void GameUIManager::ShowLoadScreen() {
-    if (loadScreen->Object().IsActive()) return;
+    // A scene change that begins while the last one's screen is still going away keeps it.
+    const bool goingAway = puttingAway.IsRunning();
+    puttingAway.Stop();
+    if (loadScreen->Object().IsActive() && !goingAway) return;
     loadScreen->Object().SetActive(true);
     loadScreenAnimator.SetBool(loadScreenMentionAutosave ? "loadingAutosave" : "loading", true);
 
@@ -99,7 +104,9 @@ void GameUIManager::ShowLoadScreen() {
 void GameUIManager::HideLoadScreen() {
     const bool autosave = std::exchange(loadScreenMentionAutosave, false);
     loadScreenAnimator.SetBool(autosave ? "loadingAutosave" : "loading", false);
-    Run(PutLoadScreenAway(autosave ? kAutosaveNoticeStay : kLoadScreenStay));
+    // A later request replaces the wait of an earlier one, as the map makes two.
+    puttingAway.Stop();
+    puttingAway = Run(PutLoadScreenAway(autosave ? kAutosaveNoticeStay : kLoadScreenStay));
 }
 
 void GameUIManager::FadeFromBlack() {
@@ -145,6 +152,10 @@ void GameUIManager::HideUI() {
 
 void GameUIManager::ShowUI() {
     canvasGroup->alpha = 1;
+}
+
+void GameUIManager::CoverForPause(bool paused) {
+    if (const Ref<Canvas> canvas = Get<Canvas>()) canvas->SetEnabled(!paused);
 }
 
 void GameUIManager::ToggleJournal(bool) {

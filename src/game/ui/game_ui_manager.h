@@ -49,6 +49,7 @@ public:
     Ref<OffscreenIndicator> offscreenIdicator;
 
     SoundPath audioNewEntry = "event:/UI/Journal_NewEntry";
+    SoundPath audioQuestComplete = "event:/UI/Quest_Complete";
     AnimatorRef journalNotificationAnimator;
     Ref<ShowPlatformButton> notificationButton;
     float notePickupToJournalTimeout = 5;
@@ -65,6 +66,9 @@ public:
     void ShowSavingIndicator();
     void HideUI();
     void ShowUI();
+    /// The pause covers the picture, but the banner and the bubbles would still show through the shade and collide with
+    /// its hints; the coin counter, the load screen and the saving cog are canvases of their own and stay.
+    void CoverForPause(bool paused);
 
     void AddMoneyAmount(int amount);
     void SubtractMoneyAmount(int amount);
@@ -119,6 +123,7 @@ private:
     void ExpireReadout(Readout& readout, SceneObject& shown, float showTime, std::string_view trigger);
     void TriggerCoin(std::string_view trigger) const;
 
+    void FadeBannerTo(float end);
     Sequence AnimateOnScreenPrompt(float start, float end);
     void OnPlayerJoinedIndicator(Ref<PlayerBehaviour> player);
     void OnPlayerJoinedPrompt(Ref<PlayerBehaviour> player);
@@ -128,7 +133,8 @@ private:
 
     Ref<CanvasGroup> canvasGroup;
     SequenceHandle saving;
-    int failedWritesShown = 0;  ///< The store's count of failed writes when the indicator last played.
+    SequenceHandle puttingAway;  ///< The load screen's, after its wait.
+    int failedWritesShown = 0;   ///< The store's count of failed writes when the indicator last played.
     AnimatorRef coinText;
     Readout gains;
     Readout losses;
@@ -136,6 +142,8 @@ private:
     bool coinVisible = false;
     float lastCoinActivity = 0;  ///< Real time.
     bool tutorialOpen = false;   ///< From the start of its opening to the end of its closing.
+    float bannerGoal = 0;        ///< The alpha that the banner is fading to, or has.
+    SequenceHandle bannerFade;
     std::vector<Ref<PlayerSpecialPrompt>> playerPrompts;
     float lastNotePickupTime = kLongAgo;
 };

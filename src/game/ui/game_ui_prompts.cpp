@@ -17,18 +17,29 @@ void GameUIManager::ShowOnScreenPrompt(PlayerButtonName buttonName, const std::s
     tutorialButton->thisButtonType = buttonName;
     tutorialButton->SetPlayer(first);
     tutorialMessage->text = message;
-    if (!tutorialOpen) Run(AnimateOnScreenPrompt(0, 1));
+    // One that is closing turns back, or the line just asked for would never be seen.
+    if (!tutorialOpen || bannerGoal < 1) FadeBannerTo(1);
 }
 
 void GameUIManager::HideOnScreenPrompt() {
-    if (tutorialOpen) Run(AnimateOnScreenPrompt(1, 0));
+    if (tutorialOpen && bannerGoal > 0) FadeBannerTo(0);
+}
+
+void GameUIManager::FadeBannerTo(float end) {
+    const float start = tutorialOpen ? tutorialCanvas->alpha : 0;
+    bannerGoal = end;
+    bannerFade.Stop();
+    bannerFade = Run(AnimateOnScreenPrompt(start, end));
 }
 
 Sequence GameUIManager::AnimateOnScreenPrompt(float start, float end) {
     tutorialOpen = true;
+    tutorialCanvas->alpha = start;
     tutorialCanvas->Object().SetActive(true);
     const auto apply = [=, this](float fraction) { tutorialCanvas->alpha = Lerp(start, end, fraction); };
-    co_await Tween(canvasFadeTime, apply);
+    // A fade that turns back midway takes only the time of the way back.
+    co_await Tween(canvasFadeTime * std::abs(end - start), apply);
+    tutorialCanvas->alpha = end;
     tutorialOpen = end > 0;
     if (!tutorialOpen) tutorialCanvas->Object().SetActive(false);
 }
@@ -87,7 +98,7 @@ void GameUIManager::ShowJournalNotification(Ref<PlayerBehaviour> player) {
 }
 
 void GameUIManager::ShowQuestNotification() {
-    Sound().PlayOneShot(audioNewEntry, Vec3(0));
+    Sound().PlayOneShot(audioQuestComplete, Vec3(0));
     Notify("notificationQuest");
 }
 

@@ -16,6 +16,7 @@ void PauseScreen::Describe(Description<PauseScreen>& self) {
     self.Field("labelDropout", &PauseScreen::labelDropout);
     self.Field("labelRespawn", &PauseScreen::labelRespawn);
     self.Field("audioJournalOpen", &PauseScreen::audioJournalOpen);
+    self.Field("audioJournalClose", &PauseScreen::audioJournalClose);
     self.Field("dropoutPlayerButton", &PauseScreen::dropoutPlayerButton);
     self.Field("journalButton", &PauseScreen::journalButton);
     self.Operation("TogglePause", &PauseScreen::TogglePause);
@@ -40,7 +41,10 @@ void PauseScreen::OpenPauseScreen() {
     if (paused) return;
     const Ref<GameUIManager> hud = GameUIManager::Instance();
     const Ref<PlayerManager> players = PlayerManager::Instance();
-    if (hud) hud->EnableCoinCounter();
+    if (hud) {
+        hud->EnableCoinCounter();
+        hud->CoverForPause(true);
+    }
     players->SaveGlobalSave();
     Sound().PlayOneShot(audioJournalOpen, Position());
     Time().SetScale(0);
@@ -58,9 +62,11 @@ void PauseScreen::OpenPauseScreen() {
 
 void PauseScreen::ClosePauseScreen() {
     if (!paused) return;
+    Sound().PlayOneShot(audioJournalClose, Position());
     PlayerManager::Instance()->SaveGlobalSave();
     if (const auto hud = GameUIManager::Instance()) {
         hud->DisableCoinCounter();
+        hud->CoverForPause(false);
         hud->ShowSavingIndicator();
     }
     Time().SetScale(1);

@@ -22,6 +22,7 @@ public:
     Ref<SceneObject> labelDropout;
     Ref<SceneObject> labelRespawn;
     SoundPath audioJournalOpen = "event:/UI/Journal_Open";
+    SoundPath audioJournalClose = "event:/UI/Journal_Close";
     Ref<Button> dropoutPlayerButton;  ///< Optional, like the next.
     Ref<Button> journalButton;
 

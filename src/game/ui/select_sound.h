@@ -6,16 +6,18 @@
 
 namespace Tarnwick {
 
-/// Ticks, and makes calls, when the selection comes to its control.
+/// Ticks, and makes calls, when the selection comes to its control; and ticks as its control is pushed sideways.
 class SelectSound : public Component, public SelectionListener {
 public:
     SoundPath audioSelectSound = "event:/UI/Menu_Move";
+    SoundPath audioSideways;  ///< When a player pushes left or right on it, as on a slider.
     SceneEvent onSelect;
 
     static void Describe(Description<SelectSound>& self);
 
 private:
     void OnSelect() override;
+    void OnMove(MoveDirection direction) override;
 };
 
 }  // namespace Tarnwick

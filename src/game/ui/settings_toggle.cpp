@@ -2,12 +2,14 @@
 
 #include "engine/widgets/toggle.h"
 #include "game/players/player_manager.h"
+#include "game/ui/game_ui_manager.h"
 #include "game/ui/settings_manager.h"
 
 namespace Tarnwick {
 
 void SettingsToggle::Describe(Description<SettingsToggle>& self) {
     self.Field("toggleType", &SettingsToggle::toggleType);
+    self.Field("audioChange", &SettingsToggle::audioChange);
     self.Operation("ValueChanged", &SettingsToggle::ValueChanged);
     self.Operation("ToggleReset", &SettingsToggle::ToggleReset);
 }
@@ -20,6 +22,7 @@ void SettingsToggle::OnEnable() {
 
 void SettingsToggle::ValueChanged(bool change) {
     const Ref<SettingsManager> settings = SettingsManager::Instance();
+    if (const auto hud = GameUIManager::Instance(); hud && Get<Toggle>()->IsSelected()) hud->PlayMenuSound(audioChange);
     const float amount = change ? 1 : 0;
     toggleType == SettingsToggleType::Fullscreen ? settings->SetFullscreen(amount) : settings->SetVibration(amount);
 }

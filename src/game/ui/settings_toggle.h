@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound_path.h"
 #include "game/core/prelude.h"
 
 namespace Tarnwick {
@@ -10,6 +11,7 @@ enum class SettingsToggleType { Fullscreen, Vibration };
 class SettingsToggle : public Component {
 public:
     SettingsToggleType toggleType = SettingsToggleType::Fullscreen;
+    SoundPath audioChange = "event:/UI/Menu_Toggle";  ///< When a player flips it.
 
     static void Describe(Description<SettingsToggle>& self);
 

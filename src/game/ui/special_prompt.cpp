@@ -72,7 +72,9 @@ float SpecialPrompt::FillBar() {
         onBarFill.Raise();
         Stop();
     }
-    return SetBarValue(fillProgress);
+    // The progress stays in seconds; the sound follows the share of the bar, which for a slow bar is less.
+    PlayFillSound(GetFillProgress());
+    return fillProgress;
 }
 
 float SpecialPrompt::SetBarValue(float value) {
@@ -82,11 +84,16 @@ float SpecialPrompt::SetBarValue(float value) {
         myAnimator.SetBool("Visible", false);
         onBarFill.Raise();
         Stop();
-    } else if (value > kSilentUpTo && audioEventEmitter) {
-        if (!audioEventEmitter->IsPlaying()) audioEventEmitter->Play();
-        audioEventEmitter->SetParameter("Cancel", value);
+    } else {
+        PlayFillSound(value);
     }
     return fillProgress;
+}
+
+void SpecialPrompt::PlayFillSound(float share) {
+    if (share <= kSilentUpTo || !audioEventEmitter) return;
+    if (!audioEventEmitter->IsPlaying()) audioEventEmitter->Play();
+    audioEventEmitter->SetParameter("Cancel", share);
 }
 
 void SpecialPrompt::Stop() {

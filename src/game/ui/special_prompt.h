@@ -42,6 +42,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnDisable() override;
+    void PlayFillSound(float share);
 
     Ref<SoundEmitter> audioEventEmitter;
     std::string textValue;

@@ -1,4 +1,7 @@
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/camera/clear_view_object.h"
 #include "game/camera/player_camera.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
@@ -113,6 +116,34 @@ TEST_F(CameraRigTest, AFocusZoneHoldsTheViewUntilTheMainPlayerDropsOut) {
     ASSERT_TRUE(RunUntil([] { return Rig().GetCameraState() == State::FollowCamera; }));
     EXPECT_NEAR(Rig().GetDistance(), Rig().followDistance, 0.1);
     EXPECT_THAT(Rig().GetFollowPosition(), IsNear(Player()->Position(), 0.7f));
+}
+
+TEST_F(CameraRigTest, APillarBetweenTheViewAndADiggerFadesUntilTheDiggerMovesOn) {
+    std::vector<std::string> rows(15, std::string(25, '.'));
+    rows[6][12] = 'P';
+    rows[7][12] = '1';
+    rows[8][12] = 'P';
+    Play(rows, "legend { P { scene: RockPillar } }");
+    RunSeconds(3);
+    std::vector<Ref<ClearViewObject>> pillars = FindAll<ClearViewObject>();
+    ASSERT_EQ(pillars.size(), 2);
+    const Vec3 eye = Rig().thisCamera->Position();
+    std::ranges::sort(pillars, {}, [eye](Ref<ClearViewObject> pillar) { return Distance(pillar->Position(), eye); });
+    const auto look = [](Ref<ClearViewObject> pillar) -> const MeshRenderer& { return *pillar->Get<MeshRenderer>(); };
+    const auto isSeeThrough = [&](Ref<ClearViewObject> pillar) {
+        return std::ranges::any_of(look(pillar).materials,
+                                   [](const auto& made) { return made->shader == "HeightFade"; });
+    };
+
+    EXPECT_TRUE(isSeeThrough(pillars[0]));
+    EXPECT_LT(look(pillars[0]).overrides.GetFloat("_HeightPosition", 10), 1) << "cut down to near its fade height";
+    EXPECT_FALSE(isSeeThrough(pillars[1])) << "the one behind the digger hides nothing";
+    EXPECT_FALSE(look(pillars[1]).overrides.Find("_UseFade"));
+
+    ASSERT_TRUE(WalkTo(Cell(20, 7)));
+    RunSeconds(3);
+    EXPECT_FALSE(isSeeThrough(pillars[0]));
+    EXPECT_FALSE(look(pillars[0]).overrides.Find("_HeightPosition")) << "it is drawn with its like again";
 }
 
 }  // namespace

@@ -43,10 +43,14 @@ TEST_F(Map, OpensThePadlockThatIsOwedAndSendsTheElevatorThere) {
     EXPECT_TRUE(IsLocked("02DigSite"));
     EXPECT_EQ(Object("01DigSite")->LocalScale(), Vec3(1));
 
+    const LevelSelect& map = *FindFirst<LevelSelect>();
     Push({0, -1});
-    EXPECT_EQ(FindFirst<LevelSelect>()->labelLevelNumber->text, "Level 1");
+    EXPECT_EQ(map.labelLevelNumber->text, "Level 1");
+    EXPECT_TRUE(map.upArrow->IsActive());
+    EXPECT_TRUE(map.downArrow->IsActive()) << "the locked level below is pointed at";
     Push({0, 1});
-    EXPECT_EQ(FindFirst<LevelSelect>()->labelLevelNumber->text, "");
+    EXPECT_EQ(map.labelLevelNumber->text, "");
+    EXPECT_FALSE(map.upArrow->IsActive());
     Push({0, -1});
     Tap("Submit");
     EXPECT_EQ(Loader::Instance()->elevatorDir, Loader::ElevatorDirection::down);

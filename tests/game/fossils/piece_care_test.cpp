@@ -72,12 +72,16 @@ TEST_F(PieceCareTest, ThirdHitBreaksAPieceButNoneCountsAtFirstOrFromAPlayer) {
     Settle();
     EXPECT_FALSE(piece->OnDamage(3, &Player()->Object()));
 
+    TakeSounds();
     for (int hit = 0; hit < 3; ++hit) {
         ASSERT_TRUE(piece);
         EXPECT_TRUE(piece->OnDamage(1, {}));
         RunFrames();
     }
     EXPECT_FALSE(piece);
+    const std::vector<std::string> heard = TakeSounds();
+    EXPECT_EQ(std::ranges::count(heard, "event:/SFX/Fossil_Hit"), 2);
+    EXPECT_EQ(std::ranges::count(heard, "event:/SFX/Fossil_Break"), 1) << "The last blow breaks it.";
     EXPECT_THAT(causes, ElementsAre());
 }
 

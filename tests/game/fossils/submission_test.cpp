@@ -57,6 +57,16 @@ TEST_F(SubmissionTest, HoldingSpecialSellsASkeletonOnceForMoneyToPickUp) {
     EXPECT_EQ(LiveSave().scoreTotalGemsCollected, 0);
 }
 
+TEST_F(SubmissionTest, ASoldSkeletonIsNotSavedToBeSoldAgain) {
+    PlayInRoom();
+    Assemble(Cell(5, 2), 3)->CompleteSubmitCash();
+    RunFrames();
+    ASSERT_THAT(FindAll<FossilPiece>(), testing::SizeIs(3)) << "they are still going one by one";
+    Relaunch();
+    EnterLevel(kTestLevel);
+    EXPECT_THAT(FindAll<FossilPiece>(), testing::IsEmpty());
+}
+
 TEST_F(SubmissionTest, TenPiecesAlwaysGiveAGem) {
     Play(std::vector<std::string>(12, "....."));
     Stand(Cell(0, 0));

@@ -51,9 +51,12 @@ TEST_F(DropTest, APieceComesOutUnlessTheCellIsListedOrTaken) {
     int announced = 0;
     ItemDrop::OnFossilDropped.Subscribe(this, [&] { ++announced; });
     for (const int expected : {0, 1, 1}) {
+        const int before = announced;
+        TakeSounds();
         Place(TileName::Soft, 1, 0);
         Break(1, 0);
         EXPECT_EQ(announced, expected);
+        EXPECT_EQ(std::ranges::count(TakeSounds(), "event:/SFX/Fossil_Appear"), announced - before);
     }
     RunSeconds(1);
     ASSERT_THAT(Pieces(), ElementsAre("SkullRex"));

@@ -4,6 +4,8 @@
 #include "game/items/dynamic_explosion.h"
 #include "game/items/lamp.h"
 #include "game/items/special_bridge.h"
+#include "game/ui/prompt_factory.h"
+#include "game/ui/show_prompt.h"
 #include "item_test.h"
 
 namespace Tarnwick {
@@ -13,6 +15,10 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 using CarriedToolTest = ItemTest;
+
+bool IsOffered(Ref<SceneObject> item) {
+    return item->GetInChildren<PromptFactory>()->showPrompt->myAnimator.GetBool("Visible");
+}
 
 TEST_F(CarriedToolTest, ALampIsCarriedRightedAndBroken) {
     Play({".......", "1......", "......."});
@@ -48,9 +54,21 @@ TEST_F(CarriedToolTest, InTheLabALampStaysDarkAndNothingCanBeLit) {
     const auto lamp = Put("Lamp", Cell(4, 0))->Get<Lamp>();
     const auto stick = Put("Dynamite", Cell(2, 0));
     Approach(stick);
+    EXPECT_FALSE(IsOffered(stick));
     Tap("Action");
     EXPECT_FALSE(stick->Get<DynamicExplosion>()->detonated);
     EXPECT_FALSE(lamp->lampLight->IsActive());
+}
+
+TEST_F(CarriedToolTest, AStickOffersItsButtonToWhoeverFacesItUntilItIsLifted) {
+    Play({"1......"});
+    const auto stick = Put("Dynamite", Cell(2, 0));
+    Approach(stick);
+    EXPECT_TRUE(IsOffered(stick));
+    Face({-1, 0});
+    EXPECT_FALSE(IsOffered(stick));
+    Lift(stick);
+    EXPECT_FALSE(IsOffered(stick));
 }
 
 TEST_F(CarriedToolTest, ABarrelLetGoAtAWallLandsOnTheFloorWithOneThud) {
@@ -66,6 +84,24 @@ TEST_F(CarriedToolTest, ABarrelLetGoAtAWallLandsOnTheFloorWithOneThud) {
     EXPECT_NEAR(barrel->Position().y, 0, 0.02f);
     EXPECT_EQ(CountHeard("DynamiteBarrel_Drop"), 1);
 }
+
+/// A thing, and the sound with which it lands once it is let go.
+class LandingTest : public ItemTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(LandingTest, EachThingLetGoLandsWithASoundOfItsOwn) {
+    const auto& [thing, sound] = GetParam();
+    Play({"1...."});
+    Lift(Put(thing, Cell(2, 0)));
+    Release("Grab");
+    RunSeconds(1.5f);
+    const std::vector<std::string> heard = TakeSounds();
+    EXPECT_EQ(std::ranges::count(heard, fmt::format("event:/SFX/{}", sound)), 1);
+    EXPECT_EQ(std::ranges::count(heard, "event:/SFX/DynamiteBarrel_Drop"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Things, LandingTest,
+                         testing::Values(std::pair("Dynamite", "Item_Drop"), std::pair("GemLava", "Gem_Drop"),
+                                         std::pair("Idol", "Idol_Drop"), std::pair("RewardBox", "Item_Drop")));
 
 TEST_F(CarriedToolTest, BarrelsSetEachOtherOffAndClearRockAndBridges) {
     Play({"..........r.#", "1..........==", "............#"});
@@ -216,6 +252,11 @@ TEST_F(CarriedToolTest, EachKindOfPondGivesItsPowerupOnce) {
     EXPECT_EQ(Player()->bonusMaxSpeed, 2);
     EXPECT_GT(Player()->bonusDig, 0);
     EXPECT_GT(Player()->bonusDrag, 0);
+
+    Player()->LoseAllPowerups();
+    RunFrames();
+    EXPECT_EQ(CountHeard("Powerup_End"), 3);
+    EXPECT_EQ(Player()->bonusMaxSpeed, 0);
 }
 
 }  // namespace

@@ -94,13 +94,23 @@ TEST_F(PropsTest, ACrushedStoolLetsItsHolderGo) {
 
 TEST_F(PropsTest, ACobwebTakesThreeStrokesAndACrateThreeBlows) {
     PlayLane("....");
-    for (const char* name : {"Cobweb", "BreakableCrate"}) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"Cobweb", {"Dirt_Sweep", "Dirt_Sweep", "Dirt_Sweep"}},
+        {"BreakableCrate", {"Crate_Hit", "Crate_Hit", "Crate_Break"}},
+    };
+    for (const auto& [name, sounds] : cases) {
         const Ref<SceneObject> thing = Put(name, Along(0.8f));
+        TakeSounds();
+        std::vector<std::string> heard;
         for (int press = 0; press < 3; ++press) {
             ASSERT_TRUE(thing) << name << " went after " << press;
             Act();
+            for (const std::string& sound : TakeSounds()) {
+                if (!sound.starts_with("event:/SFX/Player")) heard.push_back(sound.substr(sound.rfind('/') + 1));
+            }
         }
         EXPECT_FALSE(thing) << name;
+        EXPECT_EQ(heard, sounds) << name;
     }
 }
 

@@ -2,11 +2,14 @@
 
 #include "game/camera/player_camera.h"
 #include "game/grid/level_grid.h"
+#include "game/grid/tile_pit.h"
 #include "game/items/elevator.h"
 #include "game/items/gem_door.h"
 #include "game/items/idol.h"
 #include "game/items/reward_box.h"
 #include "game/items/runestone.h"
+#include "game/items/special_bridge.h"
+#include "game/items/support.h"
 #include "item_test.h"
 
 namespace Tarnwick {
@@ -123,6 +126,32 @@ TEST_F(TreasureTest, AnIdolIsLostOnceToAPitOrToHarmButNeverToALoad) {
     Put("Idol", Cell(0, 0))->Destroy();
     RunFrames();
     EXPECT_THAT(LiveSave().lostItems, ElementsAre("Idol", "Idol"));
+}
+
+TEST_F(TreasureTest, WhatIsOnItsWayOutIsNotSavedToComeBack) {
+    Play({"...o..", "....oo", "1.I.oo", "D...oo"},
+         "legend { I { saved: Idol }  D { saved: Support_Level1  data: deployed } }");
+    EnterLevel(kTestLevel);
+    Lift(&FindFirst<Idol>()->Object());
+    CarryTo(Cell(4.1f, 1));
+    ASSERT_TRUE(RunUntil([] { return !LiveSave().lostItems.empty(); }));
+    FindFirst<Support>()->OnBreak();
+    const auto layBridge = [](Vec3 pit) {
+        const Ref<SpecialBridge> bridge = Put("Bridge", pit - kRight)->Get<SpecialBridge>();
+        bridge->TryToBridge(Direction::East, LevelGrid::Instance()->GetTileAt(pit)->Get<TilePit>());
+        return bridge;
+    };
+    const Ref<SpecialBridge> lost = layBridge(Cell(4, 0));
+    const Ref<SpecialBridge> laid = layBridge(Cell(3, 3));
+    ASSERT_TRUE(FindFirst<Idol>() && FindFirst<Support>() && lost && laid) << "all are still on their way out";
+
+    Relaunch();
+    EnterLevel(kTestLevel);
+    EXPECT_THAT(Saved("Idol"), IsEmpty()) << "it is among the lost items instead";
+    EXPECT_THAT(LiveSave().lostItems, ElementsAre("Idol"));
+    EXPECT_THAT(FindAll<Support>(), IsEmpty());
+    EXPECT_THAT(Saved("Bridge"), IsEmpty());
+    EXPECT_EQ(KindAt(3, 3), TileName::Bridge);
 }
 
 TEST_F(TreasureTest, LostItemsComeBackAsFarAsThereArePlacesAndAreThenSaved) {

@@ -38,8 +38,10 @@ TEST_F(GrabbingTest, ADraggedPieceIsFacedAndFollowsUntilItIsLetGo) {
     EXPECT_THAT(piece->Position(), IsNear(Player()->Position() + kRight, 0.3f));
     EXPECT_LT(Angle(Player()->Object().Forward(), kRight), 15);
 
+    TakeSounds();
     Release("Grab");
     RunSeconds(0.5f);
+    EXPECT_THAT(TakeSounds(), testing::Contains("event:/SFX/Fossil_Drop"));
     const Vec3 left = piece->Position();
     Walk({0, 1}, 0.4f);
     EXPECT_FALSE(Player()->Get<SpringJoint>());

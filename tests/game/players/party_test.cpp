@@ -56,6 +56,18 @@ TEST_F(PartyTest, WhoLeavesHandsOverTheLeadAndComesBackInTheirOldSlot) {
     EXPECT_EQ(Manager().GetMainPlayerID(), 1);
 }
 
+TEST_F(PartyTest, NewcomersTakeASlotThatNobodyInPlayHoldsOrMayComeBackTo) {
+    PlayInHall(2);
+    Manager().RemovePlayer(0);
+    Tap("Action", 2);
+    Tap("Action", 0);
+
+    std::vector<int> slots;
+    for (const Ref<PlayerBehaviour>& player : Manager().activePlayers) slots.push_back(player->characterID);
+    EXPECT_THAT(slots, ElementsAre(1, 2, 0));
+    EXPECT_THAT(Player(1)->Name(), StartsWith("Voriv"));
+}
+
 TEST_F(PartyTest, AChosenSlotHoldsOverTheOrderOfJoining) {
     Launch();
     Manager().SetProfileSlot(0, 2);

@@ -70,11 +70,14 @@ TEST_F(CollectorTest, AQuestIsHandedInAndRewardedOnceAndTheNextIsAccepted) {
     Settle();
     Stand(floor + kForward - kRight * 0.7f, 90);
     RunFrames(3);
+    TakeSounds();
     Hold("Special", 3);
+    EXPECT_THAT(TakeSounds(), testing::Contains("event:/UI/Quest_Complete"));
     EXPECT_TRUE(IsFlashing());
     EXPECT_EQ(Selected(), "FirstFind_End");
 
     for (int talk = 0; talk < 2; ++talk) ASSERT_TRUE(TalkToTheCollector(*this));
+    EXPECT_THAT(TakeSounds(), testing::Contains("event:/SFX/Radio_Static"));
     EXPECT_EQ(LiveSave().activeQuest, 1);
     EXPECT_EQ(Selected(), "Backbone_Middle");
     EXPECT_FALSE(IsFlashing());

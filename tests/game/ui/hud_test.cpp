@@ -2,6 +2,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text_label.h"
 #include "game/camera/follow_camera.h"
+#include "game/core/skip_town.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
 #include "game/ui/game_ui_manager.h"
@@ -18,6 +19,24 @@ protected:
     static float Opacity(Ref<SceneObject> object) { return object->IsActive() ? CanvasGroup::TintAt(*object).a : 0; }
     static std::string Shown(Ref<TextLabel> label) { return Opacity(&label->Object()) > 0.9f ? label->text : ""; }
 };
+
+TEST_F(HudTest, ALevelThatEverybodyHasLeftAsksForAJoinUntilSomebodyJoins) {
+    Play({"....."});
+    const Ref<SceneObject> hint = Hud()->Object().FindBelow("JoinHint");
+    RunSeconds(2);
+    EXPECT_EQ(Opacity(hint), 0);
+
+    PlayerManager::Instance()->RemovePlayer(Player(0));
+    RunSeconds(0.8f);
+    EXPECT_EQ(Opacity(hint), 0) << "not at once: somebody may be about to join";
+    RunSeconds(0.8f);
+    EXPECT_EQ(Opacity(hint), 1);
+
+    Tap("Action");
+    ASSERT_TRUE(Player(0));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Opacity(hint), 0);
+}
 
 TEST_F(HudTest, TheLoadScreenCoversInTimeAndStaysLongerWithTheAutosaveNotice) {
     Launch();
@@ -37,6 +56,39 @@ TEST_F(HudTest, TheLoadScreenCoversInTimeAndStaysLongerWithTheAutosaveNotice) {
         RunSeconds(0.2f);
         EXPECT_FALSE(screen->IsActive());
     }
+}
+
+TEST_F(HudTest, ASceneChangeThatBeginsWhileTheLoadScreenGoesAwayKeepsItUp) {
+    Launch();
+    const Ref<SceneObject> screen = &Hud()->loadScreen->Object();
+    Hud()->loadScreenMentionAutosave = true;
+    Hud()->ShowLoadScreen();
+    RunSeconds(1);
+    Hud()->HideLoadScreen();
+    RunSeconds(2);
+    Hud()->ShowLoadScreen();
+    RunSeconds(2);
+    EXPECT_EQ(Opacity(screen), 1);
+
+    Hud()->HideLoadScreen();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(screen->IsActive());
+}
+
+TEST_F(HudTest, TheLoadScreenShownWhenAPlayerJoinsGoesAwayAgainAndOnlyOnce) {
+    Play({"..."}, "scene { /Skip { SkipTown {} } }");
+    RunSeconds(3);
+    const Ref<SceneObject> screen = &Hud()->loadScreen->Object();
+    ASSERT_FALSE(screen->IsActive());
+    PlayerManager::Instance()->AddPlayer(1);
+    RunFrames();
+    EXPECT_TRUE(screen->IsActive());
+    RunSeconds(3);
+    EXPECT_FALSE(screen->IsActive());
+
+    PlayerManager::Instance()->AddPlayer(2);
+    RunFrames();
+    EXPECT_FALSE(screen->IsActive());
 }
 
 TEST_F(HudTest, TheCoinCounterSumsUpQuickChangesAndLeavesUnlessItIsHeld) {
@@ -83,6 +135,25 @@ TEST_F(HudTest, BannerAndBubblesComeAndGo) {
     EXPECT_EQ(Shown(Hud()->tutorialMessage), "");
     EXPECT_FALSE(bubble);
     EXPECT_EQ(FindAll<OffscreenIndicator>().size(), 1);
+}
+
+TEST_F(HudTest, ABannerAskedForWhileItClosesTurnsBackAndOneHiddenWhileItOpensGoes) {
+    Play({"...."});
+    Hud()->ShowOnScreenPrompt(PlayerButtonName::Grab, "Drag");
+    RunSeconds(1.5f);
+    Hud()->HideOnScreenPrompt();
+    RunSeconds(0.3f);
+    Hud()->ShowOnScreenPrompt(PlayerButtonName::Grab, "Lift");
+    RunSeconds(1.5f);
+    EXPECT_EQ(Shown(Hud()->tutorialMessage), "Lift");
+
+    Hud()->HideOnScreenPrompt();
+    RunSeconds(1.5f);
+    Hud()->ShowOnScreenPrompt(PlayerButtonName::Dodge, "Roll");
+    RunSeconds(0.3f);
+    Hud()->HideOnScreenPrompt();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Hud()->tutorialCanvas->Object().IsActive());
 }
 
 TEST_F(HudTest, APlayerOutOfViewGetsAnArrowAndIsFetchedBackAlsoAfterADeathAlone) {

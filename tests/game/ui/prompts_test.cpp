@@ -59,6 +59,17 @@ TEST_F(PromptsTest, ABarFiresAfterAnUnbrokenHoldAndAGapEmptiesAndSilencesIt) {
     EXPECT_FALSE(bar->myAnimator.GetBool("Visible"));
 }
 
+TEST_F(PromptsTest, ASlowBarFillsOverItsOwnTime) {
+    const Ref<SpecialPrompt> bar = MakeBar();
+    bar->fillTime = 2;
+    Feed(bar, 90);
+    EXPECT_EQ(fills, 0);
+    EXPECT_TRUE(bar->myAnimator.GetBool("Visible"));
+    EXPECT_NEAR(bar->radialFill->fillAmount, 0.75f, 0.02f);
+    Feed(bar, 35);
+    EXPECT_EQ(fills, 1);
+}
+
 TEST_F(PromptsTest, ABubbleShowsTheIconOfWhoCameLastUntilAllHaveTurnedAway) {
     DefineTemplate("Post", R"(layer: Interact  BoxCollider { size: [0.8 2 0.8] }  TouchPrompt { showPrompt: Prompt }
                               /Prompt { base: ButtonPrompt  PromptFactory { promptLabel: Read } })");

@@ -97,6 +97,8 @@ TEST_F(SettingsTest, EverySettingTakesEffectOutlivesARestartAndCanBeReset) {
     Slide("Sound", kLeft, 5);
     Choose("Vibration");
     ExpectInForce(true);
+    EXPECT_EQ(On<TextLabel>("Slider Music/Readout")->text, "70%");
+    EXPECT_EQ(On<TextLabel>("Slider Sound/Readout")->text, "50%");
 
     Tap("Cancel");
     Tap("Cancel");
@@ -117,6 +119,7 @@ TEST_F(SettingsTest, EverySettingTakesEffectOutlivesARestartAndCanBeReset) {
     Choose("ResetSound");
     ExpectInForce(false);
     EXPECT_EQ(On<Slider>("Slider Music")->GetValue(), 1);
+    EXPECT_EQ(On<TextLabel>("Slider Music/Readout")->text, "100%");
     EXPECT_TRUE(On<Toggle>("Vibration")->IsOn());
 }
 
@@ -171,6 +174,29 @@ TEST_F(SettingsTest, EveryControlAndEveryQuestionCanBeLeft) {
     Choose("ToPause");
     EXPECT_EQ(Selected(), "OpenSettings");
     Choose("Resume");
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(SettingsTest, SlidingTogglingBackingOutAndClosingAreEachHeard) {
+    const auto heardAfter = [&](const std::function<void()>& act) {
+        RunSeconds(0.2f);  // Past the gap between menu sounds.
+        TakeSounds();
+        act();
+        RunSeconds(0.2f);
+        return TakeSounds();
+    };
+    using testing::Contains;
+    OpenSettings();
+    Choose("ToPicture");
+    for (const std::string slider : {"Slider Graphics", "Slider Contrast"}) {
+        GoTo(slider);
+        EXPECT_THAT(heardAfter([&] { Push(kLeft); }), Contains("event:/UI/Menu_Slider")) << slider;
+    }
+    GoTo("Fullscreen");
+    EXPECT_THAT(heardAfter([&] { Tap("Submit"); }), Contains("event:/UI/Menu_Toggle"));
+    EXPECT_THAT(heardAfter([&] { Tap("Cancel"); }), Contains("event:/UI/Menu_Cancel"));
+    Choose("ToPause");
+    EXPECT_THAT(heardAfter([&] { Tap("Cancel"); }), testing::ElementsAre("event:/UI/Journal_Close"));
     EXPECT_FALSE(IsPaused());
 }
 
