@@ -60,7 +60,8 @@ std::optional<std::pair<float, Vec2>> StaysOnScreen::ToScreen() const {
     const Vec3 viewport = camera->WorldToViewport(at);
     if (viewport.z <= 0) return std::nullopt;
     // A canvas that faces the camera is upright on the screen, so one length holds across it.
-    const Vec3 aside = camera->WorldToViewport(at + camera->Object().Right() * canvas->unit * canvas->Object().WorldScale().x);
+    const Vec3 aside =
+        camera->WorldToViewport(at + camera->Object().Right() * canvas->unit * canvas->Object().WorldScale().x);
     const Vec2 screen = Canvas::ScreenSize();
     const float scale = Length((Vec2(aside) - Vec2(viewport)) * screen);
     if (scale <= 0) return std::nullopt;

@@ -13,8 +13,8 @@ namespace Tarnwick {
 /// Where a card goes so that all of it shows: inside the safe area of a screen of that size, in the units of a screen
 /// canvas about its middle.
 struct ScreenPlacement {
-    Vec2 card;        ///< How far the card moves.
-    float tail = 0;   ///< How far its tail moves back along the card's foot, so that it points where it did.
+    Vec2 card;       ///< How far the card moves.
+    float tail = 0;  ///< How far its tail moves back along the card's foot, so that it points where it did.
 
     /// `tailReach` is how far the tail may stray from the middle of the foot and still be on the card.
     static ScreenPlacement Of(Rect card, Vec2 screen, float tailReach);

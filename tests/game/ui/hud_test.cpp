@@ -146,7 +146,8 @@ TEST_F(HudTest, APlayersBubbleForAThingByTheEdgeStaysOnScreenAndPointsAtIt) {
     const Camera& camera = *Camera::Main();
     // A bubble anchored to a thing stands as high over it as a hold bar would.
     const Vec3 offset(0, 1.4f, 0);
-    const Vec3 thing = camera.ViewportToWorld({0.05f, 0.5f, Distance(camera.Position(), Player()->Position())}) - offset;
+    const Vec3 thing =
+        camera.ViewportToWorld({0.05f, 0.5f, Distance(camera.Position(), Player()->Position())}) - offset;
     Hud()->SetActionPrompt(Player(), true, thing, "Hold to drag");
     RunSeconds(1);
 
@@ -156,7 +157,8 @@ TEST_F(HudTest, APlayersBubbleForAThingByTheEdgeStaysOnScreenAndPointsAtIt) {
     const Rect screen = Rect::Around({}, Canvas::ScreenSize());
     EXPECT_TRUE(screen.Contains(area.min) && screen.Contains(area.max));
     const Vec2 pointedAt = CanvasPointOf(thing + offset, Canvas::ScreenSize());
-    EXPECT_LT(pointedAt.x - area.Size().x / 2, screen.min.x) << "the thing is so near the edge that a bubble over it would be cut off";
+    EXPECT_LT(pointedAt.x - area.Size().x / 2, screen.min.x)
+        << "the thing is so near the edge that a bubble over it would be cut off";
     EXPECT_NEAR(message->Find("Bubble/Tail")->Get<Widget>()->CanvasPosition().x, pointedAt.x, 1);
 }
 

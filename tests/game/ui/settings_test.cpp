@@ -293,9 +293,9 @@ TEST_F(SettingsAloneTest, ThePageShowsAndSlidesWithoutARecord) {
     LoadSceneText("/Screen { Canvas {}  /Settings { base: Settings } }");
     RunFrames(2);
     for (const auto& [slider, value, shown] : {std::tuple("Slider Brightness", -1.0f, "-100%"),
-                                                {"Slider Contrast", 1.0f, "+50%"},
-                                                {"Slider Music", 0.3f, "30%"},
-                                                {"Slider Graphics", 1.0f, "Medium"}}) {
+                                               {"Slider Contrast", 1.0f, "+50%"},
+                                               {"Slider Music", 0.3f, "30%"},
+                                               {"Slider Graphics", 1.0f, "Medium"}}) {
         On<Slider>(slider)->SetValue(value);
         EXPECT_EQ(On<TextLabel>(fmt::format("{}/Readout", slider))->text, shown) << slider;
     }
