@@ -42,6 +42,8 @@ struct Request {
     bool above = false;
     std::optional<Vec2> at;
     std::vector<Digger> diggers;
+    /// For the map: the furthest level reached, counted from the lab's 0.
+    std::optional<int> progress;
 };
 
 }  // namespace Shot
