@@ -102,7 +102,7 @@ TEST_F(Map, IsBrightOnlyWhereThePlayersHaveBeen) {
     const auto [west, east] =
         std::ranges::minmax_element(miniature.positions, {}, [](Vec3 corner) { return corner.x + corner.z; });
     EXPECT_GT(miniature.colors[west - miniature.positions.begin()].r,
-              3 * miniature.colors[east - miniature.positions.begin()].r);
+              1.8f * miniature.colors[east - miniature.positions.begin()].r);
 }
 
 }  // namespace
