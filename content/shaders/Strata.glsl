@@ -12,5 +12,7 @@ void Shade(inout Surface surface) {
     // A pool of light behind the miniature in view, falling off towards the picture's edges.
     float away = length((surface.uv - 0.5) * vec2(7.0, 11.0));
     float pool = 1.5 - 0.7 * smoothstep(0.0, 1.0, away);
-    surface.albedo = _EmissionColor.rgb * (shade + 0.25 * rim) * pool;
+    // Pebbles, few and small, set in the beds.
+    float pebble = smoothstep(0.8, 0.84, Noise(vec3(place * 1.3, bed)));
+    surface.albedo = _EmissionColor.rgb * (shade + 0.25 * rim + 0.3 * pebble) * pool;
 }

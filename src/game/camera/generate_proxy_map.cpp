@@ -168,12 +168,16 @@ void GenerateProxyMap::BuildTiles(SceneObject& miniature, const Image& grid, con
 
     const std::optional<Image> fog = FogOf(record);
     const Color worldColor = levelSet->GetColorForLevel(miniature.name);
+    // A level that records no exploring, such as the lab, is seen whole, in its world's colour like the rest.
     for (MeshData* mesh : {&tiles, &ground}) {
         mesh->colors.clear();
-        if (!fog) continue;
         for (const Vec3& vertex : mesh->positions) {
-            const Vec2 pixel = Vec2(vertex.x + offset.x, vertex.z + offset.z) / Vec2(grid.Size()) * Vec2(fog->Size());
-            const Color light = fog->GetPixel(RoundToInt(pixel.x), RoundToInt(pixel.y));
+            Color light = kWhite;
+            if (fog) {
+                const Vec2 pixel =
+                    Vec2(vertex.x + offset.x, vertex.z + offset.z) / Vec2(grid.Size()) * Vec2(fog->Size());
+                light = fog->GetPixel(RoundToInt(pixel.x), RoundToInt(pixel.y));
+            }
             mesh->colors.push_back(glm::max(light.Channels(), kDarkestFog) * ToLinear(worldColor));
         }
     }
