@@ -104,8 +104,9 @@ std::optional<Image> ShootMap(ContentStore& content, Window& window, const Reque
     Engine::World world(content);
     const ScratchSaves saves;
     if (!saves.Exist()) return std::nullopt;
-    const int progress = request.progress.value_or(0);
-    DataFolder().Write("globalSave", fmt::format(R"({{"levelProgress":{0},"previousLevelIndex":{0}}})", progress));
+    const Int2 progress = request.progress.value_or(Int2(0));
+    DataFolder().Write("globalSave",
+                       fmt::format(R"({{"levelProgress":{},"previousLevelIndex":{}}})", progress.x, progress.y));
     Graphics().SetStandInSize(window.Size());
     Graphics().SetDisplay(nullptr);
     if (!Bench::Launch()) return std::nullopt;

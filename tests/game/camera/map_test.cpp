@@ -58,6 +58,18 @@ TEST_F(Map, OpensThePadlockThatIsOwedAndSendsTheElevatorThere) {
     EXPECT_EQ(LiveSave().previousLevelIndex, 1);
 }
 
+TEST_F(Map, SaysWhichLevelsAreDone) {
+    OpenWith(R"({"levelProgress":3,"previousLevelIndex":3})");
+    const LevelSelect& map = *FindFirst<LevelSelect>();
+    const std::pair<Vec2, std::string> steps[] = {
+        {{0, 0}, "Level 3"}, {{0, 1}, "Level 2 \u00b7 done"}, {{0, 1}, "Level 1 \u00b7 done"}, {{0, 1}, ""}};
+    for (const auto& [stick, label] : steps) {
+        if (stick != Vec2(0)) Push(stick);
+        RunSeconds(0.5f);
+        EXPECT_EQ(map.labelLevelNumber->text, label);
+    }
+}
+
 TEST_F(Map, LightsTheChosenMiniatureAndDimsTheRest) {
     OpenWith(R"({"levelProgress":1,"previousLevelIndex":0})");
     const auto lit = [](const char* level) { return On<MeshRenderer>(level)->tint.r; };
