@@ -14,5 +14,10 @@ void Shade(inout Surface surface) {
     float pool = 1.5 - 0.7 * smoothstep(0.0, 1.0, away);
     // Pebbles, few and small, set in the beds.
     float pebble = smoothstep(0.8, 0.84, Noise(vec3(place * 1.3, bed)));
-    surface.albedo = _EmissionColor.rgb * (shade + 0.25 * rim + 0.3 * pebble) * pool;
+    // The shaft itself, behind the cable: a lighter band of rock worn smooth, with a dark seam down each side.
+    float across = abs(surface.uv.x - 0.5) * 220.0;
+    float shaft = 1.0 - smoothstep(5.5, 6.5, across);
+    float seam = smoothstep(5.5, 6.0, across) * (1.0 - smoothstep(6.2, 7.2, across));
+    float rock = mix(shade + 0.25 * rim + 0.3 * pebble, 1.15, shaft * 0.6);
+    surface.albedo = _EmissionColor.rgb * rock * (1.0 - 0.35 * seam) * pool;
 }
