@@ -3,6 +3,9 @@
 #include "bench/visit.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/data_folder.h"
+#include "engine/widgets/slider.h"
+#include "game/core/loader.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
 #include "shot/staging.h"
@@ -17,6 +20,9 @@ constexpr int kUsualFrames = 90;
 constexpr int kSwingEvery = 16;
 constexpr int kCreepFrames = 30;
 constexpr float kCreep = 0.3f;
+/// The map builds its miniatures over a few frames, then glides to the level chosen last.
+constexpr int kMapFrames = 120;
+constexpr float kLongestMapOpening = 15;
 
 Vec2 Facing(float yaw) {
     return {std::sin(Radians(yaw)), std::cos(Radians(yaw))};
@@ -69,6 +75,32 @@ std::optional<Image> ShootParty(ContentStore& content, Window& window, const Req
         }
         world.RunFrame(Bench::kFrameTime);
     }
+    const Image picture = window.Capture();
+    fmt::print("{} draw calls, {} triangles\n", window.DrawCalls(), window.Triangles());
+    return picture;
+}
+
+std::optional<Image> ShootMap(ContentStore& content, Window& window, const Request& request) {
+    Engine::World world(content);
+    const ScratchSaves saves;
+    if (!saves.Exist()) return std::nullopt;
+    const Int2 progress = request.progress.value_or(Int2(0));
+    DataFolder().Write("globalSave",
+                       fmt::format(R"({{"levelProgress":{},"previousLevelIndex":{}}})", progress.x, progress.y));
+    Graphics().SetStandInSize(window.Size());
+    Graphics().SetDisplay(nullptr);
+    if (!Bench::Launch()) return std::nullopt;
+    Loader::Instance()->LoadMap();
+    const auto opened = [] { return FindFirst<Slider>() && FindFirst<Slider>()->IsSelected(); };
+    if (!Bench::RunUntil(opened, kLongestMapOpening)) {
+        Log::Error("The map did not open.");
+        return std::nullopt;
+    }
+    const int frames = std::max(request.frames.value_or(kMapFrames), 2);
+    Bench::RunSeconds((frames - 2) * Bench::kFrameTime);
+    Graphics().SetDisplay(&window);
+    Graphics().SetQuality(request.quality);
+    Bench::RunSeconds(2 * Bench::kFrameTime);
     const Image picture = window.Capture();
     fmt::print("{} draw calls, {} triangles\n", window.DrawCalls(), window.Triangles());
     return picture;
