@@ -24,10 +24,6 @@ namespace {
 
 const std::vector<LevelHints> kHints = {
     {.level = "04DigSite", .lampByBuriedPieces = true, .lampByTheDoors = true},
-    {.level = "09DigSite",
-     .fault = "played alone from the title the level passes, but in the whole run the big pieces still jam in the "
-              "bone pit, below the east gallery's mouth: the big skull, when it didn't turn before setting off, and "
-              "the big ribcage, when it swings round on the way"},
     {.level = "12Mushroom", .bridgesFrom = {{20, 23}, {21, 23}}},
     {.level = "14Mushroom", .lampByBuriedPieces = true, .lampByTheDoors = true},
     {.level = "22Lava", .setOff = Vec3(23, 0, 26)},

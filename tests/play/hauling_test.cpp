@@ -52,6 +52,23 @@ TEST_F(Hauling, ALongPieceGoesDownTheMiddleOfAPassageTurnedAlongIt) {
     EXPECT_NEAR(DeltaAngle(ribcage->Object().Euler().y, 0), 0, 4);
 }
 
+// Two pieces that have snapped together lie fast, but come apart once taken hold of: the team drags them out of the
+// way one by one rather than squeezing past them.
+TEST_F(Hauling, PiecesSnappedTogetherInAPassageAreDraggedOutOfTheWayOfAWideLoad) {
+    PlayTwoRooms();
+    const Ref<FossilPiece> ribcage = Lay("BigRibcage", Cell(5, 3));
+    const Ref<FossilPiece> spine = Lay("Spine", Cell(5, 7));
+    const Ref<FossilPiece> end = Lay("End", Cell(5, 8), 180);
+    Settle();
+    ASSERT_TRUE(AreLinked(spine, end));
+    const std::optional<Explorer::HaulingWay> way = Explorer::WayToHaul(*ribcage, Cell(5, 14), 0);
+    ASSERT_TRUE(way);
+    EXPECT_TRUE(way->keepsRoom);
+
+    ASSERT_TRUE(explorer.Haul(ribcage, Cell(5, 14), 0)) << explorer.LastTrouble();
+    EXPECT_THAT(ribcage->Position(), IsNear(Cell(5, 14), 0.1f));
+}
+
 // A piece lying in the outer corner of a bend is shoved by a wide load, rather than gone round by the inner corner that
 // the load would catch on.
 TEST_F(Hauling, AWidePieceTakesTheBendOfAPassageWide) {

@@ -194,7 +194,7 @@ Ref<FossilPiece> CampaignPlayer::Unearth(const std::function<bool(const FossilPi
                    (Explorer::IsUnderALooseRoof(each->Position()) ? kFarUnderARoof : 0);
         });
         for (const Ref<FossilPiece>& each : loose) {
-            if (each && DigFree(each) && each && Lead().Approach(each->Position()) && each) return each;
+            if (each && DigFree(each) && each && Lead().ComeUpTo(each) && each) return each;
         }
         if (!DigNear(near)) {
             Fail(fmt::format("reach more dirt near {}, after {} tiles", Explorer::Where(near), tiles));

@@ -148,27 +148,40 @@ std::vector<Ref<Collider>> ThingsAt(Vec3 point) {
     return found;
 }
 
+/// Snapped onto others away from every outline, as pieces that were left side by side do: it lies fast, but comes
+/// away from them as soon as it is taken hold of, so it is dragged aside as a loose one is. Pieces of a skeleton on
+/// a door's outline, or that a door has taken, stay where they are.
+bool ComesApart(const FossilPiece& piece) {
+    const auto isOnAnOutline = [](Ref<FossilPiece> other) { return other && other->OnSlab(); };
+    return piece.SocketCheck() && !piece.OnSlab() && !piece.claimedByDoor && !piece.wasSubmitted && !piece.IsBuried() &&
+           std::ranges::none_of(piece.LinkedPieces(), isOnAnOutline);
+}
+
 /// A loose piece that lies there, other than the one given, if any.
 Ref<FossilPiece> PieceAt(Vec3 point, const SceneObject* except = nullptr) {
     for (const Ref<Collider>& each : ThingsAt(point)) {
         const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
-        if (piece && !piece->OnSlab() && !piece->SocketCheck() && (!except || !piece->Object().IsWithin(*except)))
+        if (piece && !piece->OnSlab() && (!piece->SocketCheck() || ComesApart(*piece)) &&
+            (!except || !piece->Object().IsWithin(*except)))
             return piece;
     }
     return {};
 }
 
-/// By loose pieces alone, other than the one given; those in dirt too, where they are dug free first.
+/// By loose pieces alone, other than the one given; those in dirt too, where they are dug free first, and those that
+/// come apart from the pieces they have snapped onto, where they are dragged aside first.
 bool CanBeShoved(Vec3 point, const SceneObject* except = nullptr, bool digsFree = false) {
     return std::ranges::all_of(ThingsAt(point), [&](Ref<Collider> each) {
         if (except && each->Object().IsWithin(*except)) return true;
         const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
         return piece && !piece->OnSlab() &&
-               ((digsFree && IsInDirt(*piece)) || (each->AttachedBody() && !each->AttachedBody()->isKinematic));
+               ((digsFree && IsInDirt(*piece)) || (each->AttachedBody() && !each->AttachedBody()->isKinematic) ||
+                ComesApart(*piece));
     });
 }
 
-/// The price of shoving aside what lies there; none where something can't be. A piece on an outline is shoved only
+/// The price of shoving aside what lies there; none where something can't be. Pieces that have snapped together are
+/// towed apart, as where a digger is walled in by them. A piece on an outline is shoved only
 /// where there is no other way, as for one who is walled in by those laid round him; the team goes along the outlines
 /// again for any that it knocks out of place.
 std::optional<float> ShovingToll(Vec3 point) {
@@ -176,7 +189,9 @@ std::optional<float> ShovingToll(Vec3 point) {
     float toll = kTollForShoving;
     for (const Ref<Collider>& each : ThingsAt(point)) {
         const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
-        if (!piece || !each->AttachedBody() || each->AttachedBody()->isKinematic) return std::nullopt;
+        if (!piece) return std::nullopt;
+        const bool isLoose = each->AttachedBody() && !each->AttachedBody()->isKinematic;
+        if (!isLoose && !ComesApart(*piece)) return std::nullopt;
         if (std::ranges::any_of(piece->onTemplates, fills)) {
             toll = std::max(toll, kTollForShovingALaidPiece);
         } else if (piece->OnSlab()) {
@@ -244,7 +259,8 @@ bool Explorer::IsBareFloor(Int2 cell) {
     return IsFloor(cell);
 }
 
-bool Explorer::Fits(const Hauler::Load& load, Vec3 pivot, Quat rotation, float room) {
+bool Explorer::Fits(const Hauler::Load& load, Vec3 pivot, Quat rotation, float room,
+                    const std::function<bool(const FossilPiece&)>& movable) {
     const Vec3 middle = pivot + rotation * load.middle;
     const Vec3 across = rotation * kRight;
     const Vec3 along = rotation * kForward;
@@ -260,8 +276,11 @@ bool Explorer::Fits(const Hauler::Load& load, Vec3 pivot, Quat rotation, float r
     }
     const auto found = Physics().OverlapBox(WithY(middle, 0.45f), Vec3(half.x, 0.25f, half.z), rotation,
                                             {LayerMask::All(), Triggers::Ignore});
-    return std::ranges::all_of(
-        found, [&](Ref<Collider> each) { return each->Object().IsWithin(*load.thing) || GivesWay(*each); });
+    return std::ranges::all_of(found, [&](Ref<Collider> each) {
+        if (each->Object().IsWithin(*load.thing) || GivesWay(*each)) return true;
+        const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
+        return movable && piece && movable(*piece);
+    });
 }
 
 std::string Explorer::Where(Vec3 point) {
@@ -428,6 +447,16 @@ bool Explorer::Approach(Vec3 thing) {
     return arrived;
 }
 
+// The hauler goes round a wide one to the side that it takes hold of, so beside it is near enough.
+bool Explorer::ComeUpTo(Ref<FossilPiece> piece) {
+    if (!piece || Approach(piece->Position()) || !piece) return static_cast<bool>(piece);
+    const Hauler::Load load = Hauler::Load::Of(*piece);
+    if (!load.IsWide()) return false;
+    const Vec3 middle = WithY(piece->Position(), 0);
+    const float reach = Length(load.halfSize) + 1.3f;
+    return Reach([&](Int2 cell) { return Distance(MiddleOf(cell), middle) < reach; }) && piece;
+}
+
 bool Explorer::DigBeside(Int2 cell) {
     const Int2 own = CellOf(Here());
     StepTo(MiddleOf(own));
@@ -577,13 +606,19 @@ bool Explorer::Holds(Ref<FossilPiece> piece) const {
 std::optional<Explorer::HaulingWay> Explorer::WayToHaul(const FossilPiece& piece, Vec3 position, float yaw,
                                                         const std::vector<Ref<FossilPiece>>& stubborn) {
     const Hauler::Load load = Hauler::Load::Of(piece);
+    // Those snapped together off the outlines are dragged aside before the load sets off, unless they wouldn't go.
+    const auto movable = [&](const FossilPiece& other) {
+        return ComesApart(other) &&
+               std::ranges::none_of(stubborn, [&](Ref<FossilPiece> each) { return each == &other; });
+    };
     const auto isTurned = [](Int2 cell) { return cell.x >= kTurnedMap.x; };
     const auto onTheGround = [&](Int2 cell) { return isTurned(cell) ? cell - kTurnedMap : cell; };
     const auto yawOn = [&](Int2 cell) { return isTurned(cell) ? yaw + 90 : yaw; };
     const auto turns = [&](Int2 cell, float from, float to) {
         const float step = kTurningStep / std::max(kTurningStep, std::abs(DeltaAngle(from, to)));
         for (float done = 0; done <= 1; done += step) {
-            if (!Fits(load, MiddleOf(cell), AngleAxis(from + DeltaAngle(from, to) * done, kUp), kRoomForAWideLoad))
+            if (!Fits(load, MiddleOf(cell), AngleAxis(from + DeltaAngle(from, to) * done, kUp), kRoomForAWideLoad,
+                      movable))
                 return false;
         }
         return true;
@@ -600,8 +635,9 @@ std::optional<Explorer::HaulingWay> Explorer::WayToHaul(const FossilPiece& piece
         const auto hauling = HaulingToll(onTheGround(from), cell, piece.Object(), keepsRoom);
         if (!keepsRoom || !hauling) return hauling;
         const Quat rotation = AngleAxis(yawOn(to), kUp);
-        if (!Fits(load, MiddleOf(cell), rotation, kRoomForAWideLoad)) return std::nullopt;
-        return *hauling + (Fits(load, MiddleOf(cell), rotation, kAmpleRoomForAWideLoad) ? 0 : kTollForATightFit);
+        if (!Fits(load, MiddleOf(cell), rotation, kRoomForAWideLoad, movable)) return std::nullopt;
+        return *hauling +
+               (Fits(load, MiddleOf(cell), rotation, kAmpleRoomForAWideLoad, movable) ? 0 : kTollForATightFit);
     };
     const auto isGoal = [&](Int2 cell) {
         return !isTurned(cell) && Distance(MiddleOf(cell), WithY(position, 0)) < 1.3f;
@@ -623,13 +659,15 @@ std::optional<Explorer::HaulingWay> Explorer::WayToHaul(const FossilPiece& piece
 bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
     // Pieces in the way that wouldn't be dragged aside, as one wedged in a corner, are gone round.
     std::vector<Ref<FossilPiece>> stubborn;
+    std::vector<Ref<FossilPiece>> pulledApart;
     for (int attempt = 0; attempt < 12 && piece; ++attempt) {
         TowClear(piece);
         if (!piece) break;
         const Hauler::Load load = Hauler::Load::Of(*piece);
         const std::optional<HaulingWay> found = WayToHaul(*piece, position, yaw, stubborn);
         if (!found) {
-            Trouble(fmt::format("found no way wide enough from {}", Where(piece->Position())));
+            Trouble(
+                fmt::format("found no way {}from {}", load.IsWide() ? "wide enough " : "", Where(piece->Position())));
             continue;
         }
 
@@ -641,23 +679,36 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
         for (const Int2& middle : way) {
             for (const Int2& cell : Block(middle)) hasDug |= IsDirt(cell) && DigOut(cell);
         }
-        // A piece that lies buried where a wide load goes comes out, and then goes aside as a loose one does.
+        // A piece that lies buried where a wide load goes comes out, and then goes aside as a loose one does. Pieces
+        // snapped together there are dragged aside one at a time, since taking hold of one sets the others loose; one
+        // that has snapped on again where it was left is let be.
+        bool hasDragged = false;
         for (size_t step = 0; found->keepsRoom && piece && step < route.size(); ++step) {
             const Vec3 half = load.halfSize + Vec3(kRoomForAWideLoad, 0.25f, kRoomForAWideLoad);
             const auto inTheWay =
                 Physics().OverlapBox(WithY(route[step], 0.45f), half, AngleAxis(found->yaws[step], kUp),
                                      {LayerMask::All(), Triggers::Ignore});
             for (const Ref<Collider>& each : inTheWay) {
-                const Ref<FossilPiece> buried = each->Object().GetInParents<FossilPiece>();
-                if (buried && buried != piece && buried->IsBuried()) hasDug |= DigFree(buried);
+                const Ref<FossilPiece> other = each->Object().GetInParents<FossilPiece>();
+                if (!other || other == piece) continue;
+                if (other->IsBuried()) {
+                    hasDug |= DigFree(other);
+                } else if (!hasDug && !hasDragged && ComesApart(*other) && !Contains(stubborn, other)) {
+                    hasDragged = true;
+                    if (Contains(pulledApart, other) || !DragAside(other, way)) {
+                        stubborn.push_back(other);
+                    } else {
+                        pulledApart.push_back(other);
+                    }
+                }
             }
         }
         if (!piece) break;
+        if (hasDragged) continue;
         const bool hasCleared = !hasDug && ClearTheWay(way, piece->Object(), stubborn);
         if (!piece) break;
         if (hasDug || hasCleared) continue;
-        if (Approach(piece->Position()) && piece && hauler.Deliver(piece, position, yaw, route, found->yaws))
-            return true;
+        if (ComeUpTo(piece) && piece && hauler.Deliver(piece, position, yaw, route, found->yaws)) return true;
         if (piece) Trouble(fmt::format("let go of the piece at {}", Where(piece->Position())));
     }
     return piece ? false : Trouble("saw the piece break");

@@ -18,6 +18,9 @@ public:
     [[nodiscard]] bool StandAt(Vec3 point);
     /// Ends up close to the thing, facing it.
     [[nodiscard]] bool Approach(Vec3 thing);
+    /// Up to the piece, to take hold of it; beside one wider than a cell, which can be walked right up to only at its
+    /// ends, where that fails.
+    [[nodiscard]] bool ComeUpTo(Ref<FossilPiece> piece);
     [[nodiscard]] bool DigOut(Int2 cell);
     /// Waits until no loose roof is coming down.
     void AwaitTheFall();
@@ -25,8 +28,10 @@ public:
     /// other.
     std::optional<Int2> DirtNear(Vec3 point) const;
     /// Whether the load would lie there, turned so, on ground and in nothing but what gives way (tiles, which a blow or
-    /// a giant breaks, loose things and players), with that much room to spare on each side.
-    static bool Fits(const Hauler::Load& load, Vec3 pivot, Quat rotation, float room = 0);
+    /// a giant breaks, loose things and players), with that much room to spare on each side. Pieces that `movable`
+    /// holds to be dragged aside first count as giving way too.
+    static bool Fits(const Hauler::Load& load, Vec3 pivot, Quat rotation, float room = 0,
+                     const std::function<bool(const FossilPiece&)>& movable = {});
     /// The nearest cell with nothing but bare floor for `reach` cells to each side, of those that are allowed.
     static std::optional<Vec3> ClearingNear(Vec3 point, Int2 reach, const std::function<bool(Int2)>& isAllowed = {});
     /// Where only a wall that a blast opens stands in the way to the point: that wall's cell which the way meets first,

@@ -24,8 +24,9 @@ public:
         Vec3 halfSize;  ///< On the floor.
         bool carried = false;
 
-        /// Than a cell, so that it fills a passage three cells wide more than a digger does.
-        bool IsWide() const { return std::max(halfSize.x, halfSize.z) > 0.5f; }
+        /// Than a cell, so that it fills a passage three cells wide more than a digger does. What is carried goes where
+        /// its digger goes, and is never wide.
+        bool IsWide() const { return !carried && std::max(halfSize.x, halfSize.z) > 0.5f; }
 
         static Load Of(const FossilPiece& piece);
         static Load Of(const GiantFossil& piece);
