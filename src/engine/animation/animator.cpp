@@ -46,10 +46,6 @@ std::string_view Animator::CurrentState(int layer) const {
     return prepared ? layers[layer].Current().name : graph->Layers()[layer].states.front().name;
 }
 
-float Animator::StateProgress(int layer) const {
-    return HasIndex(layers, layer) ? layers[layer].Progress() : 0;
-}
-
 float Animator::ClipLength(std::string_view clip) const {
     const Clip* found = graph ? graph->FindClip(clip) : nullptr;
     if (graph && !found) ReportUnknown("clip", clip);
