@@ -3,6 +3,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "shot/interface_shot.h"
+#include "shot/party_shot.h"
 #include "shot/scene_shot.h"
 #include "shot/turntable.h"
 
@@ -25,8 +26,13 @@ int main(int argc, char** argv) {
     }
 
     const bool isScene = request->names.size() == 1 && content.Has(fmt::format("scenes/{}.json", request->names[0]));
-    std::optional<Image> picture =
-        isScene ? ShootScene(content, *window, *request) : ShootInterface(content, *window, *request);
+    std::optional<Image> picture;
+    if (isScene && !request->diggers.empty()) {
+        picture = ShootParty(content, *window, *request);
+        if (!picture) return 1;
+    } else {
+        picture = isScene ? ShootScene(content, *window, *request) : ShootInterface(content, *window, *request);
+    }
     if (!picture) picture = ShootTurntable(content, *window, *request);
     if (!picture) return 1;
 

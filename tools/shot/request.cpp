@@ -16,6 +16,13 @@ std::vector<float> NumbersIn(std::string_view text) {
     return numbers;
 }
 
+std::optional<Request::Act> ActOf(std::string_view option) {
+    if (option == "--stand") return Request::Act::Stand;
+    if (option == "--dig") return Request::Act::Dig;
+    if (option == "--drag") return Request::Act::Drag;
+    return std::nullopt;
+}
+
 bool SetOption(Request& request, std::string_view option, const std::vector<float>& numbers) {
     const bool one = numbers.size() == 1;
     const bool two = numbers.size() == 2;
@@ -31,6 +38,8 @@ bool SetOption(Request& request, std::string_view option, const std::vector<floa
         request.views.emplace_back(numbers[0], numbers[1]);
     } else if (option == "--at" && two) {
         request.at = Vec2(numbers[0], numbers[1]);
+    } else if (const auto act = ActOf(option); act && numbers.size() == 3) {
+        request.diggers.push_back({{numbers[0], numbers[1]}, numbers[2], *act});
     } else {
         return false;
     }
@@ -50,9 +59,16 @@ Templates of the interface are shown as in the game, with their first control se
   --above            a scene: all of it, from straight above
   --at X,Z           a scene: look at this point as the game's camera would
   --zoom FACTOR      go nearer
-  --frames COUNT     run so many frames first (a scene: 10, else 0)
+  --frames COUNT     run so many frames first (a scene: 10, with diggers 90, else 0)
   --size WxH         of the picture, or of each one on a sheet
   --quality LEVEL    0 to 2
+
+A level can be entered as the game does, with a digger for each of these, in the order of the players, and taken
+through the game's own camera; its saved pieces and people are there too:
+
+  --stand X,Z,YAW    a digger at that point, facing that way (0 is north, 90 east)
+  --dig X,Z,YAW      one that swings at what is ahead of it
+  --drag X,Z,YAW     one that takes hold of what is ahead of it and pulls it back
 )";
 
 std::optional<Request> Request::Parse(std::span<const std::string_view> arguments) {

@@ -20,6 +20,14 @@ inline constexpr float kGameDistance = 11.5f;
 struct Request {
     static const char* const kUsage;
 
+    enum class Act { Stand, Dig, Drag };
+    /// One who joins a level's picture: where it stands, which way it faces (0 is north) and what it does there.
+    struct Digger {
+        Vec2 cell;
+        float yaw = 0;
+        Act act = Act::Stand;
+    };
+
     /// None if the arguments make no sense.
     static std::optional<Request> Parse(std::span<const std::string_view> arguments);
 
@@ -33,6 +41,7 @@ struct Request {
     bool apart = false;
     bool above = false;
     std::optional<Vec2> at;
+    std::vector<Digger> diggers;
 };
 
 }  // namespace Shot

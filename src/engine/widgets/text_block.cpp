@@ -11,6 +11,8 @@ constexpr float kShrinkStep = 0.95f;
 constexpr float kLeastShrink = 0.5f;
 /// A text must fit the room that was made to its measure, whatever rounding did in between.
 constexpr float kSlack = 0.01f;
+/// Halvings of the width in the search for even lines; the last is a few thousandths of an em.
+constexpr int kBalanceSteps = 12;
 
 }  // namespace
 
@@ -19,19 +21,33 @@ TextBlock::TextBlock(std::string ofText, Style inStyle)
     if (!style.font || fontSize <= 0 || text.empty()) return;
     const std::u32string characters = DecodeUtf8(text);
     const auto overflows = [&](int axis) { return style.room[axis] > 0 && size[axis] > style.room[axis] + kSlack; };
-    Arrange(characters);
+    const auto limit = [&] { return style.wraps && style.room.x > 0 ? (style.room.x + kSlack) / fontSize : INFINITY; };
+    Arrange(characters, limit());
     while (style.shrinks && (overflows(0) || overflows(1)) && fontSize * kShrinkStep >= style.fontSize * kLeastShrink) {
         fontSize *= kShrinkStep;
-        Arrange(characters);
+        Arrange(characters, limit());
     }
+    if (style.balances && std::isfinite(limit()) && LineCount() > 1)
+        Arrange(characters, BalancedLimit(characters, limit()));
+}
+
+float TextBlock::BalancedLimit(const std::u32string& characters, float limit) {
+    const int lines = LineCount();
+    float fits = limit;
+    float tooNarrow = 0;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+        const float middle = (fits + tooNarrow) / 2;
+        Arrange(characters, middle);
+        (LineCount() > lines ? tooNarrow : fits) = middle;
+    }
+    return fits;
 }
 
 float TextBlock::LineHeight() const {
     return fontSize * kLineHeight * style.lineSpacing;
 }
 
-void TextBlock::Arrange(const std::u32string& characters) {
-    const float limit = style.wraps && style.room.x > 0 ? (style.room.x + kSlack) / fontSize : INFINITY;
+void TextBlock::Arrange(const std::u32string& characters, float limit) {
     letters.clear();
     lineWidths.assign(1, 0);
     float pen = 0;

@@ -20,6 +20,8 @@ public:
         bool wraps = false;    ///< At blanks, to stay within the room's width.
         bool shrinks = false;  ///< To half its size at most, to stay within the room.
         Vec2 room;             ///< A side of 0 has no limit.
+        /// Evens out the lines that wrapping made, so that a centred text ends in no lone word.
+        bool balances = false;
 
         bool operator==(const Style&) const = default;
     };
@@ -48,7 +50,9 @@ private:
         float x;  ///< Ems from the start of the line.
     };
 
-    void Arrange(const std::u32string& characters);
+    void Arrange(const std::u32string& characters, float limit);
+    /// The least width, in ems, at which the text still takes no more lines than it does now.
+    float BalancedLimit(const std::u32string& characters, float limit);
     float LineHeight() const;
 
     std::string text;

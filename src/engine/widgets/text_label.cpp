@@ -28,7 +28,8 @@ void TextLabel::Describe(Description<TextLabel>& label) {
 }
 
 const TextBlock& TextLabel::BlockFor(Vec2 room) const {
-    const TextBlock::Style style{font ? font : Font::Default(), fontSize, lineSpacing, wraps, shrinks, room};
+    const TextBlock::Style style{
+        font ? font : Font::Default(), fontSize, lineSpacing, wraps, shrinks, room, align.x == 0.5f};
     auto found = std::ranges::find_if(blocks, [&](const TextBlock& each) { return each.IsOf(text, style); });
     if (found == blocks.end()) *--found = TextBlock(text, style);
     std::rotate(blocks.begin(), found, found + 1);

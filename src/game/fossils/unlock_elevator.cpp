@@ -45,32 +45,36 @@ void UnlockElevator::Describe(Description<UnlockElevator>& self) {
 Sequence UnlockElevator::Unlock() {
     const Ref<Elevator> elevator = FindFirst<Elevator>();
     if (!elevator) co_return;
-    TakeCamera();
-    for (int frame = 0; frame < kFramesOfHandOver; ++frame) {
-        co_await FrameEnd();
+    {
+        // However the shot ends, the camera goes back to the players: the target is no place to leave them looking at.
+        // It does so before the end hook, so that whatever that starts may take the camera over.
+        const Finally handBack([] { HandCameraBack(); });
         TakeCamera();
-    }
-    std::optional<PlayerFreeze> freeze;
-    if (freezePlayer) freeze.emplace(Object());
-    co_await Seconds(durationStart);
+        for (int frame = 0; frame < kFramesOfHandOver; ++frame) {
+            co_await FrameEnd();
+            TakeCamera();
+        }
+        std::optional<PlayerFreeze> freeze;
+        if (freezePlayer) freeze.emplace(Object());
+        co_await Seconds(durationStart);
 
-    onUnlockStart.Raise();
-    if (movesCamera) {
-        auto flight = FlyCamera(elevator->blockingPlatform->Position(), durationCameraToElevator, cameraMoveCurve,
-                                Framing{cameraAngle, cameraDistance});
-        co_await flight;
-    }
+        onUnlockStart.Raise();
+        if (movesCamera) {
+            auto flight = FlyCamera(elevator->blockingPlatform->Position(), durationCameraToElevator, cameraMoveCurve,
+                                    Framing{cameraAngle, cameraDistance});
+            co_await flight;
+        }
 
-    onUnlockShow.Raise();
-    if (showEffect) elevator->UnlockBlockingPlatform();
-    co_await OpenGate(elevator->elevatorGate, durationUnlockElevator);
-    co_await Seconds(delayUnlockElevator);
+        onUnlockShow.Raise();
+        if (showEffect) elevator->UnlockBlockingPlatform();
+        co_await OpenGate(elevator->elevatorGate, durationUnlockElevator);
+        co_await Seconds(delayUnlockElevator);
 
-    if (movesCamera && endTarget) {
-        auto flight = FlyCamera(EndPoint(), durationCameraToPlayer, cameraMoveCurve, kCloseUp);
-        co_await flight;
+        if (movesCamera && endTarget) {
+            auto flight = FlyCamera(EndPoint(), durationCameraToPlayer, cameraMoveCurve, kCloseUp);
+            co_await flight;
+        }
     }
-    freeze.reset();
     onUnlockEnd.Raise();
 }
 

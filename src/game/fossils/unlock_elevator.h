@@ -4,8 +4,8 @@
 
 namespace Tarnwick {
 
-/// A scripted shot that shows the elevator's gate opening and ends on a target. It leaves the camera there, for
-/// whatever `onUnlockEnd` starts to take over.
+/// A scripted shot that shows the elevator's gate opening and ends on a target. Then the camera follows the players
+/// again, before `onUnlockEnd`, so that whatever that starts may take it over.
 class UnlockElevator : public Component {
 public:
     Ref<SceneObject> endTarget;

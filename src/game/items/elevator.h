@@ -70,7 +70,10 @@ public:
     std::vector<Ref<SceneObject>> ObjectsOnBoard() const;
     void SaveElevatorObjects();
     void LoadElevatorObjects();
+    /// Destroys the cargo and its file.
     void ClearElevator();
+    /// Sets what lies aboard down outside the gate, in rows. What a player holds stays in their hands.
+    void TipOutCargo();
     /// Moves the spawn points to where the players stood when they left.
     void SetSpawnPositions();
 

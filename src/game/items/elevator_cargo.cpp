@@ -1,6 +1,8 @@
 // The file in which cargo and riders travel, with their places relative to the platform.
 
+#include "engine/audio/sound.h"
 #include "engine/base/text.h"
+#include "engine/physics/rigidbody.h"
 #include "game/core/save_with_level.h"
 #include "game/core/saver.h"
 #include "game/items/elevator.h"
@@ -14,6 +16,15 @@ namespace Tarnwick {
 namespace {
 
 constexpr const char* kCargoFile = "elevator";
+
+/// Where cargo tipped out goes, from the platform's middle: rows of three before the gate, the first nearest to it,
+/// each a little higher, so that nothing lands inside another.
+Vec3 TippedOutPlace(int index) {
+    constexpr float kSpacing = 0.8f;
+    const int row = index / 3;
+    return {kSpacing * static_cast<float>(index % 3 - 1), 0.3f + 0.4f * static_cast<float>(row / 2),
+            -2.2f - kSpacing * static_cast<float>(row % 2)};
+}
 
 LevelData ReadCargoFile() {
     return Saver::Instance()->LoadRecord<LevelData>(SaveType::LevelDataJSON, kCargoFile).value_or(LevelData());
@@ -93,6 +104,26 @@ void Elevator::ClearElevator() {
         const Ref<SaveWithLevel> cargo = item ? item->Get<SaveWithLevel>() : nullptr;
         if (cargo && cargo->inElevator) item->Destroy();
     }
+}
+
+void Elevator::TipOutCargo() {
+    if (inMotion || !elevatorPlatform) return;
+    // All that would travel, as the save finds it.
+    elevatorPlatform->RefreshElevatorItems();
+    elevatorPlatform->elevatorItems.clear();
+    const Layer held("HeldObject");
+    // A piece of a finished skeleton goes with the whole of it.
+    std::vector<Ref<SceneObject>> moved;
+    for (const Ref<SaveWithLevel>& cargo : FindAll<SaveWithLevel>()) {
+        if (!cargo->inElevator || cargo->IsOnItsWayOut() || cargo->Object().GetLayer() == held) continue;
+        cargo->inElevator = false;
+        const Ref<SceneObject> whole = cargo->Object().Root();
+        if (Contains(moved, whole)) continue;
+        whole->SetPosition(elevatorPlatformObject->ToWorld(TippedOutPlace(static_cast<int>(moved.size()))));
+        if (const Ref<Rigidbody> body = whole->Get<Rigidbody>()) body->velocity = body->angularVelocity = {};
+        moved.push_back(whole);
+    }
+    if (!moved.empty()) Sound().PlayOneShot("event:/SFX/Prop_Knock", Position());
 }
 
 }  // namespace Tarnwick

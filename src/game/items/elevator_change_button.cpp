@@ -6,11 +6,13 @@ namespace Tarnwick {
 
 void ElevatorChangeButton::Describe(Description<ElevatorChangeButton>& self) {
     self.Field("action", &ElevatorChangeButton::action);
+    self.Field("animator", &ElevatorChangeButton::animator);
 }
 
 bool ElevatorChangeButton::OnUse(Ref<PlayerBehaviour> /*who*/) {
     if (action != buttonAction::empty) return false;
-    if (const auto elevator = FindFirst<Elevator>()) elevator->ClearElevator();
+    animator.SetTrigger("use");
+    if (const auto elevator = FindFirst<Elevator>()) elevator->TipOutCargo();
     return true;
 }
 

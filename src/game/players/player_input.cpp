@@ -58,6 +58,8 @@ void PlayerBehaviour::ControllerDisconnectedEvent(const ControllerNotice& notice
 
 void PlayerBehaviour::PollInputs() {
     OnInputMove({player->Axis("Move Horizontal"), player->Axis("Move Vertical")});
+    // A press shows that somebody is there, even one that a conversation or a cutscene doesn't act on.
+    if (player->AnyDown()) timeSinceInput = Time().Now();
     // The keys that close the pause screen also open it, so their release counts only after a press made in play.
     if (player->Down("Start") || player->Down("Quit")) pausePressedInPlay = allowInput;
     if (IsDown() || Time().Scale() == 0) return;

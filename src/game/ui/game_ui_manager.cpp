@@ -3,6 +3,7 @@
 #include "engine/animation/cutout_animation.h"
 #include "engine/audio/sound.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text_label.h"
 #include "engine/widgets/widget.h"
@@ -151,6 +152,10 @@ void GameUIManager::HideUI() {
 
 void GameUIManager::ShowUI() {
     canvasGroup->alpha = 1;
+}
+
+void GameUIManager::CoverForPause(bool paused) {
+    if (const Ref<Canvas> canvas = Get<Canvas>()) canvas->SetEnabled(!paused);
 }
 
 void GameUIManager::ToggleJournal(bool) {

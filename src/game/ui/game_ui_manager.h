@@ -66,6 +66,9 @@ public:
     void ShowSavingIndicator();
     void HideUI();
     void ShowUI();
+    /// The pause covers the picture, but the banner and the bubbles would still show through the shade and collide with
+    /// its hints; the coin counter, the load screen and the saving cog are canvases of their own and stay.
+    void CoverForPause(bool paused);
 
     void AddMoneyAmount(int amount);
     void SubtractMoneyAmount(int amount);

@@ -41,7 +41,10 @@ void PauseScreen::OpenPauseScreen() {
     if (paused) return;
     const Ref<GameUIManager> hud = GameUIManager::Instance();
     const Ref<PlayerManager> players = PlayerManager::Instance();
-    if (hud) hud->EnableCoinCounter();
+    if (hud) {
+        hud->EnableCoinCounter();
+        hud->CoverForPause(true);
+    }
     players->SaveGlobalSave();
     Sound().PlayOneShot(audioJournalOpen, Position());
     Time().SetScale(0);
@@ -63,6 +66,7 @@ void PauseScreen::ClosePauseScreen() {
     PlayerManager::Instance()->SaveGlobalSave();
     if (const auto hud = GameUIManager::Instance()) {
         hud->DisableCoinCounter();
+        hud->CoverForPause(false);
         hud->ShowSavingIndicator();
     }
     Time().SetScale(1);

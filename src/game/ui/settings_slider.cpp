@@ -26,6 +26,7 @@ void SettingsSlider::Describe(Description<SettingsSlider>& self) {
     self.Field("sliderType", &SettingsSlider::sliderType);
     self.Field("displayLabel", &SettingsSlider::displayLabel);
     self.Field("applyButton", &SettingsSlider::applyButton);
+    self.Field("readout", &SettingsSlider::readout);
     self.Operation("SliderChanged", &SettingsSlider::SliderChanged);
     self.Operation("SliderReset", &SettingsSlider::SliderReset);
     self.Operation("ApplyResolutionChange", &SettingsSlider::ApplyResolutionChange);
@@ -36,6 +37,7 @@ void SettingsSlider::OnCreate() {
     if (!SettingsManager::Instance()) return;
     if (sliderType == SettingsSliderType::Resolution) return PrepareResolutions();
     mySlider->SetValue(SettingIn(LiveSave(), sliderType));
+    ShowVolume(mySlider->GetValue());
 }
 
 void SettingsSlider::SliderChanged(float value) {
@@ -53,6 +55,7 @@ void SettingsSlider::SliderChanged(float value) {
             settings->SetUIVolume(value);
             break;
     }
+    ShowVolume(mySlider->GetValue());
 }
 
 void SettingsSlider::SliderReset() {
@@ -92,6 +95,10 @@ void SettingsSlider::ShowResolution(int index) {
     const Vec2 size = approvedResolutions[index];
     displayLabel->SetText(fmt::format("{} x {}", size.x, size.y));
     OfferApply(size != LiveSave().resolution);
+}
+
+void SettingsSlider::ShowVolume(float value) {
+    if (readout) readout->SetText(fmt::format("{}%", RoundToInt(value * 100)));
 }
 
 void SettingsSlider::OfferApply(bool offered) {

@@ -18,6 +18,7 @@ public:
     SettingsSliderType sliderType = SettingsSliderType::GraphicsQuality;
     Ref<TextLabel> displayLabel;  ///< For a resolution only, like the next.
     Ref<Selectable> applyButton;  ///< Comes between the slider and the control below while there is a change to apply.
+    Ref<TextLabel> readout;       ///< Of a volume: shows it as a percentage.
 
     static void Describe(Description<SettingsSlider>& self);
 
@@ -32,6 +33,7 @@ private:
     void ShowSavedResolution();
     void ShowResolution(int index);
     void OfferApply(bool offered);
+    void ShowVolume(float value);
 
     Ref<Slider> mySlider;
     std::vector<Vec2> approvedResolutions;

@@ -60,9 +60,18 @@ TEST_F(LayoutTest, TextWrapsBetweenWordsAndItsCardGrowsRoundIt) {
     const Vec2 wrapped = label->Size();
     EXPECT_EQ(label->LineCount(), 2);
     EXPECT_THAT(On<Widget>("Card")->Size(), IsNear(Vec2(wrapped.x, 2 * oneLine.y) + 20.0f, 0.01f));
-    label->text = "mind the\nroof";
-    label->maxWidth = 0;
-    EXPECT_EQ(label->Size(), wrapped);
+    const auto brokenAs = [&](const char* lines) {
+        const std::string text = std::exchange(label->text, lines);
+        const float width = std::exchange(label->maxWidth, 0.0f);
+        const Vec2 size = label->Size();
+        label->text = text;
+        label->maxWidth = width;
+        return size;
+    };
+    EXPECT_EQ(wrapped, brokenAs("mind\nthe roof")) << "a centred text evens out its lines";
+    label->align = Anchor(0, 0.5f);
+    EXPECT_EQ(label->Size(), brokenAs("mind the\nroof")) << "text set on the left fills each line in turn";
+    label->align = Anchor();
 
     label->text = "mind the roof";
     label->size = {oneLine.x * 0.8f, oneLine.y};

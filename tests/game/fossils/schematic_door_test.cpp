@@ -47,6 +47,15 @@ protected:
     }
 
     static bool IsBarred() { return Object("Door/Gate/Bar")->IsActive(); }
+
+    /// Destroys the object whose shot is running.
+    void CutOffAndExpectPlayersBackInCharge(const char* owner) {
+        ASSERT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::Manual);
+        Object(owner)->Destroy();
+        RunFrames(2);
+        EXPECT_TRUE(Player()->allowInput);
+        EXPECT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::FollowCamera);
+    }
 };
 
 TEST_F(SchematicDoorTest, PiecesDraggedOntoTheirOutlinesOpenTheDoorForGood) {
@@ -136,25 +145,35 @@ TEST_F(SchematicDoorTest, AnUnlockThatIsCutOffHandsControlsAndCameraBack) {
     PlayWith(Door("Door", 24, "@SkullBasic"));
     On<SchematicDoor>("Door")->MarkSchematicComplete();
     RunSeconds(3);
-    ASSERT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::Manual);
-
-    Object("Door")->Destroy();
-    RunFrames(2);
-    EXPECT_TRUE(Player()->allowInput);
-    EXPECT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::FollowCamera);
+    CutOffAndExpectPlayersBackInCharge("Door");
 }
 
-TEST_F(SchematicDoorTest, TheElevatorUnlockOpensTheGateAndEndsOnItsTarget) {
+TEST_F(SchematicDoorTest, TheElevatorUnlockOpensTheGateEndsOnItsTargetAndGivesTheCameraBack) {
     PlayWith("/Desk { position: [10 0 10]  BoxCollider { size: [1 2 1] }  UnlockElevator { endTarget: . } }");
     const auto elevator = FindFirst<Elevator>();
     elevator->CallOpenCloseDoor(false, true);
+    std::optional<PlayerCamera::CameraState> stateAtEnd;
+    On<UnlockElevator>("Desk")->onUnlockEnd.Subscribe(this,
+                                                      [&] { stateAtEnd = PlayerCamera::Instance()->GetCameraState(); });
     On<UnlockElevator>("Desk")->PeformUnlock();
     RunSeconds(1);
     EXPECT_FALSE(Player()->allowInput);
+    EXPECT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::Manual);
 
     ASSERT_TRUE(RunUntil([] { return Player()->allowInput; }));
     EXPECT_EQ(elevator->elevatorGate->gateCurrentValue, 0);
     EXPECT_THAT(PlayerCamera::Instance()->pivotTransform->Position(), IsNear(Vec3(10, 1, 10), 0.01f));
+    // Handed back before the end hook, which may take it again.
+    EXPECT_EQ(stateAtEnd, PlayerCamera::CameraState::FollowCamera);
+    RunFrames(2);
+    EXPECT_EQ(PlayerCamera::Instance()->GetCameraState(), PlayerCamera::CameraState::FollowCamera);
+}
+
+TEST_F(SchematicDoorTest, AnElevatorUnlockThatIsCutOffHandsControlsAndCameraBack) {
+    PlayWith("/Desk { position: [10 0 10]  UnlockElevator { endTarget: . } }");
+    On<UnlockElevator>("Desk")->PeformUnlock();
+    RunSeconds(1);
+    CutOffAndExpectPlayersBackInCharge("Desk");
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ TEST_F(LevelRecipeTest, AMapBecomesTilesObjectsAndCameraBounds) {
     EXPECT_EQ(Tile<Bridge>(5, 1)->myDirection, Direction::East);
     EXPECT_EQ(FindFirst<SpawnPoint>()->playerID, 1);
     EXPECT_EQ(FindFirst<SpawnPoint>()->Position(), Cell(1, 1));
-    EXPECT_EQ(FindFirst<WorldConfig>()->GetCameraBounds(), Vec4(21, 25, 20, 21));
+    // The camera stops short of the southernmost row, but no further north than the northernmost.
+    EXPECT_EQ(FindFirst<WorldConfig>()->GetCameraBounds(), Vec4(21, 25, 21, 21));
 
     const Ref<SweepyDirt> dirt = FindFirst<SweepyDirt>();
     EXPECT_EQ(dirt->Position(), Cell(3.25f, 1));

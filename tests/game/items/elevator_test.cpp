@@ -3,6 +3,7 @@
 #include "engine/base/record.h"
 #include "engine/physics/rigidbody.h"
 #include "game/core/save_with_level.h"
+#include "game/items/elevator_change_button.h"
 #include "game/items/elevator_platform.h"
 #include "game/items/gate.h"
 #include "game/players/player_behaviour.h"
@@ -160,6 +161,46 @@ TEST_F(ElevatorTest, BadEntriesOfTheCargoFileAreSkipped) {
     RunFrames();
     EXPECT_THAT(Gems(), IsEmpty());
     EXPECT_FALSE(DataFolder().Exists("elevatorObjects.json"));
+}
+
+TEST_F(ElevatorTest, TheUnloadButtonSetsTheCargoDownBeforeTheGateAndKeepsIt) {
+    EnterLevel("UpperDigSite");
+    for (const float east : {-0.8f, 0.f, 0.8f}) {
+        for (const float north : {-0.5f, 0.6f}) Put("GemLava", At(east, north) + Vec3(0, 0.3f, 0));
+    }
+    const Ref<SceneObject> held = Put("GemDigSite", At(0.5f, -1.3f));
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Player()->ForceGrab(held->Get<ICanCarry>()));
+    RunSeconds(0.2f);
+
+    const Ref<SceneObject> lever = Instantiate(Resources().Template("CargoLever"), {At(2, -2)});
+    EXPECT_TRUE(lever->Get<ElevatorChangeButton>()->OnUse(Player()));
+    RunSeconds(1);
+    EXPECT_THAT(Gems(), SizeIs(7));
+    for (const Ref<SceneObject>& gem : Gems()) {
+        if (gem == held) continue;
+        EXPECT_FALSE(gem->Get<SaveWithLevel>()->inElevator) << gem->name;
+        EXPECT_LT(gem->Position().z, At(0, -1.6f).z) << gem->name;
+        EXPECT_NEAR(gem->Position().x, At(0, 0).x, 1.3f) << gem->name;
+    }
+    EXPECT_THAT(held->Position(), IsNear(Player()->Position(), 1.5f));
+    Lift()->elevatorPlatform->RefreshElevatorItems();
+    EXPECT_THAT(Lift()->elevatorPlatform->elevatorItems, SizeIs(testing::Le(1)));
+}
+
+TEST_F(ElevatorTest, AFinishedSkeletonIsUnloadedWhole) {
+    DefineTemplate("End", "base: FossilPiece /Front { base: FossilConnector position: [0 0.15 0.5] }");
+    EnterLevel("UpperDigSite");
+    const Ref<SceneObject> south = Put("End", At(0, -0.2f));
+    const Ref<SceneObject> north = Instantiate(Resources().Template("End"), {At(0, 0.8f), AngleAxis(180, kUp)});
+    RunSeconds(0.6f);
+    ASSERT_EQ(south->Root(), north->Root()) << "The two ends make no skeleton";
+    const Vec3 apart = north->Position() - south->Position();
+
+    Lift()->TipOutCargo();
+    RunFrames(2);
+    EXPECT_LT(south->Position().z, At(0, -1.6f).z);
+    EXPECT_THAT(north->Position() - south->Position(), IsNear(apart, 0.05f));
 }
 
 TEST_F(ElevatorTest, AnUnreadableCargoFileIsSetAside) {

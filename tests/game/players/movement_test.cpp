@@ -86,16 +86,22 @@ TEST_F(MovementTest, AFreezeCutsARollShortAndLastsUntilEachFreezerLetsGo) {
     EXPECT_TRUE(CanWalk());
 }
 
+// A player held still by a conversation or a cutscene who keeps pressing is there, not idle.
 TEST_F(MovementTest, OnlyAnIdlePlayerLeavesTheGame) {
-    PlayLane("....", 2);
+    PlayLane("....", 3);
     const Ref<PlayerBehaviour> idler = Player(1);
-    Player(0)->maxIdleTime = idler->maxIdleTime = 3;
+    const Ref<PlayerBehaviour> listener = Player(2);
+    const Ref<SceneObject> radio = SceneObject::Create("Radio");
+    listener->SetPlayerControlsActive(false, radio);
+    for (const Ref<PlayerBehaviour>& each : {Player(0), idler, listener}) each->maxIdleTime = 3;
     for (int round = 0; round < 4; ++round) {
         Tap("Special");
+        Tap("Action", 2);
         RunSeconds(1);
     }
     EXPECT_FALSE(idler);
-    EXPECT_EQ(PlayerManager::Instance()->activePlayers.size(), 1u);
+    EXPECT_TRUE(listener) << "left while frozen, though pressing";
+    EXPECT_EQ(PlayerManager::Instance()->activePlayers.size(), 2u);
 }
 
 }  // namespace

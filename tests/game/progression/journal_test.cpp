@@ -1,6 +1,7 @@
 #include "game/progression/journal.h"
 
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/selection.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text_label.h"
@@ -251,6 +252,27 @@ TEST_F(JournalTest, TheScorePageOpensOnlyAfterTheLastLevelAndLeadsToTheCredits) 
     Push("Submit");
     EXPECT_FALSE(PauseScreen::Instance()->paused);
     EXPECT_TRUE(RunUntil([] { return Scenes().Active()->Name() == "Credits"; }));
+}
+
+TEST_F(JournalTest, EveryTotalOfTheScorePageKeepsClearOfItsLabel) {
+    PlayRoom();
+    OpenJournal();
+    const auto boundsOf = [](SceneObject& part) {
+        const Layout::Place place = Layout::PlaceOf(part);
+        return Layout::BoundsOf(place.Area(), place.toCanvas);
+    };
+    int lines = 0;
+    for (const Ref<TextLabel>& label : Part("Scores")->GetAllInChildren<TextLabel>(Inactive::Include)) {
+        if (label->Object().name != "Value") continue;
+        const Ref<SceneObject> line = label->Object().Parent();
+        SCOPED_TRACE(line->name);
+        const Rect name = boundsOf(*line->Find("Label"));
+        const Rect number = boundsOf(label->Object());
+        // A total as long as "2147483647" shrinks within its own room.
+        EXPECT_LT(name.max.x, number.min.x);
+        ++lines;
+    }
+    EXPECT_EQ(lines, 7);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text_label.h"
 #include "game/camera/follow_camera.h"
+#include "game/core/skip_town.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
 #include "game/ui/game_ui_manager.h"
@@ -18,6 +19,24 @@ protected:
     static float Opacity(Ref<SceneObject> object) { return object->IsActive() ? CanvasGroup::TintAt(*object).a : 0; }
     static std::string Shown(Ref<TextLabel> label) { return Opacity(&label->Object()) > 0.9f ? label->text : ""; }
 };
+
+TEST_F(HudTest, ALevelThatEverybodyHasLeftAsksForAJoinUntilSomebodyJoins) {
+    Play({"....."});
+    const Ref<SceneObject> hint = Hud()->Object().FindBelow("JoinHint");
+    RunSeconds(2);
+    EXPECT_EQ(Opacity(hint), 0);
+
+    PlayerManager::Instance()->RemovePlayer(Player(0));
+    RunSeconds(0.8f);
+    EXPECT_EQ(Opacity(hint), 0) << "not at once: somebody may be about to join";
+    RunSeconds(0.8f);
+    EXPECT_EQ(Opacity(hint), 1);
+
+    Tap("Action");
+    ASSERT_TRUE(Player(0));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Opacity(hint), 0);
+}
 
 TEST_F(HudTest, TheLoadScreenCoversInTimeAndStaysLongerWithTheAutosaveNotice) {
     Launch();
@@ -53,6 +72,22 @@ TEST_F(HudTest, ASceneChangeThatBeginsWhileTheLoadScreenGoesAwayKeepsItUp) {
 
     Hud()->HideLoadScreen();
     RunSeconds(1.5f);
+    EXPECT_FALSE(screen->IsActive());
+}
+
+TEST_F(HudTest, TheLoadScreenShownWhenAPlayerJoinsGoesAwayAgainAndOnlyOnce) {
+    Play({"..."}, "scene { /Skip { SkipTown {} } }");
+    RunSeconds(3);
+    const Ref<SceneObject> screen = &Hud()->loadScreen->Object();
+    ASSERT_FALSE(screen->IsActive());
+    PlayerManager::Instance()->AddPlayer(1);
+    RunFrames();
+    EXPECT_TRUE(screen->IsActive());
+    RunSeconds(3);
+    EXPECT_FALSE(screen->IsActive());
+
+    PlayerManager::Instance()->AddPlayer(2);
+    RunFrames();
     EXPECT_FALSE(screen->IsActive());
 }
 

@@ -1,8 +1,10 @@
 #include "engine/scene/scenes.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/selection.h"
 #include "game/core/loader.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
+#include "game/ui/game_ui_manager.h"
 #include "game/ui/pause_screen.h"
 #include "support/game_test.h"
 
@@ -45,6 +47,9 @@ TEST_F(PauseTest, TheKeyThatClosesTheMenuNeitherOpensItAgainNorActsInTheGame) {
     PauseScreen::OnPause.Subscribe(this, [&] { ++pauses; });
     PauseScreen::OnResume.Subscribe(this, [&] { ++resumes; });
     const Vec3 place = Player()->Position();
+    // The banner and the bubbles would show through the shade, under the menu's hints; the coins stay in front.
+    const Ref<Canvas> hud = GameUIManager::Instance()->Get<Canvas>();
+    const Ref<Canvas> coins = Object("OverPause")->Get<Canvas>();
 
     for (const char* key : {"Escape", "Return", "L", "J"}) {
         SCOPED_TRACE(key);
@@ -52,10 +57,13 @@ TEST_F(PauseTest, TheKeyThatClosesTheMenuNeitherOpensItAgainNorActsInTheGame) {
         ASSERT_TRUE(IsPaused());
         EXPECT_EQ(Time().Scale(), 0);
         EXPECT_FALSE(Player()->allowInput);
+        EXPECT_FALSE(hud->IsEnabled());
+        EXPECT_TRUE(coins->IsEnabled());
 
         TapKey(key);
         ASSERT_FALSE(IsPaused());
         EXPECT_EQ(Time().Scale(), 1);
+        EXPECT_TRUE(hud->IsEnabled());
         EXPECT_TRUE(Player()->allowInput);
         EXPECT_TRUE(Object("OverAll/SavingIndicator")->IsActive());
         RunSeconds(1.5f);

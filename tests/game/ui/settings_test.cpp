@@ -97,6 +97,8 @@ TEST_F(SettingsTest, EverySettingTakesEffectOutlivesARestartAndCanBeReset) {
     Slide("Sound", kLeft, 5);
     Choose("Vibration");
     ExpectInForce(true);
+    EXPECT_EQ(On<TextLabel>("Slider Music/Readout")->text, "70%");
+    EXPECT_EQ(On<TextLabel>("Slider Sound/Readout")->text, "50%");
 
     Tap("Cancel");
     Tap("Cancel");
@@ -117,6 +119,7 @@ TEST_F(SettingsTest, EverySettingTakesEffectOutlivesARestartAndCanBeReset) {
     Choose("ResetSound");
     ExpectInForce(false);
     EXPECT_EQ(On<Slider>("Slider Music")->GetValue(), 1);
+    EXPECT_EQ(On<TextLabel>("Slider Music/Readout")->text, "100%");
     EXPECT_TRUE(On<Toggle>("Vibration")->IsOn());
 }
 

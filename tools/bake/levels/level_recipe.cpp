@@ -13,6 +13,9 @@ namespace Bake {
 namespace {
 
 constexpr int kDeepestTemplate = 32;
+/// The camera looks north, so over the southernmost open row it would show as much of the rock beyond as of the
+/// floor; it stops this many cells short of it, and a digger there is still seen in the lower part of the picture.
+constexpr float kCameraSouthMargin = 2;
 
 struct SavedObject {
     Value source;  ///< The template's name.
@@ -84,8 +87,10 @@ Value MakeScene(const LevelSource& level, const LevelMap& map, const std::string
     // It comes first, so that the tiles exist for every other creation hook.
     Value& world = scene.Add("/World", Pair("base", NameAt(level.world.AsString() + "World", level.world)));
     world.Add("LevelGrid", Pair("layout", gridImage));
-    world.Add("/Camera Bound SW", Pair("position", Numbers(map.OpenBounds().min)));
-    world.Add("/Camera Bound NE", Pair("position", Numbers(map.OpenBounds().max)));
+    const Bounds open = map.OpenBounds();
+    const Vec3 southWest(open.min.x, 0, std::min(open.min.z + kCameraSouthMargin, open.max.z));
+    world.Add("/Camera Bound SW", Pair("position", Numbers(southWest)));
+    world.Add("/Camera Bound NE", Pair("position", Numbers(open.max)));
 
     for (const LevelMap::Mark& mark : map.Marks()) {
         const Value& thing = mark.symbol.scene;
