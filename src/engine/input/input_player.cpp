@@ -20,6 +20,10 @@ bool InputPlayer::HeldFor(std::string_view action, float seconds) const {
     return Held(action) && Find(action).heldSeconds >= seconds;
 }
 
+bool InputPlayer::AnyDown() const {
+    return std::ranges::any_of(actions, &ButtonState::Down, &Action::button);
+}
+
 bool InputPlayer::AnyHeld() const {
     return std::ranges::any_of(actions, &ButtonState::Held, &Action::button);
 }

@@ -34,6 +34,7 @@ public:
     bool Up(std::string_view action) const { return Find(action).button.Up(); }
     /// In real time.
     bool HeldFor(std::string_view action, float seconds) const;
+    bool AnyDown() const;
     bool AnyHeld() const;
     /// From -1 to 1, unsmoothed; right and up are positive.
     float Axis(std::string_view action) const { return Find(action).axis; }
