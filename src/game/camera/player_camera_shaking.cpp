@@ -16,7 +16,7 @@ bool IsPlayHalted() {
 }  // namespace
 
 void PlayerCamera::ShakeCamera(Vec3 source, CamShakeParams camShakeParams) {
-    if (allowCameraShake) Run(ShakeOnce(source, camShakeParams));
+    if (allowCameraShake && Object().IsActive()) Run(ShakeOnce(source, camShakeParams));
 }
 
 Sequence PlayerCamera::ShakeOnce(Vec3 source, CamShakeParams shake) {
@@ -57,15 +57,19 @@ void PlayerCamera::OnLateFrame() {
 }
 
 void PlayerCamera::AdvanceLoopingShake() {
+    const float intensity = loopShakeParams.intensity;
+    if (shakeState == ShakeState::Shaking) return Shake(loopShakeParams, intensity);
+
+    // A ramp of no length is over at once, rather than dividing by nothing.
+    const float rampTime = loopShakeParams.decay;
+    const float ramp = rampTime > 0 ? Clamp01(rampProgress / rampTime) : 1;
     const bool fading = shakeState == ShakeState::RampingDown;
-    const bool rampIsOver = rampProgress >= loopShakeParams.decay;
-    const float ramp = rampIsOver ? 1 : rampProgress / loopShakeParams.decay;
-    Shake(loopShakeParams, loopShakeParams.intensity * (fading ? 1 - ramp : ramp));
-    if (rampIsOver) {
-        shakeState = fading ? ShakeState::NotShaking : ShakeState::Shaking;
-    } else {
-        rampProgress += Time().Delta();
-    }
+    Shake(loopShakeParams, intensity * (fading ? 1 - ramp : ramp));
+    rampProgress += Time().Delta();
+    if (rampProgress < rampTime) return;
+    rampProgress = 0;
+    shakeState = fading ? ShakeState::NotShaking : ShakeState::Shaking;
+    if (fading) shakeGroup->SetLocalPosition({});
 }
 
 void PlayerCamera::UpdateRumble() const {

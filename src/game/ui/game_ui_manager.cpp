@@ -51,7 +51,6 @@ void GameUIManager::Describe(Description<GameUIManager>& self) {
     self.Field("specialPromptTemplate", &GameUIManager::specialPromptTemplate);
     self.Field("offscreenIdicator", &GameUIManager::offscreenIdicator);
     self.Field("audioNewEntry", &GameUIManager::audioNewEntry);
-    self.Field("audioQuestComplete", &GameUIManager::audioQuestComplete);
     self.Field("journalNotificationAnimator", &GameUIManager::journalNotificationAnimator);
     self.Field("notificationButton", &GameUIManager::notificationButton);
     self.Field("notePickupToJournalTimeout", &GameUIManager::notePickupToJournalTimeout);

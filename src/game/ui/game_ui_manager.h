@@ -49,7 +49,6 @@ public:
     Ref<OffscreenIndicator> offscreenIdicator;
 
     SoundPath audioNewEntry = "event:/UI/Journal_NewEntry";
-    SoundPath audioQuestComplete = "event:/UI/Quest_Complete";
     AnimatorRef journalNotificationAnimator;
     Ref<ShowPlatformButton> notificationButton;
     float notePickupToJournalTimeout = 5;

@@ -98,7 +98,7 @@ void GameUIManager::ShowJournalNotification(Ref<PlayerBehaviour> player) {
 }
 
 void GameUIManager::ShowQuestNotification() {
-    Sound().PlayOneShot(audioQuestComplete, Vec3(0));
+    Sound().PlayOneShot(audioNewEntry, Vec3(0));
     Notify("notificationQuest");
 }
 

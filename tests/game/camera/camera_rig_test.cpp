@@ -78,6 +78,23 @@ TEST_F(CameraRigTest, RumbleEndsWithTheShakeAndRestsInAPause) {
     EXPECT_EQ(Rumble(), 0);
 }
 
+TEST_F(CameraRigTest, TheLoopingShakeFadesToAStillViewEvenWithRampsOfNoLength) {
+    PlayInHall(1);
+    for (const float rampTime : {0.5f, 0.0f}) {
+        Rig().loopShakeParams = {.direction = {1, 1, 0}, .intensity = 1, .decay = rampTime};
+        Rig().SetLoopingCameraShake(true);
+        RunSeconds(1);
+        const Vec3 shaken = Rig().shakeGroup->LocalPosition();
+        EXPECT_TRUE(std::isfinite(shaken.x) && std::isfinite(shaken.y)) << rampTime;
+        EXPECT_GT(Rumble(), 0) << rampTime;
+
+        Rig().SetLoopingCameraShake(false);
+        RunSeconds(rampTime + 0.1f);
+        EXPECT_EQ(Rig().shakeGroup->LocalPosition(), Vec3()) << rampTime;
+        EXPECT_EQ(Rumble(), 0) << rampTime;
+    }
+}
+
 TEST_F(CameraRigTest, AFocusRegionBendsOnlyWhatItAffects) {
     PlayInHall(1, "FocusRegion { myFocusRegion { distance: 16  affectAngle: false } }");
     const float distance = Rig().GetDistance();

@@ -72,7 +72,7 @@ TEST_F(CollectorTest, AQuestIsHandedInAndRewardedOnceAndTheNextIsAccepted) {
     RunFrames(3);
     TakeSounds();
     Hold("Special", 3);
-    EXPECT_THAT(TakeSounds(), testing::Contains("event:/UI/Quest_Complete"));
+    EXPECT_THAT(TakeSounds(), testing::Contains("event:/UI/Journal_NewEntry"));
     EXPECT_TRUE(IsFlashing());
     EXPECT_EQ(Selected(), "FirstFind_End");
 
