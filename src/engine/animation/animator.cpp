@@ -112,11 +112,7 @@ void Animator::ReportUnknown(std::string_view kind, std::string_view name) const
 }
 
 void Animator::CheckContent(std::vector<std::string>& faults) const {
-    if (!graph) return;
-    for (const auto& [name, clip] : graph->Clips()) {
-        CheckTracks(Object(), clip, name, faults);
-        CheckCalls(Object(), clip, name, faults);
-    }
+    if (graph) graph->CheckClips(Object(), faults);
 }
 
 }  // namespace Engine
