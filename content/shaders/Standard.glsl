@@ -1,4 +1,5 @@
 // The lit surface of most things: the model's own colours, with a texture, a glow and a coloured edge if wanted.
+option tintScalesAlbedo
 property texture _MainTex
 property float _Gloss = 0
 property float _Metal = 0

@@ -43,13 +43,17 @@ bool RunUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
-double EnterLevel(const std::string& level, int players) {
+bool Launch() {
     World::Current().Content().Put(fmt::format("scenes/{}.json", kLaunchScene), "/Game { base: Game }");
     Scenes().Load(kLaunchScene);
     RunSeconds(kStartUp);
+    return Loader::Instance() && PlayerManager::Instance();
+}
+
+double EnterLevel(const std::string& level, int players) {
+    if (!Launch()) return -1;
     const Ref<Loader> loader = Loader::Instance();
     const Ref<PlayerManager> manager = PlayerManager::Instance();
-    if (!loader || !manager) return -1;
     for (int id = static_cast<int>(manager->activePlayers.size()); id < players; ++id) manager->AddPlayer(id);
 
     bool arrived = false;

@@ -18,6 +18,9 @@ void RunSeconds(float seconds);
 /// Runs frames until the condition holds; false if it doesn't within so many seconds of game time.
 bool RunUntil(const std::function<bool()>& condition, float seconds);
 
+/// Brings up the game's managers in the current world, in place of the title. False if they did not come up.
+bool Launch();
+
 /// Launches the game in the current world and takes that many joined players into the level, as from the title, until
 /// they can act. Gives the milliseconds of the load's work: the frames from the request until the level has arrived,
 /// run as fast as they go, so that its timed waits cost only the idle frames in them. Negative if it never arrives.

@@ -27,11 +27,17 @@ int main(int argc, char** argv) {
 
     const bool isScene = request->names.size() == 1 && content.Has(fmt::format("scenes/{}.json", request->names[0]));
     std::optional<Image> picture;
-    if (isScene && !request->diggers.empty()) {
+    if (isScene && request->names[0] == "Map") {
+        picture = ShootMap(content, *window, *request);
+        if (!picture) return 1;
+    } else if (isScene && !request->diggers.empty()) {
         picture = ShootParty(content, *window, *request);
         if (!picture) return 1;
+    } else if (isScene) {
+        picture = ShootScene(content, *window, *request);
+        if (!picture) return 1;
     } else {
-        picture = isScene ? ShootScene(content, *window, *request) : ShootInterface(content, *window, *request);
+        picture = ShootInterface(content, *window, *request);
     }
     if (!picture) picture = ShootTurntable(content, *window, *request);
     if (!picture) return 1;

@@ -1,13 +1,14 @@
 #include "shot/party_shot.h"
 
-#include <unistd.h>
-
 #include "bench/visit.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/data_folder.h"
+#include "engine/widgets/slider.h"
+#include "game/core/loader.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
+#include "shot/staging.h"
 
 namespace Shot {
 namespace {
@@ -19,25 +20,9 @@ constexpr int kUsualFrames = 90;
 constexpr int kSwingEvery = 16;
 constexpr int kCreepFrames = 30;
 constexpr float kCreep = 0.3f;
-
-/// A folder for the saves of this one picture, so that no player's own are touched.
-class ScratchSaves {
-public:
-    ScratchSaves() {
-        std::string path = (std::filesystem::temp_directory_path() / "tarnwick-shot-XXXXXX").string();
-        if (mkdtemp(path.data())) folder = path;
-        if (!folder.empty()) DataFolder().SetRoot(folder);
-    }
-    ~ScratchSaves() { std::filesystem::remove_all(folder, ignored); }
-    ScratchSaves(const ScratchSaves&) = delete;
-    ScratchSaves& operator=(const ScratchSaves&) = delete;
-
-    bool Exist() const { return !folder.empty(); }
-
-private:
-    std::filesystem::path folder;
-    std::error_code ignored;
-};
+/// The map builds its miniatures over a few frames, then glides to the level chosen last.
+constexpr int kMapFrames = 120;
+constexpr float kLongestMapOpening = 15;
 
 Vec2 Facing(float yaw) {
     return {std::sin(Radians(yaw)), std::cos(Radians(yaw))};
@@ -90,6 +75,32 @@ std::optional<Image> ShootParty(ContentStore& content, Window& window, const Req
         }
         world.RunFrame(Bench::kFrameTime);
     }
+    const Image picture = window.Capture();
+    fmt::print("{} draw calls, {} triangles\n", window.DrawCalls(), window.Triangles());
+    return picture;
+}
+
+std::optional<Image> ShootMap(ContentStore& content, Window& window, const Request& request) {
+    Engine::World world(content);
+    const ScratchSaves saves;
+    if (!saves.Exist()) return std::nullopt;
+    const Int2 progress = request.progress.value_or(Int2(0));
+    DataFolder().Write("globalSave",
+                       fmt::format(R"({{"levelProgress":{},"previousLevelIndex":{}}})", progress.x, progress.y));
+    Graphics().SetStandInSize(window.Size());
+    Graphics().SetDisplay(nullptr);
+    if (!Bench::Launch()) return std::nullopt;
+    Loader::Instance()->LoadMap();
+    const auto opened = [] { return FindFirst<Slider>() && FindFirst<Slider>()->IsSelected(); };
+    if (!Bench::RunUntil(opened, kLongestMapOpening)) {
+        Log::Error("The map did not open.");
+        return std::nullopt;
+    }
+    const int frames = std::max(request.frames.value_or(kMapFrames), 2);
+    Bench::RunSeconds((frames - 2) * Bench::kFrameTime);
+    Graphics().SetDisplay(&window);
+    Graphics().SetQuality(request.quality);
+    Bench::RunSeconds(2 * Bench::kFrameTime);
     const Image picture = window.Capture();
     fmt::print("{} draw calls, {} triangles\n", window.DrawCalls(), window.Triangles());
     return picture;

@@ -10,4 +10,9 @@ namespace Shot {
 /// removed afterwards. None if the level can't be entered.
 std::optional<Image> ShootParty(ContentStore& content, Window& window, const Request& request);
 
+/// Opens the map as the game does, with saves that have reached the request's progress (the lab unless given), at the
+/// level that the players came from, and takes its picture once the frames asked for have run. None if the map
+/// doesn't open.
+std::optional<Image> ShootMap(ContentStore& content, Window& window, const Request& request);
+
 }  // namespace Shot

@@ -36,6 +36,8 @@ bool SetOption(Request& request, std::string_view option, const std::vector<floa
         request.size = Int2(RoundToInt(numbers.front()), RoundToInt(numbers.back()));
     } else if (option == "--view" && two) {
         request.views.emplace_back(numbers[0], numbers[1]);
+    } else if (option == "--progress" && (one || two) && numbers.front() >= 0 && numbers.back() >= 0) {
+        request.progress = Int2(RoundToInt(numbers.front()), RoundToInt(numbers.back()));
     } else if (option == "--at" && two) {
         request.at = Vec2(numbers[0], numbers[1]);
     } else if (const auto act = ActOf(option); act && numbers.size() == 3) {
@@ -62,6 +64,8 @@ Templates of the interface are shown as in the game, with their first control se
   --frames COUNT     run so many frames first (a scene: 10, with diggers 90, else 0)
   --size WxH         of the picture, or of each one on a sheet
   --quality LEVEL    0 to 2
+  --progress LEVEL   the map (scene Map), opened by the game with this level the deepest unlocked, counted from
+                     the lab's 0; LEVEL,FROM has the players come from another
 
 A level can be entered as the game does, with a digger for each of these, in the order of the players, and taken
 through the game's own camera; its saved pieces and people are there too:

@@ -42,6 +42,8 @@ struct Request {
     bool above = false;
     std::optional<Vec2> at;
     std::vector<Digger> diggers;
+    /// For the map: the deepest level unlocked, counted from the lab's 0, and the one that the players came from.
+    std::optional<Int2> progress;
 };
 
 }  // namespace Shot

@@ -1,5 +1,6 @@
 #include "shot/scene_shot.h"
 
+#include "bench/visit.h"
 #include "engine/render/ambience.h"
 #include "engine/scene/scenes.h"
 #include "shot/staging.h"
@@ -48,10 +49,20 @@ Image FromAbove(Window& window, const Request& request) {
 
 }  // namespace
 
-Image ShootScene(ContentStore& content, Window& window, const Request& request) {
+std::optional<Image> ShootScene(ContentStore& content, Window& window, const Request& request) {
     World world(content);
+    const ScratchSaves saves;
+    const std::string& name = request.names.front();
+    // Only the title holds the game's managers. Every other scene is reached through them, and leans on them.
+    if (!SceneHolds(content, name, "Game")) {
+        Graphics().SetStandInSize(window.Size());
+        if (!saves.Exist() || !Bench::Launch()) {
+            Log::Error("The game's managers could not be brought up for {}.", name);
+            return std::nullopt;
+        }
+    }
     Graphics().SetDisplay(&window);
-    Scenes().Load(request.names.front());
+    Scenes().Load(name);
     RunUnseen(std::max(request.frames.value_or(kUsualFrames), 1));
     Graphics().SetQuality(request.quality);
     if (request.above) return FromAbove(window, request);

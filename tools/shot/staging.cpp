@@ -1,5 +1,8 @@
 #include "shot/staging.h"
 
+#include <unistd.h>
+
+#include "engine/platform/data_folder.h"
 #include "engine/render/graphics.h"
 
 namespace Shot {
@@ -8,6 +11,26 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60;
 
 }  // namespace
+
+ScratchSaves::ScratchSaves() {
+    std::string path = (std::filesystem::temp_directory_path() / "tarnwick-shot-XXXXXX").string();
+    if (mkdtemp(path.data())) folder = path;
+    if (!folder.empty()) DataFolder().SetRoot(folder);
+}
+
+ScratchSaves::~ScratchSaves() {
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+}
+
+bool SceneHolds(ContentStore& content, std::string_view scene, std::string_view templateName) {
+    const std::shared_ptr<const Value> roots = content.Document(fmt::format("scenes/{}.json", scene));
+    if (!roots) return false;
+    return std::ranges::any_of(roots->Members(), [&](const auto& root) {
+        const Value* base = root.value.Find("base");
+        return base && base->IsString() && base->AsString() == templateName;
+    });
+}
 
 void RunUnseen(int frames) {
     const Ref<Display> display = Graphics().GetDisplay();

@@ -30,6 +30,8 @@ public:
     /// What is printed on the first key of the action; empty if it has none.
     std::string KeyLabel(std::string_view action) const;
 
+    /// The seat that the keyboard has taken; none before it was first used.
+    std::optional<int> KeyboardPlayerId() const { return keyboardPlayerId; }
     /// The kind of device that anybody used last; none before one was.
     std::optional<ControllerType> LastActiveControllerType() const { return lastActive; }
 

@@ -23,7 +23,7 @@ void DrawList::AddRenderer(const MeshRenderer& renderer, const Bounds& worldBoun
         const Material* material = renderer.GetMaterial(submesh).Get();
         if (!material || mesh.Data().submeshes[submesh].empty()) continue;
         meshes.push_back({&mesh, submesh, material, &renderer.overrides, renderer.Object().Matrix(), renderer.tint,
-                          worldBounds, renderer.receivesShadows});
+                          worldBounds, renderer.receivesShadows, renderer.Together()});
     }
 }
 

@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class DrawnTogether;
 class MeshRenderer;
 
 /// A part of a texture, by its bottom left and top right corners.
@@ -35,6 +36,8 @@ public:
         Color tint;
         Bounds bounds;
         bool receivesShadows = true;
+        /// Items with the same one may be merged into one mesh; none for those drawn alone.
+        const DrawnTogether* together = nullptr;
     };
 
     struct QuadGroup {

@@ -41,4 +41,10 @@ struct MeshData {
     bool IsSound() const;
 };
 
+/// A vertex value from one of the lists that may be empty.
+template <class T>
+T ValueOr(const std::vector<T>& values, size_t index, T fallback) {
+    return index < values.size() ? values[index] : fallback;
+}
+
 }  // namespace Engine

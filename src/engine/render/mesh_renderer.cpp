@@ -51,6 +51,7 @@ std::optional<Vec4> MeshRenderer::NamedValue(std::string_view name) const {
 }
 
 void MeshRenderer::OnEnable() {
+    together = Object().GetInParents<DrawnTogether>();
     World::Current().Get<RendererIndex>().Add(*this);
 }
 

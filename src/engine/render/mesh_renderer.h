@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/drawn_together.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer_index.h"
@@ -33,6 +34,8 @@ public:
     Material& OwnMaterial(size_t submesh = 0);
 
     Bounds WorldBounds() const;
+    /// What it is drawn together with, found when it is enabled; none if it is drawn alone.
+    const DrawnTogether* Together() const { return together.Get(); }
 
     /// The properties of its first material; setting one overrides it.
     std::optional<Vec4> NamedValue(std::string_view name) const override;
@@ -48,6 +51,7 @@ private:
 
     Asset<Mesh> mesh;
     Asset<Material> material;  ///< For every submesh that has no entry in `materials`.
+    Ref<DrawnTogether> together;
     RendererIndex::Place place;
 };
 

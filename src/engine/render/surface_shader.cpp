@@ -20,6 +20,7 @@ bool ReadOption(SurfaceShader& shader, const Words& words) {
     if (words == Words{"option", "unlit"}) return shader.unlit = true;
     if (words == Words{"option", "writesDepth"}) return shader.writesDepth = true;
     if (words == Words{"option", "perPixel"}) return shader.perPixel = true;
+    if (words == Words{"option", "tintScalesAlbedo"}) return shader.tintScalesAlbedo = true;
     const auto blend = words.size() == 3 && words[1] == "blend" ? EnumNamed<Blend>(words[2]) : std::nullopt;
     if (blend) shader.blend = *blend;
     return blend.has_value();
@@ -67,6 +68,8 @@ std::shared_ptr<SurfaceShader> Parse(const std::string& name, std::string_view t
         shader->code += '\n';
     }
     shader->displaces = HasText(shader->code, "vec3 Displace(");
+    shader->readsLocalSpace = HasText(shader->code, "localPosition") || HasText(shader->code, "localNormal");
+    shader->tintScalesAlbedo = shader->tintScalesAlbedo && !HasText(shader->code, "vertexColor");
     return shader;
 }
 

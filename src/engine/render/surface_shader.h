@@ -43,6 +43,11 @@ struct SurfaceShader {
     bool writesDepth = false;  ///< Even when blended.
     bool perPixel = false;     ///< Never lit by the vertex, however small its triangles.
     bool displaces = false;
+    /// Its surface depends on where it lies in the mesh's own space, so it can't be drawn in another mesh's space.
+    bool readsLocalSpace = false;
+    /// The tint does no more than scale the albedo, just as the vertex colour does, so the one may stand in for the
+    /// other. The shader reads no vertex colour of its own.
+    bool tintScalesAlbedo = false;
     std::string code;  ///< With empty lines where the declarations were.
 };
 

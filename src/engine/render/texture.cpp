@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -8,19 +9,32 @@ namespace Engine {
 Texture::Texture(Image image) : own(std::move(image)) {}
 
 std::shared_ptr<Texture> Texture::Load(std::string_view name) {
-    const auto decode = [&](std::string_view bytes) {
-        std::optional<Image> image = Image::Decode(bytes);
-        if (!image) Log::Error("The texture \"{}\" is damaged.", name);
-        return image ? std::make_shared<Image>(std::move(*image)) : nullptr;
-    };
-    auto image = World::Current().Content().Decoded<Image>(fmt::format("{}/{}.png", kFolder, name), decode);
-    if (!image) return nullptr;
+    const std::string key = fmt::format("{}/{}.png", kFolder, name);
+    ContentStore& content = World::Current().Content();
+    if (!content.Has(key)) return nullptr;
 
     auto texture = std::make_shared<Texture>();
-    texture->loaded = std::move(image);
+    texture->content = &content;
+    texture->key = key;
     texture->wrap = Wrap::Repeat;
     texture->filter = Filter::Mipmapped;
+    // A check of the content finds a damaged picture at once.
+    if (Resources().checksContent && !texture->GetImage().Width()) return nullptr;
     return texture;
+}
+
+const Image& Texture::GetImage() const {
+    if (content) Decode();
+    return loaded ? *loaded : own;
+}
+
+void Texture::Decode() const {
+    ContentStore& from = *std::exchange(content, nullptr);
+    loaded = from.Decoded<Image>(key, [&](std::string_view bytes) {
+        std::optional<Image> image = Image::Decode(bytes);
+        if (!image) Log::Error("The texture \"{}\" is damaged.", name.empty() ? key : name);
+        return image ? std::make_shared<Image>(std::move(*image)) : nullptr;
+    });
 }
 
 Asset<Texture> Texture::MakeTarget(Int2 size) {
@@ -30,6 +44,7 @@ Asset<Texture> Texture::MakeTarget(Int2 size) {
 }
 
 Image& Texture::Edit() {
+    if (content) Decode();
     if (loaded) SetImage(*loaded);
     revision.Advance();
     return own;
@@ -38,6 +53,7 @@ Image& Texture::Edit() {
 void Texture::SetImage(Image image) {
     own = std::move(image);
     loaded.reset();
+    content = nullptr;
     revision.Advance();
 }
 

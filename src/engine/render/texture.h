@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/base/content_store.h"
 #include "engine/image/image.h"
 #include "engine/render/revision.h"
 #include "engine/scene/asset.h"
@@ -33,7 +34,8 @@ public:
     Int2 Size() const { return IsTarget() ? targetSize : GetImage().Size(); }
     bool IsTarget() const { return targetSize != Int2(0); }
 
-    const Image& GetImage() const { return loaded ? *loaded : own; }
+    /// One from content is decoded on first use, so that a picture that is never shown costs no memory.
+    const Image& GetImage() const;
     /// The changes show from the next drawing on; call this anew for later ones.
     Image& Edit();
     void SetImage(Image image);
@@ -41,7 +43,13 @@ public:
     const Revision& GetRevision() const { return revision; }
 
 private:
-    std::shared_ptr<const Image> loaded;  ///< Shared between worlds; copied before it is edited.
+    /// Decodes the image of content that is yet to be read, once.
+    void Decode() const;
+
+    mutable std::shared_ptr<const Image> loaded;  ///< Shared between worlds; copied before it is edited.
+    /// Where a texture from content finds its image before it is first used.
+    mutable ContentStore* content = nullptr;
+    std::string key;
     Image own;
     Int2 targetSize;
     Revision revision;

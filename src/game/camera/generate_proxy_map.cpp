@@ -16,8 +16,10 @@ namespace {
 
 constexpr int kFramesBeforeBuilding = 3;
 constexpr size_t kVertexLimit = 65'000;
-constexpr float kDarkestFog = 0.333f;
-constexpr float kGlowAlpha = 0.2f;
+/// What the players haven't seen yet is dimmed to this share of the light, enough to tell it apart but not to turn
+/// it to mud.
+constexpr float kDarkestFog = 0.5f;
+constexpr float kGlowAlpha = 0.14f;
 constexpr float kGlowDepth = 0.25f;
 const Vec3 kLockPosition{0, -10, 0};
 
@@ -166,13 +168,17 @@ void GenerateProxyMap::BuildTiles(SceneObject& miniature, const Image& grid, con
 
     const std::optional<Image> fog = FogOf(record);
     const Color worldColor = levelSet->GetColorForLevel(miniature.name);
+    // A level that records no exploring, such as the lab, is seen whole, in its world's colour like the rest.
     for (MeshData* mesh : {&tiles, &ground}) {
         mesh->colors.clear();
-        if (!fog) continue;
         for (const Vec3& vertex : mesh->positions) {
-            const Vec2 pixel = Vec2(vertex.x + offset.x, vertex.z + offset.z) / Vec2(grid.Size()) * Vec2(fog->Size());
-            const Color light = fog->GetPixel(RoundToInt(pixel.x), RoundToInt(pixel.y));
-            mesh->colors.push_back(ToLinear(Color::From(glm::max(light.Channels(), kDarkestFog)) * worldColor));
+            Color light = kWhite;
+            if (fog) {
+                const Vec2 pixel =
+                    Vec2(vertex.x + offset.x, vertex.z + offset.z) / Vec2(grid.Size()) * Vec2(fog->Size());
+                light = fog->GetPixel(RoundToInt(pixel.x), RoundToInt(pixel.y));
+            }
+            mesh->colors.push_back(glm::max(light.Channels(), kDarkestFog) * ToLinear(worldColor));
         }
     }
 

@@ -130,7 +130,11 @@ Sequence LevelSelect::RefreshText(bool rightNow) {
     const World world = Loader::Instance()->levelSet->GetWorldTypeOfLevel(selectedLevelIndex);
     labelWorldTitle->SetEnabled(true);
     labelWorldTitle->SetText(mapTextbank->GetBankTextByIndex(static_cast<int>(world)));
-    labelLevelNumber->SetText(world == World::Lab ? "" : fmt::format("Level {}", selectedLevelIndex));
+    // A level above the deepest one unlocked has been finished: its way on is open.
+    const bool done = selectedLevelIndex < LiveSave().levelProgress;
+    labelLevelNumber->SetText(world == World::Lab ? ""
+                              : done              ? fmt::format("Level {} \u00b7 done", selectedLevelIndex)
+                                                  : fmt::format("Level {}", selectedLevelIndex));
 }
 
 void LevelSelect::SelectionTweenComplete() {

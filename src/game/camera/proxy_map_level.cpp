@@ -11,6 +11,8 @@ constexpr float kColorTweenSpeed = 3;
 constexpr float kUsualLevelSize = 50;
 constexpr float kCameraZForNothing = -50;
 constexpr float kCameraZForUsualSize = -300;
+/// The light on a miniature that isn't chosen.
+constexpr float kDimmed = 0.55f;
 
 }  // namespace
 
@@ -43,6 +45,18 @@ void ProxyMapLevel::HideLockGlow() {
 }
 
 void ProxyMapLevel::OnFrame() {
+    if (!foundShaded) {
+        foundShaded = true;
+        light = targetLight;
+        for (const Ref<MeshRenderer>& renderer : Object().GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+            if (renderer != myGlow && renderer != lockGlow) shaded.push_back(renderer);
+        }
+    }
+    light = Lerp(light, targetLight, Time().Delta() * kColorTweenSpeed);
+    const Color tint = Lerp(Color::From(Vec4(Vec3(kDimmed), 1)), kWhite, light);
+    for (const Ref<MeshRenderer>& renderer : shaded) {
+        if (renderer) renderer->tint = tint;
+    }
     if (!myGlow || currentColor == targetColor) return;
     currentColor = Lerp(currentColor, targetColor, Time().Delta() * kColorTweenSpeed);
     myGlow->overrides.SetColor(kTint, currentColor);

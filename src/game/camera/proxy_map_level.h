@@ -10,7 +10,8 @@ class Texture;
 
 namespace Tarnwick {
 
-/// One level's miniature on the map: its glow, which lights up while it is chosen, and its padlock.
+/// One level's miniature on the map: its glow, which lights up while it is chosen, and its padlock. The others are
+/// dimmed, so that the chosen one stands out from those above and below it.
 class ProxyMapLevel : public Component {
 public:
     static constexpr const char* kTint = "_TintColor";
@@ -30,8 +31,14 @@ public:
     /// Its own x and y, and the camera's local z that shows all of it.
     Vec3 GetPositionForCamera() const;
 
-    void Select() { targetColor = highlightColor; }
-    void Deselect() { targetColor = blackColor; }
+    void Select() {
+        targetColor = highlightColor;
+        targetLight = 1;
+    }
+    void Deselect() {
+        targetColor = blackColor;
+        targetLight = 0;
+    }
     void HideLockGlow();
 
 private:
@@ -43,6 +50,10 @@ private:
     Color highlightColor;
     Color blackColor;
     Vec2 levelSize{25, 25};
+    float light = 0;  ///< From dimmed to fully lit.
+    float targetLight = 0;
+    std::vector<Ref<MeshRenderer>> shaded;  ///< Its blocks and models, found on its first frame.
+    bool foundShaded = false;
 };
 
 }  // namespace Tarnwick

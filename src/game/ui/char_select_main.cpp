@@ -58,6 +58,11 @@ bool CharSelectMain::EverybodyIsReady() const {
     return std::ranges::all_of(selectors, [](Ref<CharSelectSingle> slot) { return slot->IsFree() || slot->ready; });
 }
 
+bool CharSelectMain::KeyboardHasJoined() const {
+    const std::optional<int> keyboard = Input().KeyboardPlayerId();
+    return keyboard && Contains(activePlayerIDs, *keyboard);
+}
+
 void CharSelectMain::StartGame() {
     if (!EverybodyIsReady()) return;
     GameUIManager::Instance()->loadScreenMentionAutosave = true;

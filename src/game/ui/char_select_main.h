@@ -23,6 +23,9 @@ public:
     /// -1 when all are taken.
     int GetAvailableSlot() const;
     bool EverybodyIsReady() const;
+    /// Then a free slot can only be taken with a gamepad. The keyboard shares the seat of a gamepad only when there
+    /// are four, and then either of them joining takes that seat for both.
+    bool KeyboardHasJoined() const;
     /// Does nothing until everybody is ready.
     void StartGame();
 

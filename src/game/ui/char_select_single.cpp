@@ -49,6 +49,7 @@ void CharSelectSingle::Describe(Description<CharSelectSingle>& self) {
     self.Field("audioSwitch", &CharSelectSingle::audioSwitch);
     self.Field("audioSubmit", &CharSelectSingle::audioSubmit);
     self.Field("uiPressToJoin", &CharSelectSingle::uiPressToJoin);
+    self.Field("uiJoinKey", &CharSelectSingle::uiJoinKey);
     self.Field("uiReady", &CharSelectSingle::uiReady);
     self.Field("uiPlayerName", &CharSelectSingle::uiPlayerName);
     self.Field("uiPressToStart", &CharSelectSingle::uiPressToStart);
@@ -63,6 +64,7 @@ void CharSelectSingle::OnFrame() {
     // A stick at rest raises no input event.
     if (!IsFree() && std::abs(Input().Player(playerID)->Axis(kSideways)) < kLeastTilt) centeredAxis = true;
     uiPressToStart->SetActive(ready && IsMainPlayer() && charSelectMain->EverybodyIsReady());
+    if (uiJoinKey) uiJoinKey->SetActive(!charSelectMain->KeyboardHasJoined());
 }
 
 bool CharSelectSingle::IsMainPlayer() const {

@@ -21,6 +21,7 @@ public:
     SoundPath audioSwitch = "event:/UI/CharSelect_Switch";
     SoundPath audioSubmit = "event:/UI/CharSelect_Submit";
     Ref<SceneObject> uiPressToJoin;
+    Ref<SceneObject> uiJoinKey;  ///< The keyboard's part of the hint, shown only while the keyboard can still join.
     Ref<SceneObject> uiReady;
     Ref<SceneObject> uiPlayerName;
     Ref<SceneObject> uiPressToStart;  ///< Shown to the main player once everybody is ready.

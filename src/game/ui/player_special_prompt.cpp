@@ -8,6 +8,7 @@
 #include "game/ui/button_sprite_set.h"
 #include "game/ui/canvas_point.h"
 #include "game/ui/show_platform_button.h"
+#include "game/ui/stays_on_screen.h"
 
 namespace Tarnwick {
 namespace {
@@ -48,10 +49,12 @@ void PlayerSpecialPrompt::OnFrame() {
 void PlayerSpecialPrompt::OnOverlay() {
     if (specialAnchor != Vec3(0))
         specialPrompt->SetCanvasPosition(ScreenToUIPosition(specialAnchor + specialAnchorOffset));
-    if (!messagePrompt || !myPlayer) return;
-    const bool anchored = messageAnchor != Vec3(0);
-    messagePrompt->SetCanvasPosition(ScreenToUIPosition(anchored ? messageAnchor + specialAnchorOffset
-                                                                 : myPlayer->Position() + messageAnchorOffset));
+    if (messagePrompt && myPlayer) {
+        const bool anchored = messageAnchor != Vec3(0);
+        messagePrompt->SetCanvasPosition(ScreenToUIPosition(anchored ? messageAnchor + specialAnchorOffset
+                                                                     : myPlayer->Position() + messageAnchorOffset));
+    }
+    for (const Ref<StaysOnScreen>& bubble : Object().GetAllInChildren<StaysOnScreen>()) bubble->Place();
 }
 
 void PlayerSpecialPrompt::SetSpecialPrompt(bool isEnabled, Vec3 anchorPos, const std::string& textMessage) {

@@ -7,6 +7,7 @@
 #include "engine/widgets/text_label.h"
 #include "game/core/global_save.h"
 #include "game/core/loader.h"
+#include "game/players/player_manager.h"
 #include "game/ui/pause_screen.h"
 #include "game/ui/settings_confirmation.h"
 
@@ -173,7 +174,7 @@ void SettingsPage::ApplyResolution() {
 void SettingsPage::ChangeQualitySlider(float value) {
     if (value < 0) return;
     SetQualityLevel(value);
-    LiveSave().graphicsQuality = Graphics().Quality();
+    if (PlayerManager::Instance()) LiveSave().graphicsQuality = Graphics().Quality();
     qualityReadout->SetText(kQualityNames[Graphics().Quality()]);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text_label.h"
 #include "game/core/global_save.h"
+#include "game/players/player_manager.h"
 #include "game/ui/settings_manager.h"
 
 namespace Tarnwick {
@@ -15,6 +16,7 @@ float SettingIn(const GlobalSave& save, SettingsSliderType type) {
         case SettingsSliderType::Brightness: return save.brightness;
         case SettingsSliderType::Music: return save.musicVolume;
         case SettingsSliderType::Sound: return save.sfxVolume;
+        case SettingsSliderType::Contrast: return save.contrast;
         case SettingsSliderType::Resolution: break;
     }
     return 0;
@@ -34,28 +36,32 @@ void SettingsSlider::Describe(Description<SettingsSlider>& self) {
 
 void SettingsSlider::OnCreate() {
     mySlider = Get<Slider>();
-    if (!SettingsManager::Instance()) return;
-    if (sliderType == SettingsSliderType::Resolution) return PrepareResolutions();
-    mySlider->SetValue(SettingIn(LiveSave(), sliderType));
-    ShowVolume(mySlider->GetValue());
+    // Without a player manager there is no record, and the slider keeps the value it was made with.
+    if (SettingsManager::Instance() && PlayerManager::Instance()) {
+        if (sliderType == SettingsSliderType::Resolution) return PrepareResolutions();
+        mySlider->SetValue(SettingIn(LiveSave(), sliderType));
+    }
+    ShowReadout();
 }
 
 void SettingsSlider::SliderChanged(float value) {
     const Ref<SettingsManager> settings = SettingsManager::Instance();
+    if (!settings) return ShowReadout();
     switch (sliderType) {
         case SettingsSliderType::GraphicsQuality:
             settings->SetQualityLevel(value);
-            LiveSave().graphicsQuality = Graphics().Quality();
+            if (PlayerManager::Instance()) LiveSave().graphicsQuality = Graphics().Quality();
             break;
         case SettingsSliderType::Resolution: ShowResolution(TruncateToInt(value)); break;
         case SettingsSliderType::Brightness: settings->SetBrightness(value); break;
+        case SettingsSliderType::Contrast: settings->SetContrast(value); break;
         case SettingsSliderType::Music: settings->SetMusicVolume(value); break;
         case SettingsSliderType::Sound:
             settings->SetSoundVolume(value);
             settings->SetUIVolume(value);
             break;
     }
-    ShowVolume(mySlider->GetValue());
+    ShowReadout();
 }
 
 void SettingsSlider::SliderReset() {
@@ -97,8 +103,13 @@ void SettingsSlider::ShowResolution(int index) {
     OfferApply(size != LiveSave().resolution);
 }
 
-void SettingsSlider::ShowVolume(float value) {
-    if (readout) readout->SetText(fmt::format("{}%", RoundToInt(value * 100)));
+void SettingsSlider::ShowReadout() {
+    if (!readout) return;
+    const float reach = std::max(std::abs(mySlider->MinValue()), std::abs(mySlider->MaxValue()));
+    const int percent = reach > 0 ? RoundToInt(mySlider->GetValue() / reach * 100) : 0;
+    // About a middle, a rise is told from a fall by its sign.
+    const std::string_view sign = mySlider->MinValue() < 0 && percent > 0 ? "+" : "";
+    readout->SetText(fmt::format("{}{}%", sign, percent));
 }
 
 void SettingsSlider::OfferApply(bool offered) {

@@ -10,7 +10,7 @@ class TextLabel;
 
 namespace Tarnwick {
 
-enum class SettingsSliderType { GraphicsQuality, Resolution, Brightness, Music, Sound };
+enum class SettingsSliderType { GraphicsQuality, Resolution, Brightness, Music, Sound, Contrast };
 
 /// Ties the slider beside it to a setting.
 class SettingsSlider : public Component {
@@ -18,7 +18,8 @@ public:
     SettingsSliderType sliderType = SettingsSliderType::GraphicsQuality;
     Ref<TextLabel> displayLabel;  ///< For a resolution only, like the next.
     Ref<Selectable> applyButton;  ///< Comes between the slider and the control below while there is a change to apply.
-    Ref<TextLabel> readout;       ///< Of a volume: shows it as a percentage.
+    /// Shows the value as a share of the slider's reach: 0% to 100%, or -100% to +100% about a middle of 0.
+    Ref<TextLabel> readout;
 
     static void Describe(Description<SettingsSlider>& self);
 
@@ -33,7 +34,7 @@ private:
     void ShowSavedResolution();
     void ShowResolution(int index);
     void OfferApply(bool offered);
-    void ShowVolume(float value);
+    void ShowReadout();
 
     Ref<Slider> mySlider;
     std::vector<Vec2> approvedResolutions;

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
 #include "support/picture_test.h"
 
 namespace Engine {
@@ -105,6 +106,77 @@ void Shade(inout Surface surface) { surface.albedo = vec3(_Red, _Green, 0) + _Ex
     EXPECT_EQ(window->DrawCalls(), together + 1);
 }
 
+TEST_F(Drawing, MaterialsThatDifferOnlyInTheirColourShareADrawCall) {
+    Define("materials/Rust.json", "shader: Standard  properties { _Color: #ff0000 }");
+    Define("materials/Moss.json", "shader: Standard  properties { _Color: #00ff00 }");
+    Define("materials/WetMoss.json", "shader: Standard  properties { _Color: #00ff00  _Gloss: 0.9 }");
+    ShowFromSouth(R"(/A { position: [-2 0 0]  MeshRenderer { mesh: Quad  material: Rust } }
+        /B { position: [2 0 0]  MeshRenderer { mesh: Quad  material: Moss } })");
+    const Vec3 rust = ColorSeenAt({-2, 0, 0}), moss = ColorSeenAt({2, 0, 0});
+    const int shared = window->DrawCalls();
+    EXPECT_GT(rust.r, 0.1f);
+    EXPECT_THAT(rust, IsNear(Vec3(rust.r, 0, 0), 0.01f));
+    EXPECT_THAT(moss, IsNear(Vec3(0, rust.r, 0), 0.01f));
+
+    On<MeshRenderer>("B")->SetMaterial(Resources().Find<Material>("WetMoss"));
+    EXPECT_THAT(ColorSeenAt({-2, 0, 0}), Is(rust));
+    EXPECT_EQ(window->DrawCalls(), shared + 1);
+}
+
+TEST_F(Drawing, PartsDrawnTogetherLookAsTheyDidApartInFewerCallsAndFollowTheirMoves) {
+    // Two shapes, three colours, and a mirrored part whose triangles must still face the eye.
+    const std::string parts = R"(
+        /Red { position: [-2 0 0]  MeshRenderer { mesh: Quad  material: Plain  tint: #ff0000 } }
+        /Green { scale: 0.8  rotation: [20 30 0]  MeshRenderer { mesh: Cube  material: Plain  tint: #00ff00 } }
+        /Blue { position: [2 0 0]  rotation: [0 0 30]  MeshRenderer { mesh: Quad  material: Plain  tint: #0000ff } }
+        /Mirrored { position: [0 1.5 0]  scale: [-1 0.5 1]  MeshRenderer { mesh: Quad  material: Plain } })";
+    ShowFromSouth("/Sun { rotation: [30 20 0]  Light { type: Directional } }  /Figure { " + parts + " }");
+    const Image apart = window->Capture();
+    const int apartCalls = window->DrawCalls();
+    ShowFromSouth("/Sun { rotation: [30 20 0]  Light { type: Directional } }  /Figure { DrawnTogether {} " + parts +
+                  " }");
+    const Image together = window->Capture();
+    // Three draw calls, in the picture and in the sun's shadows, become one.
+    EXPECT_EQ(window->DrawCalls(), apartCalls - 4);
+    ASSERT_EQ(together.Size(), apart.Size());
+    int differing = 0;
+    for (size_t i = 0; i < apart.Pixels().size(); ++i) {
+        const Pixel one = apart.Pixels()[i], other = together.Pixels()[i];
+        const int step = std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+        if (step > 3) ++differing;
+    }
+    EXPECT_EQ(differing, 0);
+
+    Object("Green")->SetPosition({0, -1.5f, 0});
+    EXPECT_THAT(ColorSeenAt({0, 0, 0}), Is(kNothing));
+    const Vec3 moved = ColorSeenAt({0, -1.5f, 0});
+    EXPECT_GT(moved.g, 0.1f);
+    EXPECT_LT(std::max(moved.r, moved.b), 0.01f);
+    Object("Green")->SetActive(false);
+    EXPECT_THAT(ColorSeenAt({0, -1.5f, 0}), Is(kNothing));
+    EXPECT_GT(ColorSeenAt({-2, 0, 0}).r, 0.1f);
+}
+
+TEST_F(Drawing, TheSubmeshesOfARendererCastOneShadowTogether) {
+    Define("materials/Glass.json", "shader: Standard  blend: Alpha");
+    MeshData pair;
+    pair.Append(MeshData::Cube(), Compose({-1.5f, 0, 0}, {}, Vec3(1)), 0);
+    pair.Append(MeshData::Cube(), Compose({1.5f, 0, 0}, {}, Vec3(1)), 1);
+    pair.Append(MeshData::Cube(), Compose({0, 0, 3}, {}, Vec3(1)), 2);
+    ShowFromAbove(R"(/Floor { base: Floor }
+        /Sun { rotation: [45 90 0]  Light { type: Directional } }
+        /Blocks { position: [0 2 0]  MeshRenderer { materials: [Plain Metal Glass] } })");
+    On<MeshRenderer>("Blocks")->SetMesh(Asset<Mesh>::Make(pair));
+    const Vec3 lit = ColorSeenAt({-3.5f, 0, 0});
+    EXPECT_LT(ColorSeenAt({0.5f, 0, 0}).r, lit.r - 0.25f);
+    EXPECT_LT(ColorSeenAt({3.5f, 0, 0}).r, lit.r - 0.25f);
+    const int withShadows = window->DrawCalls();
+    Graphics().SetQuality(1);
+    RunFrames();
+    // The shadows of the floor, and of the two solid blocks as one.
+    EXPECT_EQ(window->DrawCalls(), withShadows - 2);
+}
+
 TEST_F(Drawing, TheLampInViewMakesItsPoolWhateverShinesFurtherOff) {
     std::string objects = "/Floor { base: Floor }";
     for (int i = 0; i < 30; ++i) objects += fmt::format("/Far{0} {{ position: [{0} -5 14]  Light {{}} }}", i - 15);
@@ -162,6 +234,23 @@ TEST_F(Drawing, TexturesShowUprightAndFollowEditsAndCameras) {
     EXPECT_THAT(ColorSeenAt({0, 1, 0}), Is(kRed));
     EXPECT_THAT(ColorSeenAt({0, -1, 0}), Is(kBlue));
     EXPECT_THAT(ColorAt(*On<Camera>("Spy")->Snapshot({20, 20}), {0.5f, 0.8f}), Is(kRed));
+}
+
+TEST_F(Drawing, ATextureFromContentIsDecodedOnFirstUseAndADamagedOneIsReportedThen) {
+    Define("textures/Green.png", Image(2, 2, Color{0, 1, 0}).EncodePng(Channels::Rgb));
+    Define("textures/Damaged.png", "not a picture");
+    const Asset<Texture> damaged = Resources().Find<Texture>("Damaged");
+    ASSERT_TRUE(damaged);
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    EXPECT_EQ(damaged->Size(), Int2(0));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"Damaged\" is damaged")));
+    EXPECT_EQ(damaged->Size(), Int2(0));
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    EXPECT_FALSE(Resources().Find<Texture>("Missing"));
+
+    ShowFromSouth("/Screen { base: Card  scale: 4  MeshRenderer { overrides { _MainTex: Green } } }");
+    EXPECT_THAT(ColorSeenAt({1, -1, 0}), Is(kGreen));
+    EXPECT_EQ(Resources().Find<Texture>("Green")->Size(), Int2(2));
 }
 
 TEST_F(Drawing, TheProfileExposesGradesAndBlooms) {

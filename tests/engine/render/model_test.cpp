@@ -2,6 +2,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_file.h"
 #include "engine/scene/content_check.h"
+#include "engine/scene/resources.h"
 #include "support/world_test.h"
 
 namespace Engine {
@@ -45,6 +46,20 @@ TEST_F(ModelsInScenes, NodesBecomeChildrenMirroredIntoOurSpace) {
     EXPECT_THAT(data.normals[0], IsNear(kForward, 1e-4f));
     data.RecalculateNormals();
     EXPECT_THAT(data.normals[0], IsNear(kForward, 1e-4f)) << "The winding must agree with the normals.";
+}
+
+TEST_F(ModelsInScenes, EqualShapesShareOneCopyYetKeepTheirOwnMaterials) {
+    Define("models/Signpost.glb", SignpostFile());
+    Define("models/Twin.glb", SignpostFile());
+    const Asset<Mesh> post = Resources().Find<Mesh>("Signpost");
+    const Asset<Mesh> arm = Resources().Find<Mesh>("Signpost/Arm");
+    const Asset<Mesh> twin = Resources().Find<Mesh>("Twin/Arm");
+    EXPECT_EQ(&post->Data(), &arm->Data());
+    EXPECT_EQ(&arm->Data(), &twin->Data());
+    EXPECT_NE(&arm->Data(), &Resources().Find<Mesh>("Quad")->Data());
+    ASSERT_EQ(arm->DefaultMaterials().size(), 1);
+    EXPECT_EQ(arm->DefaultMaterials()[0]->name, "Glow");
+    EXPECT_EQ(twin->name, "Twin/Arm");
 }
 
 TEST(ModelFile, DamagedFilesAreRefused) {

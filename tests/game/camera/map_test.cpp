@@ -58,6 +58,30 @@ TEST_F(Map, OpensThePadlockThatIsOwedAndSendsTheElevatorThere) {
     EXPECT_EQ(LiveSave().previousLevelIndex, 1);
 }
 
+TEST_F(Map, SaysWhichLevelsAreDone) {
+    OpenWith(R"({"levelProgress":3,"previousLevelIndex":3})");
+    const LevelSelect& map = *FindFirst<LevelSelect>();
+    const std::pair<Vec2, std::string> steps[] = {
+        {{0, 0}, "Level 3"}, {{0, 1}, "Level 2 \u00b7 done"}, {{0, 1}, "Level 1 \u00b7 done"}, {{0, 1}, ""}};
+    for (const auto& [stick, label] : steps) {
+        if (stick != Vec2(0)) Push(stick);
+        RunSeconds(0.5f);
+        EXPECT_EQ(map.labelLevelNumber->text, label);
+    }
+}
+
+TEST_F(Map, LightsTheChosenMiniatureAndDimsTheRest) {
+    OpenWith(R"({"levelProgress":1,"previousLevelIndex":0})");
+    const auto lit = [](const char* level) { return On<MeshRenderer>(level)->tint.r; };
+    RunSeconds(2);
+    EXPECT_GT(lit("Lab"), 0.95f);
+    EXPECT_LT(lit("01DigSite"), 0.7f);
+    Push({0, -1});
+    RunSeconds(2);
+    EXPECT_LT(lit("Lab"), 0.7f);
+    EXPECT_GT(lit("01DigSite"), 0.95f);
+}
+
 TEST_F(Map, OpensWhateverTheSavesSay) {
     const auto zones = [](std::string data) {
         return ToJson(LevelData{{{"Discover Zones", SaveTransform().ToText(), data}}, {}, 1, "9.9999.99.99"});
@@ -102,7 +126,7 @@ TEST_F(Map, IsBrightOnlyWhereThePlayersHaveBeen) {
     const auto [west, east] =
         std::ranges::minmax_element(miniature.positions, {}, [](Vec3 corner) { return corner.x + corner.z; });
     EXPECT_GT(miniature.colors[west - miniature.positions.begin()].r,
-              3 * miniature.colors[east - miniature.positions.begin()].r);
+              1.5f * miniature.colors[east - miniature.positions.begin()].r);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text_label.h"
@@ -5,6 +7,7 @@
 #include "game/core/skip_town.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
+#include "game/ui/canvas_point.h"
 #include "game/ui/game_ui_manager.h"
 #include "game/ui/offscreen_indicator.h"
 #include "support/game_test.h"
@@ -135,6 +138,28 @@ TEST_F(HudTest, BannerAndBubblesComeAndGo) {
     EXPECT_EQ(Shown(Hud()->tutorialMessage), "");
     EXPECT_FALSE(bubble);
     EXPECT_EQ(FindAll<OffscreenIndicator>().size(), 1);
+}
+
+TEST_F(HudTest, APlayersBubbleForAThingByTheEdgeStaysOnScreenAndPointsAtIt) {
+    Play({"...."});
+    RunSeconds(2);
+    const Camera& camera = *Camera::Main();
+    // A bubble anchored to a thing stands as high over it as a hold bar would.
+    const Vec3 offset(0, 1.4f, 0);
+    const Vec3 thing =
+        camera.ViewportToWorld({0.05f, 0.5f, Distance(camera.Position(), Player()->Position())}) - offset;
+    Hud()->SetActionPrompt(Player(), true, thing, "Hold to drag");
+    RunSeconds(1);
+
+    const Ref<SceneObject> message = Hud()->Object().Child(0)->Find("Message");
+    const Ref<Widget> bubble = message->Find("Bubble")->Get<Widget>();
+    const Rect area = Rect::Around(bubble->CanvasPosition(), bubble->Size());
+    const Rect screen = Rect::Around({}, Canvas::ScreenSize());
+    EXPECT_TRUE(screen.Contains(area.min) && screen.Contains(area.max));
+    const Vec2 pointedAt = CanvasPointOf(thing + offset, Canvas::ScreenSize());
+    EXPECT_LT(pointedAt.x - area.Size().x / 2, screen.min.x)
+        << "the thing is so near the edge that a bubble over it would be cut off";
+    EXPECT_NEAR(message->Find("Bubble/Tail")->Get<Widget>()->CanvasPosition().x, pointedAt.x, 1);
 }
 
 TEST_F(HudTest, ABannerAskedForWhileItClosesTurnsBackAndOneHiddenWhileItOpensGoes) {

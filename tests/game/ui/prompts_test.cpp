@@ -1,8 +1,10 @@
 #include "engine/audio/sound_emitter.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/resources.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text_label.h"
 #include "game/players/player_behaviour.h"
@@ -102,6 +104,51 @@ TEST_F(PromptsTest, TheKeyboardsIconsShowTheKeysThatAreBound) {
         const auto icon = Icons("Icons_Keyboard")->GetSpriteByButtonName(static_cast<PlayerButtonName>(button++));
         EXPECT_EQ(icon->name, "Key" + Input().KeyLabel(action));
     }
+}
+
+TEST_F(PromptsTest, ABubbleByTheEdgeOfThePictureStaysWhollyOnItAndStillPointsAtItsThing) {
+    DefineTemplate("Post", "/Prompt { base: ButtonPrompt  PromptFactory { promptLabel: \"Hold to drag\" } }");
+    LoadSceneText("/View { Camera {} }");
+    const Ref<Camera> camera = Camera::Main();
+    // Where each post stands in the picture, from the bottom left; its bubble hangs above it. In a corner, the tail
+    // can't follow its post out of the card.
+    const std::tuple<const char*, Vec2, bool> posts[] = {{"middle", {0.5f, 0.4f}, true},
+                                                         {"left", {0.06f, 0.4f}, true},
+                                                         {"right", {0.94f, 0.4f}, true},
+                                                         {"top", {0.4f, 0.95f}, true},
+                                                         {"corner", {0, 1}, false}};
+    std::vector<Ref<ShowPrompt>> bubbles;
+    for (const auto& [name, at, tailFollows] : posts) {
+        const Ref<SceneObject> post = Instantiate(Resources().Template("Post"), {camera->ViewportToWorld({at, 8})});
+        RunFrames();
+        bubbles.push_back(post->GetInChildren<PromptFactory>()->showPrompt);
+        bubbles.back()->Show();
+    }
+    RunSeconds(0.5f);
+
+    const View view = camera->GetView();
+    for (int index = 0; index < std::ssize(posts); ++index) {
+        const auto& [name, at, tailFollows] = posts[index];
+        const SceneObject& bubble = *bubbles[index]->Object().Child(0);
+        const Mat4 toClip = *bubble.Get<Canvas>()->ToClip(&view);
+        const auto clip = [&](Vec2 point) {
+            const Vec4 seen = toClip * Vec4(point, 0, 1);
+            return Vec2(seen) / seen.w;
+        };
+        const Ref<Widget> card = bubble.Child(0)->Get<Widget>();
+        const Rect area = Rect::Around(card->CanvasPosition(), card->Size());
+        for (const Vec2& corner : {area.min, area.max}) {
+            EXPECT_LE(std::abs(clip(corner).x), 1) << name;
+            EXPECT_LE(std::abs(clip(corner).y), 1) << name;
+        }
+        const Ref<Widget> tail = bubble.Find("Card/Tail")->Get<Widget>();
+        if (tailFollows) {
+            EXPECT_NEAR(clip(tail->CanvasPosition()).x, clip({}).x, 0.01f) << name;
+        }
+    }
+    // The bubble at the middle has not been moved.
+    const Ref<Widget> middle = bubbles[0]->Object().Child(0)->Child(0)->Get<Widget>();
+    EXPECT_NEAR(middle->CanvasPosition().x, 0, 0.01f);
 }
 
 }  // namespace

@@ -99,6 +99,9 @@ TEST_F(SettingsTest, EverySettingTakesEffectOutlivesARestartAndCanBeReset) {
     ExpectInForce(true);
     EXPECT_EQ(On<TextLabel>("Slider Music/Readout")->text, "70%");
     EXPECT_EQ(On<TextLabel>("Slider Sound/Readout")->text, "50%");
+    // Both grading sliders reach as far either way, whatever their numbers.
+    EXPECT_EQ(On<TextLabel>("Slider Brightness/Readout")->text, "+40%");
+    EXPECT_EQ(On<TextLabel>("Slider Contrast/Readout")->text, "-20%");
 
     Tap("Cancel");
     Tap("Cancel");
@@ -112,8 +115,11 @@ TEST_F(SettingsTest, EverySettingTakesEffectOutlivesARestartAndCanBeReset) {
     ExpectInForce(true);
     EXPECT_EQ(On<TextLabel>("Slider Graphics/Readout")->text, "Medium");
     EXPECT_NEAR(On<Slider>("Slider Contrast")->GetValue(), -0.4f, 0.001f);
+    EXPECT_EQ(On<TextLabel>("Slider Brightness/Readout")->text, "+40%");
     EXPECT_FALSE(On<Toggle>("Fullscreen")->IsOn());
     Choose("ResetPicture");
+    EXPECT_EQ(On<TextLabel>("Slider Brightness/Readout")->text, "0%");
+    EXPECT_EQ(On<TextLabel>("Slider Contrast/Readout")->text, "0%");
     Tap("Cancel");
     Choose("ToSound");
     Choose("ResetSound");
@@ -278,6 +284,21 @@ TEST_F(SettingsTest, PickersCycleTheQualityAndTheScreenButNeverTheSizeOfThePictu
     EXPECT_FALSE(Graphics().IsFullScreen());
     EXPECT_TRUE(Object("Window")->IsActive());
     EXPECT_FALSE(Object("Full")->IsActive());
+}
+
+/// The spread on its own, as a picture of the interface shows it, with no game and so no record behind it.
+class SettingsAloneTest : public WorldTest {};
+
+TEST_F(SettingsAloneTest, ThePageShowsAndSlidesWithoutARecord) {
+    LoadSceneText("/Screen { Canvas {}  /Settings { base: Settings } }");
+    RunFrames(2);
+    for (const auto& [slider, value, shown] : {std::tuple("Slider Brightness", -1.0f, "-100%"),
+                                               {"Slider Contrast", 1.0f, "+50%"},
+                                               {"Slider Music", 0.3f, "30%"},
+                                               {"Slider Graphics", 1.0f, "Medium"}}) {
+        On<Slider>(slider)->SetValue(value);
+        EXPECT_EQ(On<TextLabel>(fmt::format("{}/Readout", slider))->text, shown) << slider;
+    }
 }
 
 }  // namespace

@@ -148,6 +148,34 @@ TEST_F(TitleTest, ThreeWhoStayKeepTheirOwnChoicesWhenOthersLeave) {
     EXPECT_EQ(PlayerManager::Instance()->GetMainPlayerID(), 0);
 }
 
+TEST_F(TitleTest, OnceTheKeyboardHasJoinedTheFreeSlotsAskOnlyForAGamepad) {
+    const int pad = *Input().ConnectGamepad({});
+    const auto tapKey = [&](std::string_view key) {
+        for (const bool pressed : {true, false}) {
+            Input().SetKey(key, pressed);
+            RunSeconds(0.2f);
+        }
+    };
+    const auto offersKey = [](const std::string& slot) {
+        EXPECT_TRUE(Object(slot + "/Cards/PressToJoin/Card/Pad")->IsActive()) << slot;
+        return Object(slot + "/Cards/PressToJoin/Card/Key")->IsActive();
+    };
+    OpenCharSelect(pad);
+    EXPECT_TRUE(offersKey("Slot1"));
+
+    tapKey("J");
+    ASSERT_EQ(CharSelectMain::Instance()->activePlayerIDs, std::vector{*Input().KeyboardPlayerId()});
+    EXPECT_FALSE(offersKey("Slot2"));
+    Push("Action", pad);
+    EXPECT_FALSE(offersKey("Slot3"));
+    EXPECT_FALSE(offersKey("Slot4"));
+
+    tapKey("L");
+    EXPECT_TRUE(Object("Slot1/Cards/PressToJoin")->IsActive());
+    EXPECT_TRUE(offersKey("Slot1"));
+    EXPECT_TRUE(offersKey("Slot3"));
+}
+
 TEST_F(TitleTest, EveryWayOutOfCharacterSelectLeavesAMenuThatAnswers) {
     const int pad = *Input().ConnectGamepad({});
     const std::function<void()> waysOut[] = {

@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/render/drawn_together.h"
 #include "engine/render/linear_color.h"
 
 namespace Engine::Gl {
@@ -19,13 +20,30 @@ void Write(Instance& instance, const SurfaceShader::Property& property, Vec4 val
 
 class Batcher {
 public:
-    Batcher(const DrawList& list, ContentStore& content, Batches::Purpose purpose)
-        : list(list), content(content), forShadow(purpose == Batches::Purpose::Shadow) {}
+    Batcher(const DrawList& list, ContentStore& content, Batches::Purpose purpose, MergedShapes* shapes)
+        : list(list), content(content), forShadow(purpose == Batches::Purpose::Shadow), shapes(shapes) {}
 
     Batches Run() {
         draws.reserve(list.Meshes().size() + list.QuadGroups().size());
         instances.reserve(draws.capacity());
-        for (const DrawList::MeshItem& item : list.Meshes()) AddMesh(item);
+        const std::vector<DrawList::MeshItem>& meshes = list.Meshes();
+        std::vector<bool> merged(meshes.size());
+        if (shapes) MergeTogether(merged);
+        for (size_t first = 0; first < meshes.size();) {
+            if (merged[first]) {
+                ++first;
+                continue;
+            }
+            // A shadow has no material, so the submeshes of one renderer are cast together where they can be.
+            size_t end = first + 1;
+            if (forShadow && CastsPlainShadow(meshes[first])) {
+                while (end < meshes.size() && !merged[end] && IsNextSubmesh(meshes[end - 1], meshes[end]) &&
+                       CastsPlainShadow(meshes[end]))
+                    ++end;
+            }
+            AddMesh(meshes[first], static_cast<int>(end - first));
+            first = end;
+        }
         for (const DrawList::QuadGroup& group : list.QuadGroups()) AddQuads(group);
 
         for (Draw& draw : draws) {
@@ -41,6 +59,8 @@ private:
     /// What is worked out once for each material.
     struct Prepared {
         const SurfaceShader* shader = nullptr;
+        /// Stands for this material in draw calls.
+        const Material* look = nullptr;
         Instance instance;
         std::vector<std::pair<std::vector<Properties::Entry>, const Properties*>> variants;
     };
@@ -72,7 +92,35 @@ private:
             if (property.instanceSlot < 0) continue;
             Write(made.instance, property, material.properties.GetVector(property.name, property.defaultValue));
         }
+        made.look = LookAlike(material, made.shader);
         return made;
+    }
+
+    /// What a draw call takes from a material: all but what its instances carry.
+    struct SharedPart {
+        const SurfaceShader* shader;
+        Blend blend;
+        bool twoSided;
+        bool drawnOnTop;
+        int order;
+        std::vector<Properties::Entry> entries;
+
+        bool operator==(const SharedPart&) const = default;
+    };
+
+    /// The first material seen that differs from this one only in what instances carry, such as its colour.
+    const Material* LookAlike(const Material& material, const SurfaceShader* shader) {
+        SharedPart part{
+            shader, material.blend.value_or(shader->blend), material.twoSided, material.drawnOnTop, material.order, {}};
+        for (const SurfaceShader::Property& property : shader->properties) {
+            const Properties::Entry* entry = material.properties.Find(property.name);
+            if (entry && property.instanceSlot < 0) part.entries.push_back(*entry);
+        }
+        for (const auto& [known, first] : lookAlikes) {
+            if (known == part) return first;
+        }
+        lookAlikes.emplace_back(std::move(part), &material);
+        return &material;
     }
 
     /// Puts into the instance what it can hold. For the rest it gives the first overrides that say the same.
@@ -95,38 +143,201 @@ private:
         return &overrides;
     }
 
-    void AddMesh(const DrawList::MeshItem& item) { Add(item, list.GetView().Depth(item.bounds.Center()), nullptr); }
+    void AddMesh(const DrawList::MeshItem& item, int submeshCount) {
+        Add(item, list.GetView().Depth(item.bounds.Center()), nullptr, submeshCount);
+    }
+
+    /// Whether its shadow is its shape alone, with nothing to tell it from the shadow of another submesh.
+    bool CastsPlainShadow(const DrawList::MeshItem& item) {
+        const Prepared& material = Prepare(*item.material);
+        if (!material.shader || material.shader->displaces) return false;
+        const Blend blend = item.material->blend.value_or(material.shader->blend);
+        if (blend != Blend::Opaque && !material.shader->writesDepth) return false;
+        float alpha = material.instance.tint.a * item.tint.a;
+        if (const Properties::Entry* tint = item.overrides ? item.overrides->Find(SurfaceShader::kTint) : nullptr)
+            alpha = tint->numbers.a * item.tint.a;
+        return alpha > 0;
+    }
+
+    static bool IsNextSubmesh(const DrawList::MeshItem& item, const DrawList::MeshItem& next) {
+        return next.mesh == item.mesh && next.submesh == item.submesh + 1 && next.placement == item.placement &&
+               next.overrides == item.overrides && next.tint == item.tint;
+    }
 
     void AddQuads(const DrawList::QuadGroup& group) {
         if (group.vertexCount > 0) Add({nullptr, 0, group.material, group.overrides, Mat4(1)}, group.depth, &group);
     }
 
-    void Add(const DrawList::MeshItem& item, float depth, const DrawList::QuadGroup* quads) {
+    /// How an item is drawn, once it is known to be drawn.
+    struct Evaluated {
+        Look look;
+        Instance instance;
+        Blend blend;
+        bool writesDepth;
+        Stage stage;
+    };
+
+    /// Items drawn together that can share a draw call, gathered into one mesh in the world's space.
+    struct Bucket {
+        MergedShapes::Key key;
+        Evaluated evaluated;
+        bool bakesTint;
+        std::vector<std::pair<const DrawList::MeshItem*, Vec4>> parts;  ///< With the tint of each.
+    };
+
+    /// Whether an item can go into a mesh shared with others, and if so how.
+    std::optional<Evaluated> Mergeable(const DrawList::MeshItem& item) {
+        if (!item.together || !item.mesh || glm::determinant(Mat3(item.placement)) == 0) return std::nullopt;
+        std::optional<Evaluated> evaluated = Evaluate(item, nullptr);
+        if (!evaluated || evaluated->stage != Stage::Solid || evaluated->look.shader->displaces) return std::nullopt;
+        if (!forShadow && evaluated->look.shader->readsLocalSpace) return std::nullopt;
+        return evaluated;
+    }
+
+    void MergeTogether(std::vector<bool>& merged) {
+        const std::vector<DrawList::MeshItem>& meshes = list.Meshes();
+        std::vector<Bucket> buckets;
+        std::vector<size_t> bucketOf(meshes.size(), SIZE_MAX);
+        for (size_t index = 0; index < meshes.size(); ++index) {
+            const DrawList::MeshItem& item = meshes[index];
+            std::optional<Evaluated> evaluated = Mergeable(item);
+            if (!evaluated) continue;
+            const Vec4 tint = evaluated->instance.tint;
+            const bool bakesTint = forShadow || evaluated->look.shader->tintScalesAlbedo;
+            if (bakesTint) evaluated->instance.tint = Vec4(1, 1, 1, tint.a);
+            evaluated->instance.placementRows = {Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0)};
+            const float patch = item.together->patch;
+            const Vec3 center = item.bounds.Center();
+            const Int2 place = patch > 0 ? Int2(glm::floor(Vec2(center.x, center.z) / patch)) : Int2(0);
+            const bool named = !item.together->with.empty();
+            MergedShapes::Key key{
+                named ? nullptr : item.together, item.together->with,  place.x, place.y, evaluated->look.material,
+                evaluated->look.overrides,       item.receivesShadows, 0};
+            auto found = buckets.begin();
+            for (; found != buckets.end(); ++found) {
+                if (std::tie(found->key.together, found->key.with, found->key.x, found->key.z, found->key.material,
+                             found->key.overrides, found->key.receivesShadows) !=
+                    std::tie(key.together, key.with, key.x, key.z, key.material, key.overrides, key.receivesShadows))
+                    continue;
+                const Evaluated& other = found->evaluated;
+                if (other.blend == evaluated->blend && other.writesDepth == evaluated->writesDepth &&
+                    other.instance == evaluated->instance)
+                    break;
+                // The same place and look, with other numbers for its instances.
+                key.alike = std::max(key.alike, found->key.alike + 1);
+            }
+            if (found == buckets.end()) found = buckets.insert(buckets.end(), Bucket{key, *evaluated, bakesTint, {}});
+            found->parts.emplace_back(&item, tint);
+            bucketOf[index] = static_cast<size_t>(found - buckets.begin());
+        }
+        for (size_t index = 0; index < meshes.size(); ++index) {
+            // One part alone is drawn as it is.
+            if (bucketOf[index] != SIZE_MAX && buckets[bucketOf[index]].parts.size() > 1) merged[index] = true;
+        }
+        shapes->BeginPicture();
+        for (Bucket& bucket : buckets) {
+            if (bucket.parts.size() < 2) continue;
+            // Renderers come in an order that changes as they are sorted into the ground; put in one of their own,
+            // the same parts keep their mesh.
+            std::ranges::sort(bucket.parts, {}, [](const auto& each) {
+                const DrawList::MeshItem& part = *each.first;
+                const Vec4& place = part.placement[3];
+                const Vec3 first = part.mesh->Data().positions.empty() ? Vec3(0) : part.mesh->Data().positions[0];
+                return std::tuple(place.x, place.z, place.y, part.submesh, part.mesh->Data().positions.size(), first.x,
+                                  first.y, first.z);
+            });
+            std::vector<MergedShapes::Part> parts;
+            parts.reserve(bucket.parts.size());
+            for (const auto& [part, tint] : bucket.parts) {
+                parts.push_back(
+                    {&part->mesh->Data(), part->submesh, part->placement, bucket.bakesTint ? tint : Vec4(1)});
+            }
+            Mesh& mesh = shapes->For(bucket.key, std::move(parts), [&] { return Gather(bucket); });
+            const DrawList::MeshItem& first = *bucket.parts.front().first;
+            Bounds bounds = first.bounds;
+            for (const auto& [part, tint] : bucket.parts) {
+                bounds.Include(part->bounds.min);
+                bounds.Include(part->bounds.max);
+            }
+            const DrawList::MeshItem item{&mesh,  0,      first.material,        first.overrides, Mat4(1),
+                                          kWhite, bounds, first.receivesShadows, first.together};
+            const float depth = list.GetView().Depth(bounds.Center());
+            if (std::isfinite(depth)) Push(item, bucket.evaluated, depth, nullptr, 1);
+        }
+    }
+
+    /// The parts' triangles, with only the vertices that they use.
+    static MeshData Gather(const Bucket& bucket) {
+        MeshData data;
+        data.submeshes.emplace_back();
+        std::vector<uint32_t> renumbered;
+        for (const auto& [part, tint] : bucket.parts) {
+            const MeshData& own = part->mesh->Data();
+            const Mat3 axes(part->placement);
+            // As the vertex shader turns normals: by the inverse of each axis' scale, so that they stay upright.
+            const Vec3 scaleSquared(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
+            const Vec3 colorScale = bucket.bakesTint ? Vec3(tint) : Vec3(1);
+            // A mirrored part's triangles turn the other way round, so their corners are taken in the other order.
+            const bool mirrored = glm::determinant(axes) < 0;
+            const size_t firstOfPart = data.submeshes.front().size();
+            renumbered.assign(own.positions.size(), UINT32_MAX);
+            for (const uint32_t corner : own.submeshes[part->submesh]) {
+                if (renumbered[corner] == UINT32_MAX) {
+                    renumbered[corner] = static_cast<uint32_t>(data.positions.size());
+                    data.positions.push_back(Vec3(part->placement * Vec4(own.positions[corner], 1)));
+                    const Vec3 normal = ValueOr(own.normals, corner, kUp);
+                    data.normals.push_back(Normalized(axes * (normal / scaleSquared)));
+                    data.uvs.push_back(ValueOr(own.uvs, corner, Vec2(0)));
+                    const Vec4 color = ValueOr(own.colors, corner, Vec4(1));
+                    data.colors.push_back(Vec4(Vec3(color) * colorScale, color.a));
+                }
+                data.submeshes.front().push_back(renumbered[corner]);
+            }
+            if (!mirrored) continue;
+            MeshData::Triangles& triangles = data.submeshes.front();
+            for (size_t i = firstOfPart; i + 2 < triangles.size(); i += 3)
+                std::swap(triangles[i + 1], triangles[i + 2]);
+        }
+        return data;
+    }
+
+    void Add(const DrawList::MeshItem& item, float depth, const DrawList::QuadGroup* quads, int submeshCount = 1) {
+        if (!std::isfinite(depth)) return;
+        if (const std::optional<Evaluated> evaluated = Evaluate(item, quads))
+            Push(item, *evaluated, depth, quads, submeshCount);
+    }
+
+    std::optional<Evaluated> Evaluate(const DrawList::MeshItem& item, const DrawList::QuadGroup* quads) {
         Prepared& material = Prepare(*item.material);
-        if (!material.shader || !std::isfinite(depth)) return;
+        if (!material.shader) return std::nullopt;
         Instance instance = material.instance;
-        Look look{item.material, material.shader,
-                  item.overrides ? Apply(*item.overrides, material, instance) : nullptr};
+        Look look{material.look, material.shader,
+                  item.overrides ? Apply(*item.overrides, prepared.at(material.look), instance) : nullptr};
         if (item.tint != kWhite) instance.tint *= ToLinear(item.tint);
         const Mat4 rows = glm::transpose(item.placement);
         instance.placementRows = {rows[0], rows[1], rows[2]};
 
         Blend blend = item.material->blend.value_or(look.shader->blend);
         const bool writesDepth = blend == Blend::Opaque || look.shader->writesDepth;
-        if (instance.tint.a <= 0 || (forShadow && !writesDepth)) return;
+        if (instance.tint.a <= 0 || (forShadow && !writesDepth)) return std::nullopt;
         if (blend == Blend::Opaque && instance.tint.a < 1) blend = Blend::Alpha;
         if (forShadow) blend = Blend::Opaque;
         Stage stage = blend == Blend::Opaque ? Stage::Solid : Stage::Blended;
         if (quads && quads->onFloor) stage = Stage::Floor;
         // Shadows differ by shape alone.
         if (forShadow && !look.shader->displaces) look = shadowLook ? *shadowLook : shadowLook.emplace(look);
+        return Evaluated{look, instance, blend, writesDepth, stage};
+    }
 
+    void Push(const DrawList::MeshItem& item, const Evaluated& evaluated, float depth, const DrawList::QuadGroup* quads,
+              int submeshCount) {
+        const auto& [look, instance, blend, writesDepth, stage] = evaluated;
         const Mat3 axes(item.placement);
         const bool mirrored = glm::determinant(axes) < 0;
         const float scale = std::sqrt(std::max({dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])}));
         const uint32_t kind =
-            KindOf({look, item.mesh, item.submesh, stage, blend, writesDepth && stage != Stage::Floor, mirrored,
-                    item.receivesShadows && !forShadow, scale, scale / list.GetView().HeightAt(depth)},
+            KindOf({look, item.mesh, item.submesh, submeshCount, stage, blend, writesDepth && stage != Stage::Floor,
+                    mirrored, item.receivesShadows && !forShadow, scale, scale / list.GetView().HeightAt(depth)},
                    depth + Length(item.bounds.Size()) / 2);
         const int order = stage == Stage::Solid ? 0 : item.material->order;
         draws.push_back({stage, order, -depth, kind, depth, static_cast<uint32_t>(instances.size()), quads});
@@ -134,10 +345,10 @@ private:
     }
 
     uint32_t KindOf(const Batch& batch, float farSide) {
-        const auto [found, isNew] =
-            kindNumbers.try_emplace({batch.mesh, batch.look.material, batch.look.overrides, batch.submesh, batch.stage,
-                                     batch.mirrored, batch.receivesShadows},
-                                    static_cast<uint32_t>(kinds.size()));
+        const auto [found, isNew] = kindNumbers.try_emplace(
+            {batch.mesh ? &batch.mesh->Data() : nullptr, batch.look.material, batch.look.overrides, batch.submesh,
+             batch.submeshCount, batch.stage, batch.mirrored, batch.receivesShadows},
+            static_cast<uint32_t>(kinds.size()));
         if (isNew) kinds.push_back({batch, farSide});
         Kind& kind = kinds[found->second];
         kind.nearestFarSide = std::min(kind.nearestFarSide, farSide);
@@ -179,10 +390,13 @@ private:
     const DrawList& list;
     ContentStore& content;
     bool forShadow;
+    MergedShapes* shapes;
     std::optional<Look> shadowLook;
     // Both are only looked into, never walked, so addresses don't decide any order.
     std::map<const Material*, Prepared> prepared;
-    std::map<std::tuple<const Mesh*, const Material*, const Properties*, int, Stage, bool, bool>, uint32_t> kindNumbers;
+    std::map<std::tuple<const MeshData*, const Material*, const Properties*, int, int, Stage, bool, bool>, uint32_t>
+        kindNumbers;
+    std::vector<std::pair<SharedPart, const Material*>> lookAlikes;
     std::vector<Kind> kinds;
     std::vector<Draw> draws;
     std::vector<Instance> instances;
@@ -195,8 +409,24 @@ const Properties::Entry* Look::Find(std::string_view property) const {
     return entry ? entry : material->properties.Find(property);
 }
 
-Batches Batches::From(const DrawList& list, ContentStore& content, Purpose purpose) {
-    return Batcher(list, content, purpose).Run();
+void MergedShapes::BeginPicture() {
+    for (auto& [key, slot] : slots) ++slot.idle;
+    std::erase_if(slots, [](const auto& each) { return each.second.idle > kIdlePictures; });
+}
+
+Mesh& MergedShapes::For(const Key& key, std::vector<Part> parts, const std::function<MeshData()>& gather) {
+    Slot& slot = slots[key];
+    slot.idle = 0;
+    if (!slot.mesh) slot.mesh = std::make_shared<Mesh>();
+    if (slot.parts != parts) {
+        slot.mesh->SetData(gather());
+        slot.parts = std::move(parts);
+    }
+    return *slot.mesh;
+}
+
+Batches Batches::From(const DrawList& list, ContentStore& content, Purpose purpose, MergedShapes* shapes) {
+    return Batcher(list, content, purpose, shapes).Run();
 }
 
 }  // namespace Engine::Gl

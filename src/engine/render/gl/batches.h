@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -34,6 +36,7 @@ struct Batch {
     Look look;
     const Mesh* mesh;  ///< Null for quads.
     int submesh;
+    int submeshCount;  ///< Those that follow `submesh` are drawn with it, as one.
     Stage stage;
     Blend blend;
     bool writesDepth;
@@ -49,12 +52,60 @@ struct Batch {
     size_t vertexCount = 0;
 };
 
+/// The meshes into which renderers drawn together are merged, kept from one picture to the next: one is built again
+/// only when its parts have changed. A picture's batches use them until the next picture's are made.
+class MergedShapes {
+public:
+    /// Where and how a merged mesh is drawn.
+    struct Key {
+        /// A group of its own, or none for a group by name.
+        const DrawnTogether* together;
+        std::string with;
+        int x;
+        int z;
+        const Material* material;
+        const Properties* overrides;
+        bool receivesShadows;
+        int alike;  ///< Counts those that differ in what their instances carry.
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    /// What a merged mesh is made of: the shape, where it was, and the tint laid into its colours.
+    struct Part {
+        const MeshData* data;
+        int submesh;
+        Mat4 placement;
+        Vec4 tint;
+
+        bool operator==(const Part&) const = default;
+    };
+
+    void BeginPicture();
+    /// The mesh of these parts, gathered anew if they differ from what it holds.
+    Mesh& For(const Key& key, std::vector<Part> parts, const std::function<MeshData()>& gather);
+
+private:
+    /// Those unused for this many pictures are let go.
+    static constexpr int kIdlePictures = 60;
+
+    struct Slot {
+        std::shared_ptr<Mesh> mesh;
+        std::vector<Part> parts;
+        int idle = 0;
+    };
+
+    // Only looked into, never walked in an order that shows.
+    std::map<Key, Slot> slots;
+};
+
 /// A draw list sorted into as few draw calls as its order allows: solid things from near to far, so that hidden pixels
 /// are never shaded, and blended things from far to near.
 struct Batches {
     enum class Purpose { Picture, Shadow };
 
-    static Batches From(const DrawList& list, ContentStore& content, Purpose purpose);
+    /// Without `shapes`, nothing is merged.
+    static Batches From(const DrawList& list, ContentStore& content, Purpose purpose, MergedShapes* shapes = nullptr);
 
     std::vector<Batch> batches;
     std::vector<Instance> instances;

@@ -9,11 +9,6 @@ namespace {
 constexpr int kDeepestInclude = 8;
 constexpr std::string_view kInclude = "#include \"";
 
-template <class T>
-T ValueOr(const std::vector<T>& values, size_t index, T fallback) {
-    return index < values.size() ? values[index] : fallback;
-}
-
 void Upload(MeshCopy& copy, const MeshData& data) {
     std::vector<Vertex> vertices(data.positions.size());
     for (size_t i = 0; i < vertices.size(); ++i) {

@@ -98,7 +98,8 @@ void Renderer::DrawCamera(const Camera& camera, Framebuffer& scratch, Target tar
 
     scratch.Begin(target.size);
     Clear(Color::From(ambience.background.Channels() * std::exp2(profile.exposure / kGamma)).WithAlpha(0));
-    painter.PaintPicture(Batches::From(list, gpu.Content(), Batches::Purpose::Picture), scene, {quality, shadowMap});
+    painter.PaintPicture(Batches::From(list, gpu.Content(), Batches::Purpose::Picture, &mergedShapes), scene,
+                         {quality, shadowMap});
     SetPassState(true);
     Graphics().onWorldPass.Raise({gpu, target.size, &view});
 

@@ -28,6 +28,7 @@ private:
     Gpu gpu;
     SurfacePainter painter;
     SunShadows shadows;
+    MergedShapes mergedShapes;
     PostChain post;
     Framebuffer mainScene{Framebuffer::Holds::ColorAndDepth};
     Framebuffer otherScene{Framebuffer::Holds::ColorAndDepth};

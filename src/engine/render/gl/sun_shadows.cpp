@@ -55,7 +55,7 @@ GLuint SunShadows::Draw(const DrawList& seen, SceneUniforms& scene, SurfacePaint
         const bool isLargeEnough = Length(entry->bounds.Size()) > kLeastCasterTexels * texel;
         if (entry->renderer->castsShadows && isLargeEnough) casters.AddRenderer(*entry->renderer, entry->bounds);
     }
-    const Batches batches = Batches::From(casters, content, Batches::Purpose::Shadow);
+    const Batches batches = Batches::From(casters, content, Batches::Purpose::Shadow, &mergedShapes);
     if (batches.batches.empty()) return 0;
 
     map.Begin(Int2(kMapSize));

@@ -13,6 +13,7 @@ public:
 
 private:
     Framebuffer map{Framebuffer::Holds::ShadowDepth};
+    MergedShapes mergedShapes;
 };
 
 }  // namespace Engine::Gl

@@ -162,7 +162,9 @@ void SurfacePainter::Draw(const Batch& batch) {
     auto corners = static_cast<GLsizei>(batch.vertexCount);
     if (batch.mesh) {
         const MeshCopy::Range range = copy.submeshes[batch.submesh];
-        corners = range.count;
+        // Submeshes lie one after the other in the list of indices.
+        corners = 0;
+        for (int i = 0; i < batch.submeshCount; ++i) corners += copy.submeshes[batch.submesh + i].count;
         const auto* offset = reinterpret_cast<const void*>(range.firstIndex * sizeof(uint32_t));
         glDrawElementsInstanced(GL_TRIANGLES, corners, GL_UNSIGNED_INT, offset, instances);
     } else {

@@ -1,0 +1,3 @@
+#include "engine/render/drawn_together.h"
+
+template class Registered<Engine::DrawnTogether>;
