@@ -45,6 +45,7 @@ public:
     /// distance in front of the camera, and is negative behind it.
     Vec3 WorldToViewport(Vec3 point) const;
     Vec3 WorldToScreen(Vec3 point) const;
+    Vec3 ViewportToWorld(Vec3 point) const { return GetView().PointAt(Vec2(point), point.z); }
     /// Starts on the near plane.
     Ray ScreenToRay(Vec2 point) const;
 

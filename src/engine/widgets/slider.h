@@ -18,6 +18,7 @@ public:
     static void Describe(Description<Slider>& slider);
 
     float GetValue() const { return value; }
+    float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }
     /// These keep the value within the range, and notify only if it changes.
     void SetValue(float wanted);
