@@ -25,9 +25,9 @@ namespace {
 const std::vector<LevelHints> kHints = {
     {.level = "04DigSite", .lampByBuriedPieces = true, .lampByTheDoors = true},
     {.level = "09DigSite",
-     .fault = "the team steers a hauled big piece along the cells of its way, not down the middle of a gallery: "
-              "the big skull catches between the wall and the rock below the east gallery's mouth, where the way "
-              "leaves the bone pit, and the big ribcage on the galleries' inner corners, where it must turn"},
+     .fault = "played alone from the title the level passes, but in the whole run the big pieces still jam in the "
+              "bone pit, below the east gallery's mouth: the big skull, when it didn't turn before setting off, and "
+              "the big ribcage, when it swings round on the way"},
     {.level = "12Mushroom", .bridgesFrom = {{20, 23}, {21, 23}}},
     {.level = "14Mushroom", .lampByBuriedPieces = true, .lampByTheDoors = true},
     {.level = "22Lava", .setOff = Vec3(23, 0, 26)},

@@ -205,20 +205,10 @@ Ref<FossilPiece> CampaignPlayer::Unearth(const std::function<bool(const FossilPi
     return {};
 }
 
+// The way in that the first cell opens is where a lamp can stand near enough.
 bool CampaignPlayer::DigFree(Ref<FossilPiece> buried) {
-    if (!buried->IsBuried()) return true;
-    const Vec3 half = WithY(buried->myCollider->WorldShape().halfSize, 0);
-    const Int2 from = Explorer::CellOf(buried->Position() - half);
-    const Int2 to = Explorer::CellOf(buried->Position() + half);
-    // The way in that the first cell opens is where a lamp can stand near enough.
-    bool guarded = !hints.lampByBuriedPieces;
-    for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x) {
-        for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y) {
-            if (!buried || !Lead().DigOut({x, y}) || !buried) return false;
-            if (!std::exchange(guarded, true)) SetALampBy(buried->Position());
-        }
-    }
-    return game.RunUntil([&] { return !buried || !buried->IsBuried(); }, 1) && buried;
+    if (!hints.lampByBuriedPieces) return Lead().DigFree(buried);
+    return Lead().DigFree(buried, [&] { SetALampBy(buried->Position()); });
 }
 
 void CampaignPlayer::GuardTheOutlines(const SchematicDoor& shut) {

@@ -3,6 +3,7 @@
 #include <queue>
 
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "game/fossils/fossil_piece.h"
 #include "game/fossils/schematic_door_template.h"
 #include "game/grid/cave_in_zone.h"
@@ -32,6 +33,16 @@ constexpr float kTollForShovingOffAnOutline = 150;
 constexpr float kTollForShovingALaidPiece = 400;
 constexpr float kTollUnderALooseRoof = 60;
 constexpr float kTollThroughABlastWall = 100;
+/// To each side of a load that is wider than a cell, as it is hauled: the least, and what it has where it doesn't just
+/// fit.
+constexpr float kRoomForAWideLoad = 0.1f;
+constexpr float kAmpleRoomForAWideLoad = 0.4f;
+constexpr float kTollForATightFit = 10;
+constexpr float kTollForATurn = 20;
+/// Degrees between the poses that are tried on a turn.
+constexpr float kTurningStep = 15;
+/// Where the cells on which a load goes turned begin; the level's cells are all nearer.
+constexpr Int2 kTurnedMap{1000, 0};
 
 /// Orders cells, for sets of them.
 struct Lexical {
@@ -43,6 +54,11 @@ struct Lexical {
 
 bool IsDirt(Int2 cell) {
     return LevelGrid::Instance()->IsDirt(cell.x, cell.y);
+}
+
+/// Held fast by the dirt that it lies in, until that is dug.
+bool IsInDirt(const FossilPiece& piece) {
+    return piece.IsBuried() || IsDirt(Explorer::CellOf(piece.Position()));
 }
 
 bool IsDeck(Int2 cell) {
@@ -142,12 +158,13 @@ Ref<FossilPiece> PieceAt(Vec3 point, const SceneObject* except = nullptr) {
     return {};
 }
 
-/// By loose pieces alone, other than the one given.
-bool CanBeShoved(Vec3 point, const SceneObject* except = nullptr) {
+/// By loose pieces alone, other than the one given; those in dirt too, where they are dug free first.
+bool CanBeShoved(Vec3 point, const SceneObject* except = nullptr, bool digsFree = false) {
     return std::ranges::all_of(ThingsAt(point), [&](Ref<Collider> each) {
         if (except && each->Object().IsWithin(*except)) return true;
         const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
-        return piece && !piece->OnSlab() && each->AttachedBody() && !each->AttachedBody()->isKinematic;
+        return piece && !piece->OnSlab() &&
+               ((digsFree && IsInDirt(*piece)) || (each->AttachedBody() && !each->AttachedBody()->isKinematic));
     });
 }
 
@@ -167,6 +184,23 @@ std::optional<float> ShovingToll(Vec3 point) {
         }
     }
     return toll;
+}
+
+/// What a giant pushes aside or smashes, and what a hauled load shoves or has dug away: tiles, loose things, players,
+/// and pieces in dirt, which come loose with it.
+bool GivesWay(const Collider& each) {
+    const Ref<Rigidbody> body = each.AttachedBody();
+    const Ref<FossilPiece> piece = each.Object().GetInParents<FossilPiece>();
+    return each.Object().Get<TileBasic>() || (body && !body->isKinematic) || (piece && IsInDirt(*piece));
+}
+
+/// Within that reach of an outline that no piece fills yet, where a piece left lying would stand in the way of its own.
+bool IsByAnEmptyOutline(Int2 cell, float reach) {
+    return std::ranges::any_of(FindAll<SchematicDoorTemplate>(), [&](Ref<SchematicDoorTemplate> outline) {
+        const Vec2 size = outline->desiredPiece ? outline->desiredPiece->placementSize : Vec2(1);
+        return !outline->IsTemplateComplete() &&
+               Distance(Explorer::MiddleOf(cell), WithY(outline->Position(), 0)) < reach + std::max(size.x, size.y) / 2;
+    });
 }
 
 std::vector<Int2> Block(Int2 middle) {
@@ -210,6 +244,26 @@ bool Explorer::IsBareFloor(Int2 cell) {
     return IsFloor(cell);
 }
 
+bool Explorer::Fits(const Hauler::Load& load, Vec3 pivot, Quat rotation, float room) {
+    const Vec3 middle = pivot + rotation * load.middle;
+    const Vec3 across = rotation * kRight;
+    const Vec3 along = rotation * kForward;
+    const Vec3 half = load.halfSize + Vec3(room, 0, room);
+    const int columns = int(std::ceil(half.x * 4));
+    const int rows = int(std::ceil(half.z * 4));
+    for (int column = 0; column <= columns; ++column) {
+        for (int row = 0; row <= rows; ++row) {
+            const Vec3 point =
+                middle + across * half.x * (2.0f * column / columns - 1) + along * half.z * (2.0f * row / rows - 1);
+            if (!IsGround(CellOf(point))) return false;
+        }
+    }
+    const auto found = Physics().OverlapBox(WithY(middle, 0.45f), Vec3(half.x, 0.25f, half.z), rotation,
+                                            {LayerMask::All(), Triggers::Ignore});
+    return std::ranges::all_of(
+        found, [&](Ref<Collider> each) { return each->Object().IsWithin(*load.thing) || GivesWay(*each); });
+}
+
 std::string Explorer::Where(Vec3 point) {
     return fmt::format("({:.1f}, {:.1f})", point.x, point.z);
 }
@@ -227,8 +281,8 @@ int Explorer::Seat() const {
     return GameTest::Player(index)->playerID;
 }
 
-std::optional<Explorer::Way> Explorer::CheapestWay(Int2 from, const std::function<bool(Int2)>& isGoal,
-                                                   const Toll& toll) {
+std::optional<Explorer::Way> Explorer::CheapestWay(Int2 from, const std::function<bool(Int2)>& isGoal, const Toll& toll,
+                                                   const std::function<std::vector<Int2>(Int2)>& moreSteps) {
     using Key = std::pair<int, int>;
     using Offer = std::tuple<float, Key, Key>;
     std::map<Key, Key> cameFrom;
@@ -245,10 +299,13 @@ std::optional<Explorer::Way> Explorer::CheapestWay(Int2 from, const std::functio
             for (Key at = key; at != start; at = cameFrom[at]) way.insert(way.begin(), {at.first, at.second});
             return way;
         }
-        for (const Int2& step : kSteps) {
-            const Key next(cell.x + step.x, cell.y + step.y);
+        std::vector<Int2> nextCells;
+        for (const Int2& step : kSteps) nextCells.push_back(cell + step);
+        if (moreSteps) std::ranges::copy(moreSteps(cell), std::back_inserter(nextCells));
+        for (const Int2& nextCell : nextCells) {
+            const Key next(nextCell.x, nextCell.y);
             if (cameFrom.contains(next)) continue;
-            if (const auto more = toll(cell, cell + step)) offers.emplace(price + *more, next, key);
+            if (const auto more = toll(cell, nextCell)) offers.emplace(price + *more, next, key);
         }
     }
     return std::nullopt;
@@ -268,12 +325,12 @@ std::optional<float> Explorer::WalkingToll(Int2 from, Int2 to) {
 }
 
 // A loose piece in the way can be dragged aside first, at a price.
-std::optional<float> Explorer::HaulingToll(Int2 from, Int2 to, const SceneObject& load) {
+std::optional<float> Explorer::HaulingToll(Int2 from, Int2 to, const SceneObject& load, bool digsFree) {
     if (!IsFloor(to) && !IsDirt(to)) return std::nullopt;
     float toll = 1;
     for (const Vec3& point : {MiddleOf(to), (MiddleOf(from) + MiddleOf(to)) * 0.5f}) {
         if (!IsBlocked(point, &load)) continue;
-        if (!CanBeShoved(point, &load)) return std::nullopt;
+        if (!CanBeShoved(point, &load, digsFree)) return std::nullopt;
         toll += kTollForShoving;
     }
     // The elevator's rails stand round its deck, so a load that goes by keeps a cell away.
@@ -415,6 +472,21 @@ std::optional<Vec3> Explorer::ClearingNear(Vec3 point, Int2 reach, const std::fu
     return way ? std::optional(MiddleOf(way->empty() ? CellOf(point) : way->back())) : std::nullopt;
 }
 
+bool Explorer::DigFree(Ref<FossilPiece> buried, const std::function<void()>& onceOpen) {
+    if (!buried->IsBuried()) return true;
+    const Vec3 half = WithY(buried->myCollider->WorldShape().halfSize, 0);
+    const Int2 from = CellOf(buried->Position() - half);
+    const Int2 to = CellOf(buried->Position() + half);
+    bool opened = false;
+    for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x) {
+        for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y) {
+            if (!buried || !DigOut({x, y}) || !buried) return false;
+            if (!std::exchange(opened, true) && onceOpen) onceOpen();
+        }
+    }
+    return game.RunUntil([&] { return !buried || !buried->IsBuried(); }, 1) && buried;
+}
+
 bool Explorer::BrushClean(Ref<FossilPiece> piece) {
     const auto isDirty = [&] { return piece->myProperties.IsDirty() || piece->mossy; };
     for (int stroke = 0; stroke < 12 && isDirty(); ++stroke) {
@@ -470,10 +542,12 @@ bool Explorer::DragAside(Ref<FossilPiece> piece, const Way& way) {
         return std::ranges::any_of(
             way, [&](Int2 each) { return std::max(std::abs(each.x - cell.x), std::abs(each.y - cell.y)) <= 1; });
     };
-    // A piece left on the elevator's deck would stop its door from shutting.
+    // A piece left on the elevator's deck would stop its door from shutting. It comes to rest behind its digger, and
+    // a long one reaches far.
+    const float reach = 2 * Length(Hauler::Load::Of(*piece).halfSize) + Hauler::kBerth;
     const auto isGoal = [&](Int2 cell) {
         return IsFloor(cell) && !IsDeck(cell) && !IsBlocked(MiddleOf(cell)) && !isBesideTheWay(cell) &&
-               Distance(MiddleOf(cell), Here()) > 1.4f;
+               Distance(MiddleOf(cell), Here()) > 1.4f && !IsByAnEmptyOutline(cell, reach);
     };
     // Others in the way there are gone round, as on the way to a piece that is towed clear.
     towing = true;
@@ -495,36 +569,95 @@ bool Explorer::Holds(Ref<FossilPiece> piece) const {
     return GameTest::Player(index)->dragObject == piece || GameTest::Player(index)->carryObject == piece;
 }
 
+// A load wider than a cell keeps to the cells where it fits with room to spare: down the middle of a passage, and wide
+// round its corners. It may go turned a quarter from how it will lie, as a long one does down a passage that it would
+// fill from wall to wall, and turns where it has room to; where it would just fit, the way costs more. Such ways are
+// found on a second map of the cells, beside the first, where the load goes turned; where there is none, it goes by
+// the cells alone, as it will lie.
+std::optional<Explorer::HaulingWay> Explorer::WayToHaul(const FossilPiece& piece, Vec3 position, float yaw,
+                                                        const std::vector<Ref<FossilPiece>>& stubborn) {
+    const Hauler::Load load = Hauler::Load::Of(piece);
+    const auto isTurned = [](Int2 cell) { return cell.x >= kTurnedMap.x; };
+    const auto onTheGround = [&](Int2 cell) { return isTurned(cell) ? cell - kTurnedMap : cell; };
+    const auto yawOn = [&](Int2 cell) { return isTurned(cell) ? yaw + 90 : yaw; };
+    const auto turns = [&](Int2 cell, float from, float to) {
+        const float step = kTurningStep / std::max(kTurningStep, std::abs(DeltaAngle(from, to)));
+        for (float done = 0; done <= 1; done += step) {
+            if (!Fits(load, MiddleOf(cell), AngleAxis(from + DeltaAngle(from, to) * done, kUp), kRoomForAWideLoad))
+                return false;
+        }
+        return true;
+    };
+    const Int2 start = CellOf(piece.Position());
+    bool keepsRoom = load.IsWide();
+    const auto toll = [&](Int2 from, Int2 to) -> std::optional<float> {
+        const Int2 cell = onTheGround(to);
+        // The load is turned where it lies before it sets off, as when it lies as it will.
+        if (cell == onTheGround(from))
+            return from == start || turns(cell, yawOn(from), yawOn(to)) ? std::optional(kTollForATurn) : std::nullopt;
+        const Ref<FossilPiece> blocker = PieceAt(MiddleOf(cell), &piece.Object());
+        if (blocker && Contains(stubborn, blocker)) return std::nullopt;
+        const auto hauling = HaulingToll(onTheGround(from), cell, piece.Object(), keepsRoom);
+        if (!keepsRoom || !hauling) return hauling;
+        const Quat rotation = AngleAxis(yawOn(to), kUp);
+        if (!Fits(load, MiddleOf(cell), rotation, kRoomForAWideLoad)) return std::nullopt;
+        return *hauling + (Fits(load, MiddleOf(cell), rotation, kAmpleRoomForAWideLoad) ? 0 : kTollForATightFit);
+    };
+    const auto isGoal = [&](Int2 cell) {
+        return !isTurned(cell) && Distance(MiddleOf(cell), WithY(position, 0)) < 1.3f;
+    };
+    const std::function<std::vector<Int2>(Int2)> turningThere = [&](Int2 cell) {
+        return std::vector<Int2>{isTurned(cell) ? cell - kTurnedMap : cell + kTurnedMap};
+    };
+    std::optional<Way> way = CheapestWay(start, isGoal, toll, keepsRoom ? turningThere : nullptr);
+    if (!way && std::exchange(keepsRoom, false)) way = CheapestWay(start, isGoal, toll);
+    if (!way) return std::nullopt;
+    HaulingWay found{.keepsRoom = keepsRoom};
+    for (const Int2& cell : *way) {
+        found.cells.push_back(onTheGround(cell));
+        found.yaws.push_back(yawOn(cell));
+    }
+    return found;
+}
+
 bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
     // Pieces in the way that wouldn't be dragged aside, as one wedged in a corner, are gone round.
     std::vector<Ref<FossilPiece>> stubborn;
-    const auto toll = [&](Int2 from, Int2 to) {
-        const Ref<FossilPiece> blocker = PieceAt(MiddleOf(to), &piece->Object());
-        return blocker && Contains(stubborn, blocker) ? std::nullopt : HaulingToll(from, to, piece->Object());
-    };
     for (int attempt = 0; attempt < 12 && piece; ++attempt) {
         TowClear(piece);
         if (!piece) break;
-        std::optional<Way> way = CheapestWay(
-            CellOf(piece->Position()), [&](Int2 cell) { return Distance(MiddleOf(cell), WithY(position, 0)) < 1.3f; },
-            toll);
-        if (!way) {
+        const Hauler::Load load = Hauler::Load::Of(*piece);
+        const std::optional<HaulingWay> found = WayToHaul(*piece, position, yaw, stubborn);
+        if (!found) {
             Trouble(fmt::format("found no way wide enough from {}", Where(piece->Position())));
             continue;
         }
 
         std::vector<Vec3> route;
-        std::ranges::transform(*way, std::back_inserter(route), MiddleOf);
-        way->insert(way->begin(), CellOf(piece->Position()));
+        std::ranges::transform(found->cells, std::back_inserter(route), MiddleOf);
+        Way way = found->cells;
+        way.insert(way.begin(), CellOf(piece->Position()));
         bool hasDug = false;
-        for (const Int2& middle : *way) {
+        for (const Int2& middle : way) {
             for (const Int2& cell : Block(middle)) hasDug |= IsDirt(cell) && DigOut(cell);
         }
+        // A piece that lies buried where a wide load goes comes out, and then goes aside as a loose one does.
+        for (size_t step = 0; found->keepsRoom && piece && step < route.size(); ++step) {
+            const Vec3 half = load.halfSize + Vec3(kRoomForAWideLoad, 0.25f, kRoomForAWideLoad);
+            const auto inTheWay =
+                Physics().OverlapBox(WithY(route[step], 0.45f), half, AngleAxis(found->yaws[step], kUp),
+                                     {LayerMask::All(), Triggers::Ignore});
+            for (const Ref<Collider>& each : inTheWay) {
+                const Ref<FossilPiece> buried = each->Object().GetInParents<FossilPiece>();
+                if (buried && buried != piece && buried->IsBuried()) hasDug |= DigFree(buried);
+            }
+        }
         if (!piece) break;
-        const bool hasCleared = !hasDug && ClearTheWay(*way, piece->Object(), stubborn);
+        const bool hasCleared = !hasDug && ClearTheWay(way, piece->Object(), stubborn);
         if (!piece) break;
         if (hasDug || hasCleared) continue;
-        if (Approach(piece->Position()) && piece && hauler.Deliver(piece, position, yaw, route)) return true;
+        if (Approach(piece->Position()) && piece && hauler.Deliver(piece, position, yaw, route, found->yaws))
+            return true;
         if (piece) Trouble(fmt::format("let go of the piece at {}", Where(piece->Position())));
     }
     return piece ? false : Trouble("saw the piece break");

@@ -24,6 +24,9 @@ public:
     /// The dirt that is nearest to the point on foot, if any can be reached; under a loose roof only where there is no
     /// other.
     std::optional<Int2> DirtNear(Vec3 point) const;
+    /// Whether the load would lie there, turned so, on ground and in nothing but what gives way (tiles, which a blow or
+    /// a giant breaks, loose things and players), with that much room to spare on each side.
+    static bool Fits(const Hauler::Load& load, Vec3 pivot, Quat rotation, float room = 0);
     /// The nearest cell with nothing but bare floor for `reach` cells to each side, of those that are allowed.
     static std::optional<Vec3> ClearingNear(Vec3 point, Int2 reach, const std::function<bool(Int2)>& isAllowed = {});
     /// Where only a wall that a blast opens stands in the way to the point: that wall's cell which the way meets first,
@@ -31,10 +34,21 @@ public:
     std::optional<std::pair<Int2, Int2>> BlastWallOnTheWay(Vec3 point) const;
     /// Goes that far from the point, or further.
     [[nodiscard]] bool KeepAwayFrom(Vec3 point, float distance);
+    /// Digs out the cells that a buried big piece lies in, until it comes loose; `onceOpen` is called after the first.
+    [[nodiscard]] bool DigFree(Ref<FossilPiece> buried, const std::function<void()>& onceOpen = {});
     /// Of dirt and moss.
     [[nodiscard]] bool BrushClean(Ref<FossilPiece> piece);
     /// Digs a way wide enough for both, and brings the piece along it.
     [[nodiscard]] bool Haul(Ref<FossilPiece> piece, Vec3 position, float yaw);
+    /// The cells that a hauled piece is brought through, without its own, and how it is turned on the way to each.
+    struct HaulingWay {
+        std::vector<Int2> cells;
+        std::vector<float> yaws;
+        bool keepsRoom = false;  ///< With room to spare all along, as a piece wider than a cell keeps where it can.
+    };
+    /// Of those that go round the stubborn pieces, none if there is none.
+    static std::optional<HaulingWay> WayToHaul(const FossilPiece& piece, Vec3 position, float yaw,
+                                               const std::vector<Ref<FossilPiece>>& stubborn = {});
 
     int Seat() const;
     /// Of the player, in the order of joining.
@@ -53,8 +67,10 @@ public:
     using Way = std::vector<Int2>;
     /// The price of a step between two cells; none if it can't be taken.
     using Toll = std::function<std::optional<float>(Int2 from, Int2 to)>;
-    /// Without its first cell.
-    static std::optional<Way> CheapestWay(Int2 from, const std::function<bool(Int2)>& isGoal, const Toll& toll);
+    /// Without its first cell. Besides its four neighbours, a cell leads to those that `moreSteps` gives for it, if
+    /// any.
+    static std::optional<Way> CheapestWay(Int2 from, const std::function<bool(Int2)>& isGoal, const Toll& toll,
+                                          const std::function<std::vector<Int2>(Int2)>& moreSteps = {});
 
     static Int2 CellOf(Vec3 point) { return {RoundToInt(point.x), RoundToInt(point.z)}; }
     static Vec3 MiddleOf(Int2 cell) { return {cell.x, 0, cell.y}; }
@@ -64,7 +80,8 @@ public:
 private:
     static bool IsBlocked(Vec3 point, const SceneObject* except = nullptr);
     static std::optional<float> WalkingToll(Int2 from, Int2 to);
-    static std::optional<float> HaulingToll(Int2 from, Int2 to, const SceneObject& load);
+    /// Through buried pieces too, where it digs them free.
+    static std::optional<float> HaulingToll(Int2 from, Int2 to, const SceneObject& load, bool digsFree = false);
 
     bool Reach(const std::function<bool(Int2)>& isGoal);
     /// Drags a piece that lies in a tight spot out into the open, however it turns.

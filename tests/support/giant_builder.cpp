@@ -5,7 +5,6 @@
 #include "game/fossils/giant_fossil.h"
 #include "game/fossils/giant_fossil_holder.h"
 #include "game/fossils/giant_fossil_schematic.h"
-#include "game/grid/tile_basic.h"
 #include "game/players/player_behaviour.h"
 
 namespace Tarnwick {
@@ -25,32 +24,6 @@ constexpr float kTurningStep = 15;
 
 Quat Yaw(float degrees) {
     return AngleAxis(degrees, kUp);
-}
-
-/// What a giant pushes aside or smashes: tiles, loose things, players.
-bool GivesWay(const Collider& each) {
-    const Ref<Rigidbody> body = each.AttachedBody();
-    return each.Object().Get<TileBasic>() || (body && !body->isKinematic);
-}
-
-/// Whether the piece would lie there on ground, in nothing but what gives way.
-bool Fits(const Hauler::Load& load, Vec3 pivot, Quat rotation) {
-    const Vec3 middle = pivot + rotation * load.middle;
-    const Vec3 across = rotation * kRight;
-    const Vec3 along = rotation * kForward;
-    const int columns = int(std::ceil(load.halfSize.x * 4));
-    const int rows = int(std::ceil(load.halfSize.z * 4));
-    for (int column = 0; column <= columns; ++column) {
-        for (int row = 0; row <= rows; ++row) {
-            const Vec3 point = middle + across * load.halfSize.x * (2.0f * column / columns - 1) +
-                               along * load.halfSize.z * (2.0f * row / rows - 1);
-            if (!Explorer::IsGround(Explorer::CellOf(point))) return false;
-        }
-    }
-    const auto found = Physics().OverlapBox(WithY(middle, 0.45f), Vec3(load.halfSize.x, 0.25f, load.halfSize.z),
-                                            rotation, {LayerMask::All(), Triggers::Ignore});
-    return std::ranges::all_of(
-        found, [&](Ref<Collider> each) { return each->Object().IsWithin(*load.thing) || GivesWay(*each); });
 }
 
 /// Its four sides, in the piece's own space, those that face most nearly along the direction first.
@@ -133,12 +106,12 @@ std::optional<GiantBuilder::Approach> GiantBuilder::ApproachTo(const GiantFossil
         const float length = reach + kRunIn;
         bool slides = true;
         for (float along = 0; along <= length && slides; along += 0.5f)
-            slides = Fits(load, holder.Position() + way * along, Yaw(yaw));
+            slides = Explorer::Fits(load, holder.Position() + way * along, Yaw(yaw));
         const Vec3 start = holder.Position() + way * length;
         bool turns = slides;
         for (float step = 0; step <= 1 && turns;
              step += kTurningStep / std::max(kTurningStep, std::abs(DeltaAngle(from, yaw))))
-            turns = Fits(load, start, Yaw(from + DeltaAngle(from, yaw) * step));
+            turns = Explorer::Fits(load, start, Yaw(from + DeltaAngle(from, yaw) * step));
         if (turns) return Approach{start, way};
     }
     return std::nullopt;
@@ -149,7 +122,7 @@ std::optional<std::vector<Vec3>> GiantBuilder::WayFor(const Hauler::Load& load, 
     const Vec3 offset = WithY(load.thing->Position(), 0) - Explorer::MiddleOf(Explorer::CellOf(load.thing->Position()));
     // Dirt is ploughed through, but costs the pusher a few steps round.
     const auto toll = [&](Int2, Int2 cell) -> std::optional<float> {
-        if (!Fits(load, Explorer::MiddleOf(cell) + offset, rotation)) return std::nullopt;
+        if (!Explorer::Fits(load, Explorer::MiddleOf(cell) + offset, rotation)) return std::nullopt;
         return Explorer::IsBareFloor(cell) ? 1.0f : 3.0f;
     };
     const Int2 goal = Explorer::CellOf(to - offset);

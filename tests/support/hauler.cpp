@@ -15,6 +15,8 @@ constexpr float kDiggerRadius = 0.3f;
 constexpr float kEagerness = 2.5f;
 constexpr float kLeastTilt = 0.12f;
 constexpr float kYawTolerance = 3;
+/// Degrees that a wide piece may swing round from its heading on the way.
+constexpr float kMostSwing = 10;
 constexpr float kPatience = 20;
 constexpr float kRunUp = 0.7f;
 /// Times that a digger who is stuck on the way lets go and takes hold from another side, at one waypoint.
@@ -58,11 +60,13 @@ bool Hauler::Attach(Ref<FossilConnector> own, Ref<FossilConnector> theirs, const
                1);
 }
 
-bool Hauler::Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std::vector<Vec3>& via) {
-    return Deliver(Load::Of(*piece), position, yaw, via);
+bool Hauler::Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std::vector<Vec3>& via,
+                     const std::vector<float>& turns) {
+    return Deliver(Load::Of(*piece), position, yaw, via, turns);
 }
 
-bool Hauler::Deliver(const Load& load, Vec3 position, float yaw, const std::vector<Vec3>& via) {
+bool Hauler::Deliver(const Load& load, Vec3 position, float yaw, const std::vector<Vec3>& via,
+                     const std::vector<float>& turns) {
     const Ref<SceneObject> piece = load.thing;
     const Quat rotation = AngleAxis(yaw, kUp);
     const Vec3 ahead = via.empty() ? position : via[std::min<size_t>(1, via.size() - 1)];
@@ -70,23 +74,39 @@ bool Hauler::Deliver(const Load& load, Vec3 position, float yaw, const std::vect
         FreeSide(load, position, rotation, Flat(ahead - piece->ToWorld(load.middle)), failures);
     bool arrived = side && Grab(load, piece->Rotation() * *side);
     const bool carried = load.carried;
-    // A piece that lies in a tight spot may not turn until it has come out, so it tries again on the last stretch.
-    const bool turned = carried || (arrived && TurnTo(yaw));
+    const auto turnFor = [&](size_t waypoint) { return waypoint < turns.size() ? turns[waypoint] : yaw; };
     // Taking hold may have shoved it along the way, or beside it: it goes on from the nearest waypoint.
     const auto from = std::ranges::min_element(
         via, {}, [&](Vec3 waypoint) { return piece ? Distance(Flat(waypoint), Flat(piece->Position())) : 0; });
-    for (const Vec3& waypoint : std::ranges::subrange(from, via.end())) {
-        for (int grip = 1; arrived && !MoveTo(waypoint, 0.15f); ++grip) {
-            arrived = grip <= kMostGrips && Regrip(load, waypoint, grip);
+    // A piece that lies in a tight spot may not turn until it has come out, so it tries again on the last stretch.
+    float lies = turnFor(from - via.begin());
+    bool turned = carried || (arrived && TurnTo(lies));
+    // One wider than a cell fits the passages on its way only as it was meant to go: where it didn't turn, or has
+    // swung round against a wall, it turns before it goes on, or gives up.
+    for (auto waypoint = from; waypoint != via.end(); ++waypoint) {
+        const float wanted = turnFor(waypoint - via.begin());
+        const bool swung = load.IsWide() && piece && std::abs(DeltaAngle(piece->Euler().y, wanted)) > kMostSwing;
+        if (arrived && !carried && (turned ? wanted != lies || swung : load.IsWide())) {
+            arrived = TurnTo(wanted);
+            turned = true;
+            lies = wanted;
+        }
+        for (int grip = 1; arrived && !MoveTo(*waypoint, 0.15f); ++grip) {
+            arrived = grip <= kMostGrips && Regrip(load, *waypoint, grip);
         }
     }
-    if (!turned) arrived = arrived && TurnTo(yaw);
+    // It may have swung a little on the way, against a wall or another piece.
+    const bool isAskew = !carried && piece && std::abs(DeltaAngle(piece->Euler().y, yaw)) > kYawTolerance;
+    if (!turned || lies != yaw || isAskew) arrived = arrived && TurnTo(yaw);
     // What is carried turns with the digger, so the last stretch decides how it lies.
     if (carried && arrived) {
         const Quat facing = rotation * Inverse(piece->Rotation()) * Player()->Object().Rotation();
         arrived = game.WalkTo(position - facing * kForward * (kRunUp * 2), index);
     }
-    arrived = arrived && MoveTo(position);
+    // The last stretch may pin the digger against a piece laid beside the pose, as the waypoints may.
+    for (int grip = 1; arrived && !MoveTo(position); ++grip) {
+        arrived = !carried && grip <= kMostGrips && Regrip(load, position, grip);
+    }
     LetGo();
     failures = arrived ? 0 : failures + 1;
     return arrived;

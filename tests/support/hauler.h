@@ -24,14 +24,20 @@ public:
         Vec3 halfSize;  ///< On the floor.
         bool carried = false;
 
+        /// Than a cell, so that it fills a passage three cells wide more than a digger does.
+        bool IsWide() const { return std::max(halfSize.x, halfSize.z) > 0.5f; }
+
         static Load Of(const FossilPiece& piece);
         static Load Of(const GiantFossil& piece);
     };
 
     /// Takes hold from a free side (another after each failure), brings the piece through the waypoints to the pose,
-    /// and lets go.
-    [[nodiscard]] bool Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std::vector<Vec3>& via = {});
-    [[nodiscard]] bool Deliver(const Load& load, Vec3 position, float yaw, const std::vector<Vec3>& via = {});
+    /// and lets go. A dragged piece is turned on the way to each waypoint as `turns` gives for it, if it gives any, and
+    /// as it will lie otherwise.
+    [[nodiscard]] bool Deliver(Ref<FossilPiece> piece, Vec3 position, float yaw, const std::vector<Vec3>& via = {},
+                               const std::vector<float>& turns = {});
+    [[nodiscard]] bool Deliver(const Load& load, Vec3 position, float yaw, const std::vector<Vec3>& via = {},
+                               const std::vector<float>& turns = {});
     /// Delivers the piece of the first connector so that the two meet, and waits for the link.
     [[nodiscard]] bool Attach(Ref<FossilConnector> own, Ref<FossilConnector> theirs, const std::vector<Vec3>& via = {});
 
