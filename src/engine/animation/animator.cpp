@@ -46,10 +46,6 @@ std::string_view Animator::CurrentState(int layer) const {
     return prepared ? layers[layer].Current().name : graph->Layers()[layer].states.front().name;
 }
 
-float Animator::StateProgress(int layer) const {
-    return HasIndex(layers, layer) ? layers[layer].Progress() : 0;
-}
-
 float Animator::ClipLength(std::string_view clip) const {
     const Clip* found = graph ? graph->FindClip(clip) : nullptr;
     if (graph && !found) ReportUnknown("clip", clip);
@@ -116,11 +112,7 @@ void Animator::ReportUnknown(std::string_view kind, std::string_view name) const
 }
 
 void Animator::CheckContent(std::vector<std::string>& faults) const {
-    if (!graph) return;
-    for (const auto& [name, clip] : graph->Clips()) {
-        CheckTracks(Object(), clip, name, faults);
-        CheckCalls(Object(), clip, name, faults);
-    }
+    if (graph) graph->CheckClips(Object(), faults);
 }
 
 }  // namespace Engine

@@ -21,7 +21,6 @@ public:
     void SetTrigger(const std::string& name) { SetBool(name, true); }
     void ResetTrigger(const std::string& name) { SetBool(name, false); }
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
-    int GetInt(std::string_view name) const { return RoundToInt(GetFloat(name)); }
     float GetFloat(std::string_view name) const;
     bool HasParameter(std::string_view name) const { return graph && graph->FindParameter(name) >= 0; }
 
@@ -31,12 +30,9 @@ public:
     void CrossFadeTo(std::string_view state, float seconds, float startAt = 0);
     /// During a cross-fade, the state that fades in. Empty if there is no such layer.
     std::string_view CurrentState(int layer = 0) const;
-    /// How many runs of its clip the current state has played.
-    float StateProgress(int layer = 0) const;
     /// Seconds; 0 for an unknown clip.
     float ClipLength(std::string_view clip) const;
 
-    const Asset<AnimatorGraph>& Graph() const { return graph; }
     /// Another graph starts from its first states and values.
     void SetGraph(Asset<AnimatorGraph> value);
 

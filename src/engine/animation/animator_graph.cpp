@@ -1,5 +1,6 @@
 #include "engine/animation/animator_graph.h"
 
+#include "engine/animation/clip_mixer.h"
 #include "engine/animation/graph_reader.h"
 #include "engine/scene/component.h"
 
@@ -28,6 +29,13 @@ bool AnimatorGraph::Condition::Holds(float value) const {
 
 int AnimatorGraph::Layer::FindState(std::string_view stateName) const {
     return IndexNamed(states, stateName);
+}
+
+void AnimatorGraph::CheckClips(SceneObject& root, std::vector<std::string>& faults) const {
+    for (const auto& [name, clip] : clips) {
+        CheckTracks(root, clip, name, faults);
+        CheckCalls(root, clip, name, faults);
+    }
 }
 
 void AnimatorGraph::Describe(Description<AnimatorGraph>& graph) {

@@ -67,6 +67,8 @@ public:
     void OnLoaded() override;
 
     const std::map<std::string, Clip, std::less<>>& Clips() const { return clips; }
+    /// Adds a sentence for each track or call of a clip that finds nothing below `root`.
+    void CheckClips(SceneObject& root, std::vector<std::string>& faults) const;
     const Clip* FindClip(std::string_view clipName) const;
     const std::vector<Parameter>& Parameters() const { return parameters; }
     int FindParameter(std::string_view parameterName) const;

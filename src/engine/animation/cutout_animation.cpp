@@ -101,10 +101,7 @@ void CutoutAnimation::CheckContent(std::vector<std::string>& faults) const {
     if (!startingClip.empty() && !graph->FindClip(startingClip)) {
         faults.push_back(fmt::format("There is no clip '{}'.", startingClip));
     }
-    for (const auto& [name, clip] : graph->Clips()) {
-        CheckTracks(Object(), clip, name, faults);
-        CheckCalls(Object(), clip, name, faults);
-    }
+    graph->CheckClips(Object(), faults);
 }
 
 }  // namespace Engine

@@ -19,7 +19,6 @@ public:
     void AddTo(ClipMixer& mixer, SceneObject& root, const std::vector<float>& values);
 
     const AnimatorGraph::State& Current() const { return *motions.Newest().state; }
-    float Progress() const { return static_cast<float>(motions.Newest().runs); }
     /// Time alone can change nothing any more.
     bool IsSettled() const;
 

@@ -44,10 +44,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float factor) {
-    return from + DeltaAngle(from, to) * Clamp01(factor);
-}
-
 bool IsFinite(Vec3 vector) {
     return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
 }
@@ -90,11 +86,6 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
     const Vec3 b = Normalized(to);
     if (dot(a, b) < -0.999999f) return AngleAxis(180, cross(a, std::abs(a.x) < 0.9f ? kRight : kUp));
     return glm::normalize(Quat(1 + dot(a, b), cross(a, b)));
-}
-
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
 }
 
 float Angle(Quat a, Quat b) {

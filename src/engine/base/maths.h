@@ -84,7 +84,6 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 float Repeat(float value, float length);
 /// The shorter turn from one angle to the other, from -180 to 180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float factor);
 
 template <glm::length_t N>
 float Length(glm::vec<N, float> vector) {
@@ -121,7 +120,6 @@ Quat AngleAxis(float degrees, Vec3 axis);
 /// The rotation whose +z is `forward`; the identity for a zero vector.
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat FromToRotation(Vec3 from, Vec3 to);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 inline Quat Inverse(Quat rotation) {
     return glm::conjugate(rotation);
 }

@@ -93,14 +93,6 @@ bool Rigidbody::IsSleeping() const {
     return !body || !body->IsAwake();
 }
 
-void Rigidbody::Sleep() {
-    if (body) body->Sleep();
-}
-
-void Rigidbody::WakeUp() {
-    if (body) body->Wake();
-}
-
 }  // namespace Engine
 
 template class Registered<Engine::Rigidbody>;

@@ -75,8 +75,6 @@ public:
 
     Vec3 CenterOfMass();
     bool IsSleeping() const;
-    void Sleep();
-    void WakeUp();
 
 private:
     friend class Bullet::Body;

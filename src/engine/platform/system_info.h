@@ -7,7 +7,6 @@
 
 namespace Engine {
 
-enum class Platform { Linux, Windows, MacOS, Android };
 enum class OperatingSystemFamily { Other, MacOS, Windows, Linux };
 enum class DeviceType { Unknown, Handheld, Console, Desktop };
 
@@ -28,7 +27,6 @@ CalendarDay Today();
 /// What the game runs on and how it was launched. These are plain values, so a test can be any machine.
 class SystemInfo : public Service {
 public:
-    Platform platform = Platform::Linux;
     OperatingSystemFamily operatingSystemFamily = OperatingSystemFamily::Linux;
     std::string operatingSystem;
     std::string processorType;

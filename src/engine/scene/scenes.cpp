@@ -53,11 +53,6 @@ SceneChange SceneService::Load(std::string name, LoadMode mode) {
     return {};
 }
 
-SceneChange SceneService::Unload(Ref<Scene> scene) {
-    if (scene) requests.push_back({.toUnload = scene});
-    return {};
-}
-
 void SceneService::SetActive(Ref<Scene> scene) {
     if (Contains(Loaded(), scene)) active = scene;
 }
@@ -94,13 +89,7 @@ std::vector<Ref<SceneObject>> SceneService::FindTagged(std::string_view tag) con
 }
 
 void SceneService::CarryOutRequests() {
-    for (const Request& request : std::exchange(requests, {})) {
-        if (request.toUnload.Id() == Identity{}) {
-            LoadNow(request.toLoad, request.mode);
-        } else if (request.toUnload) {
-            UnloadNow({request.toUnload});
-        }
-    }
+    for (const Request& request : std::exchange(requests, {})) LoadNow(request.toLoad, request.mode);
 }
 
 void SceneService::LoadNow(const std::string& name, LoadMode mode) {

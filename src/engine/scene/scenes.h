@@ -32,7 +32,7 @@ private:
 
 enum class LoadMode { Single, Additive };
 
-/// A load or unload that has been asked for. Awaiting it resumes in the frame that carried it out, once the new
+/// A load that has been asked for. Awaiting it resumes in the frame that carried it out, once the new
 /// objects have started.
 struct SceneChange {
     Wait wait = NextFrame();
@@ -50,7 +50,6 @@ public:
 
     bool Exists(std::string_view name) const;
     SceneChange Load(std::string name, LoadMode mode = LoadMode::Single);
-    SceneChange Unload(Ref<Scene> scene);
 
     /// The scene that gets new roots. Before the first load it is an empty one without a name.
     Ref<Scene> Active() const { return active; }
@@ -73,7 +72,6 @@ private:
     struct Request {
         std::string toLoad;
         LoadMode mode = LoadMode::Single;
-        Ref<Scene> toUnload;
     };
 
     void CarryOutRequests();

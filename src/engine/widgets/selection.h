@@ -21,7 +21,6 @@ public:
 
     /// The pointer selects the controls on the selected object's canvas, and a click submits.
     void SetPointerEnabled(bool value) { pointerEnabled = value; }
-    bool IsPointerEnabled() const { return pointerEnabled; }
 
     void OnPhase(Phase phase) override;
 

@@ -26,11 +26,6 @@ void Slider::SetValue(float wanted) {
     if (value != before) onValueChanged.Raise(value);
 }
 
-void Slider::SetMinValue(float limit) {
-    minValue = limit;
-    SetValue(value);
-}
-
 void Slider::SetMaxValue(float limit) {
     maxValue = limit;
     SetValue(value);

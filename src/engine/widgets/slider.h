@@ -22,7 +22,6 @@ public:
     float MaxValue() const { return maxValue; }
     /// These keep the value within the range, and notify only if it changes.
     void SetValue(float wanted);
-    void SetMinValue(float limit);
     void SetMaxValue(float limit);
 
     void OnEnable() override;

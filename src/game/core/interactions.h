@@ -46,14 +46,14 @@ public:
     virtual void OnDrop(Ref<PlayerBehaviour> player) = 0;
 };
 
-/// Each operation tells whether the thing took the press.
+/// Each operation tells whether the thing took the press. A thing without a special action refuses its presses.
 class ICanUse {
 public:
     virtual ~ICanUse() = default;
     virtual bool OnUse(Ref<PlayerBehaviour> player) = 0;
-    virtual bool OnSpecialDown(Ref<PlayerBehaviour> player) = 0;
-    virtual bool OnSpecialHold(Ref<PlayerBehaviour> player) = 0;
-    virtual bool OnSpecialUp(Ref<PlayerBehaviour> player) = 0;
+    virtual bool OnSpecialDown(Ref<PlayerBehaviour> /*player*/) { return false; }
+    virtual bool OnSpecialHold(Ref<PlayerBehaviour> /*player*/) { return false; }
+    virtual bool OnSpecialUp(Ref<PlayerBehaviour> /*player*/) { return false; }
 };
 
 /// Reacts when a player comes to face it, and turns away.

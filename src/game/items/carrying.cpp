@@ -34,12 +34,20 @@ void SwitchAll(const std::vector<Ref<Component>>& components, const std::vector<
     }
 }
 
-Ref<BoxCollider> AddStandInCollider(PlayerBehaviour& carrier, const Collider& collider, float centerHeight) {
-    return carrier.frontCheckTransform->Add<BoxCollider>([&](BoxCollider& box) {
-        box.SetSize(collider.WorldShape().halfSize * 2.0f);
+Ref<BoxCollider> SwapInStandIn(PlayerBehaviour& carrier, Collider& own, float centerHeight) {
+    const Ref<BoxCollider> standIn = carrier.frontCheckTransform->Add<BoxCollider>([&](BoxCollider& box) {
+        box.SetSize(own.WorldShape().halfSize * 2.0f);
         box.SetCenter(kUp * centerHeight);
         box.material = carrier.myCollider->material;
     });
+    own.SetEnabled(false);
+    return standIn;
+}
+
+void SwapOutStandIn(SceneObject& item, Collider& own, Ref<BoxCollider> standIn) {
+    if (standIn) standIn->Remove();
+    own.SetEnabled(true);
+    BringToRest(item);
 }
 
 void BringToRest(SceneObject& item) {

@@ -20,8 +20,12 @@ void BackOutOfWall(SceneObject& item, const Collider& collider, float halfDepth,
 /// Skips those that are gone.
 void SwitchAll(const std::vector<Ref<Component>>& components, const std::vector<Ref<SceneObject>>& objects, bool on);
 
-/// Gives the carrier a box of the item's size to bump into things with, in place of the item's own collider.
-Ref<BoxCollider> AddStandInCollider(PlayerBehaviour& carrier, const Collider& collider, float centerHeight);
+/// Gives the carrier a box of the item's size to bump into things with, in place of the item's own collider, which is
+/// switched off meanwhile.
+Ref<BoxCollider> SwapInStandIn(PlayerBehaviour& carrier, Collider& own, float centerHeight);
+
+/// Undoes that when the item is let go: the stand-in goes, the item's own collider is back, and the item rests.
+void SwapOutStandIn(SceneObject& item, Collider& own, Ref<BoxCollider> standIn);
 
 /// A body that has been held in place has gathered falling speed all the while.
 void BringToRest(SceneObject& item);

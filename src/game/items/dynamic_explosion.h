@@ -44,9 +44,6 @@ public:
     static void Describe(Description<DynamicExplosion>& self);
 
     bool OnUse(Ref<PlayerBehaviour> who) override;
-    bool OnSpecialDown(Ref<PlayerBehaviour> /*who*/) override { return false; }
-    bool OnSpecialHold(Ref<PlayerBehaviour> /*who*/) override { return false; }
-    bool OnSpecialUp(Ref<PlayerBehaviour> /*who*/) override { return false; }
     void OnTouchStart(Ref<PlayerBehaviour> who) override;
     void OnTouchEnd(Ref<PlayerBehaviour> who) override;
 

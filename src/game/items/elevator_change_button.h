@@ -16,9 +16,6 @@ public:
     static void Describe(Description<ElevatorChangeButton>& self);
 
     bool OnUse(Ref<PlayerBehaviour> who) override;
-    bool OnSpecialDown(Ref<PlayerBehaviour> /*who*/) override { return false; }
-    bool OnSpecialHold(Ref<PlayerBehaviour> /*who*/) override { return false; }
-    bool OnSpecialUp(Ref<PlayerBehaviour> /*who*/) override { return false; }
 };
 
 }  // namespace Tarnwick

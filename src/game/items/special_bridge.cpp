@@ -69,8 +69,7 @@ bool SpecialBridge::OnPickup(Ref<PlayerBehaviour> who) {
     if (!pickupable || beingCarried || destroyed || !body || body->isKinematic) return false;
     beingCarried = true;
     liftingPlayer = who;
-    dummyCollider = AddStandInCollider(*who, *myCollider, myCollider->WorldShape().halfSize.y);
-    myCollider->SetEnabled(false);
+    dummyCollider = SwapInStandIn(*who, *myCollider, myCollider->WorldShape().halfSize.y);
     FollowCarrier();
     Sound().PlayOneShot(audioPickup, Position());
     return true;
@@ -92,9 +91,7 @@ void SpecialBridge::FollowCarrier() {
 void SpecialBridge::LetGo() {
     if (!std::exchange(beingCarried, false)) return;
     liftingPlayer = {};
-    if (dummyCollider) dummyCollider->Remove();
-    myCollider->SetEnabled(true);
-    BringToRest(Object());
+    SwapOutStandIn(Object(), *myCollider, dummyCollider);
 }
 
 void SpecialBridge::OnDrop(Ref<PlayerBehaviour> who) {

@@ -16,8 +16,7 @@ bool SpecialPlatform::OnPickup(Ref<PlayerBehaviour> who) {
     if (beingCarried) return false;
     beingCarried = hasBeenCarried = true;
     liftingPlayer = who;
-    dummyCollider = AddStandInCollider(*who, *myCollider, carryHeight);
-    myCollider->SetEnabled(false);
+    dummyCollider = SwapInStandIn(*who, *myCollider, carryHeight);
     FollowCarrier();
     return true;
 }
@@ -36,9 +35,7 @@ void SpecialPlatform::FollowCarrier() {
 void SpecialPlatform::LetGo() {
     if (!std::exchange(beingCarried, false)) return;
     liftingPlayer = {};
-    if (dummyCollider) dummyCollider->Remove();
-    myCollider->SetEnabled(true);
-    BringToRest(Object());
+    SwapOutStandIn(Object(), *myCollider, dummyCollider);
 }
 
 void SpecialPlatform::OnTriggerEnter(Collider& other) {

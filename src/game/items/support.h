@@ -69,9 +69,6 @@ public:
     void PlayDamageSound();
 
     bool OnUse(Ref<PlayerBehaviour> who) override;
-    bool OnSpecialDown(Ref<PlayerBehaviour> /*who*/) override { return false; }
-    bool OnSpecialHold(Ref<PlayerBehaviour> /*who*/) override { return false; }
-    bool OnSpecialUp(Ref<PlayerBehaviour> /*who*/) override { return false; }
     void OnTouchStart(Ref<PlayerBehaviour> who) override;
     void OnTouchEnd(Ref<PlayerBehaviour> who) override;
 

@@ -19,9 +19,6 @@ public:
     static void Describe(Description<UseInteract>& self);
 
     bool OnUse(Ref<PlayerBehaviour> who) override;
-    bool OnSpecialDown(Ref<PlayerBehaviour> /*who*/) override { return false; }
-    bool OnSpecialHold(Ref<PlayerBehaviour> /*who*/) override { return false; }
-    bool OnSpecialUp(Ref<PlayerBehaviour> /*who*/) override { return false; }
 
 private:
     void OnStart() override;

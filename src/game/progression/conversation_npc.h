@@ -20,9 +20,6 @@ public:
     static void Describe(Description<ConversationNPC>& self);
 
     bool OnUse(Ref<PlayerBehaviour> who) override;
-    bool OnSpecialDown(Ref<PlayerBehaviour>) override { return false; }
-    bool OnSpecialHold(Ref<PlayerBehaviour>) override { return false; }
-    bool OnSpecialUp(Ref<PlayerBehaviour>) override { return false; }
     void OnTouchStart(Ref<PlayerBehaviour> who) override;
     void OnTouchEnd(Ref<PlayerBehaviour> who) override;
 

@@ -119,11 +119,6 @@ Vec3 Body::AngularResponse(Vec3 angularImpulse) {
     return rotation * local * freedom;
 }
 
-void Body::Sleep() {
-    owner.velocity = owner.angularVelocity = {};
-    rigid.forceActivationState(ISLAND_SLEEPING);
-}
-
 void Body::BeforeSolver(Vec3 gravity, float step) {
     if (applied.isKinematic != owner.isKinematic) Dismantle();
     Assemble();

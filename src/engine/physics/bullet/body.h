@@ -32,7 +32,6 @@ public:
 
     bool IsAwake() const { return !owner.isKinematic && rigid.isActive(); }
     void Wake() { rigid.activate(true); }
-    void Sleep();
 
     void BeforeSolver(Vec3 gravity, float step);
     void AfterSolver();
