@@ -138,7 +138,9 @@ bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
     // Hauling a piece past the slab may knock a laid one out of place, so it goes round again for those.
     for (int round = 0; round < kMostRounds && !game.RunUntil([&] { return shut->opened; }, 2); ++round) {
         for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
-            if (!shut->opened && !outline->IsTemplateComplete() && !FillTheOutline(shut, outline)) return false;
+            if (shut->opened || outline->IsTemplateComplete()) continue;
+            SetStraight(*shut);
+            if (!outline->IsTemplateComplete() && !FillTheOutline(shut, outline)) return false;
         }
     }
     piece.clear();
@@ -153,6 +155,17 @@ bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
     // The door's sequence holds the players until it has shown the way.
     if (!game.RunUntil([] { return GameTest::Player()->allowInput; }, 20)) return Fail("be let go after the door");
     return true;
+}
+
+// A piece knocked askew on its own outline may lie across another's, where nothing can be brought until it has moved.
+void CampaignPlayer::SetStraight(const SchematicDoor& shut) {
+    for (const Ref<SchematicDoorTemplate>& outline : shut.templates) {
+        const Ref<FossilPiece> askew = outline->IsTemplateComplete() ? nullptr : outline->GetClosestFossil();
+        if (!askew) continue;
+        KeepUp();
+        if (Lead().Haul(askew, outline->Position(), outline->Object().Euler().y))
+            (void)game.RunUntil([&] { return shut.opened || outline->IsTemplateComplete(); }, 3);
+    }
 }
 
 bool CampaignPlayer::FillTheOutline(Ref<SchematicDoor> shut, Ref<SchematicDoorTemplate> outline) {

@@ -66,6 +66,8 @@ private:
     /// Everyone walks the hinted way down from the elevator, if there is one.
     bool GoDown();
     bool FillTheOutline(Ref<SchematicDoor> door, Ref<SchematicDoorTemplate> outline);
+    /// Lays again each piece that lies askew on its own outline of the door, as one that a haul has knocked.
+    void SetStraight(const SchematicDoor& door);
     /// Takes the next digger's turn at the dirt nearest to the point.
     bool DigNear(Vec3 point);
     /// Swings at each crawler that has come near the first player, which sends it off.

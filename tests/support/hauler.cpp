@@ -182,13 +182,24 @@ bool Hauler::Holds(const SceneObject& thing) const {
            (player->carryObject && player->carryObject->GetSceneObject() == &thing);
 }
 
+// The short way round first; where a wall or a pit bars it, as beside a piece in a narrow passage, the long way.
 bool Hauler::GoRound(Vec3 center, float radius, Vec3 side) {
     constexpr float kStride = 35;
+    const auto toward = [&](float turn) {
+        const float bearing = YawOf(Player()->Position() - center);
+        return Flat(center + AngleAxis(bearing + turn, kUp) * kForward * radius - Player()->Position());
+    };
+    const auto shortWay = [&] {
+        return Clamp(DeltaAngle(YawOf(Player()->Position() - center), YawOf(side)), -kStride, kStride);
+    };
+    if (Steer([&] { return toward(shortWay()); }, 0.08f)) return true;
+    // Round the other way, by a turning that keeps its sense; a little beyond the side comes back.
+    const float sense = DeltaAngle(YawOf(Player()->Position() - center), YawOf(side)) < 0 ? 1.0f : -1.0f;
     return Steer(
         [&] {
-            const float bearing = YawOf(Player()->Position() - center);
-            const float turn = Clamp(DeltaAngle(bearing, YawOf(side)), -kStride, kStride);
-            return Flat(center + AngleAxis(bearing + turn, kUp) * kForward * radius - Player()->Position());
+            float left = std::fmod(sense * (YawOf(side) - YawOf(Player()->Position() - center)) + 720, 360.0f);
+            if (left > 300) left -= 360;
+            return toward(sense * Clamp(left, -kStride, kStride));
         },
         0.08f);
 }
