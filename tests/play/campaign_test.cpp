@@ -8,9 +8,12 @@
 // to the next level and stops, across a restart where the whole run would have one; at the last level it goes on to
 // the credits). TARNWICK_LEVELS=2 stops the whole run after the second level, and with TARNWICK_LEVEL the second from
 // there: the sanitizer build sets that in tests/CMakeLists.txt, being too slow for all. TARNWICK_SEED=7 gives the world
-// another seed, so that drops and creatures come otherwise.
+// another seed, so that drops and creatures come otherwise. TARNWICK_FOURS=14Mushroom,24Lava has four players play
+// those levels in place of the usual ones.
 //
 //     TARNWICK_LEVEL=05DigSite build/release/tarnwick_tests --gtest_filter='Campaign.*'
+
+#include <ranges>
 
 #include "engine/scene/clock.h"
 #include "game/fossils/fossil_piece.h"
@@ -133,7 +136,16 @@ TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
     ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? levels.size() : std::stoul(most)));
 }
 
-/// The first level and one of each later world, with four players.
+/// The first level and one of each later world, with four players; or the levels that TARNWICK_FOURS lists, as
+/// "14Mushroom,24Lava".
+std::vector<std::string> FourPlayerLevels() {
+    const std::string listed = Variable("TARNWICK_FOURS");
+    if (listed.empty()) return {"01DigSite", "11Mushroom", "21Lava", "29Final"};
+    std::vector<std::string> levels;
+    for (const auto name : std::views::split(listed, ',')) levels.emplace_back(name.begin(), name.end());
+    return levels;
+}
+
 class FourPlayers : public Campaign, public testing::WithParamInterface<std::string> {};
 
 TEST_P(FourPlayers, ShareTheWorkOfTheLevelAndRideOnTogether) {
@@ -156,7 +168,7 @@ TEST_P(FourPlayers, ShareTheWorkOfTheLevelAndRideOnTogether) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, FourPlayers, testing::Values("01DigSite", "11Mushroom", "21Lava", "29Final"),
+INSTANTIATE_TEST_SUITE_P(Campaign, FourPlayers, testing::ValuesIn(FourPlayerLevels()),
                          [](const testing::TestParamInfo<std::string>& row) { return row.param; });
 
 }  // namespace
