@@ -37,7 +37,7 @@ class GenerateProxyMap : public Component {
 public:
     Asset<LevelSet> levelSet;
     ProxyMapCubes cubeSet;
-    float perLevelOffset = 5;
+    float perLevelOffset = 5;  ///< The least height from one miniature to the next; more where the view needs it.
     float perLevelRotation = 45;
     std::array<Asset<Material>, 8> submeshMaterials;  ///< By tile kind.
     Ref<LevelSelect> levelSelect;
@@ -63,6 +63,7 @@ private:
 
     Sequence Begin();
     Ref<ProxyMapLevel> BuildMiniature(int index, const std::string& scene);
+    void StackMiniatures(const std::vector<Ref<ProxyMapLevel>>& levels) const;
     void BuildTiles(SceneObject& miniature, const Image& grid, const LevelData& record, Vec3 offset) const;
     void AddMesh(SceneObject& object, const char* meshName, MeshData data,
                  std::vector<Asset<Material>> materials) const;
