@@ -24,13 +24,14 @@ constexpr float kDarkestFog = 0.5f;
 constexpr float kGlowAlpha = 0.14f;
 constexpr float kGlowDepth = 0.25f;
 const Vec3 kLockPosition{0, -10, 0};
-/// The least room on screen between one miniature and any other, in units at the miniatures' distance.
-constexpr float kMiniatureGap = 2.5f;
+/// The least room on screen between one miniature and any other, in units at the miniatures' distance. It also takes
+/// up the view's perspective, which draws a lower miniature up towards the middle of the picture.
+constexpr float kMiniatureGap = 5;
 /// The width of the strips of the view in which miniatures are kept apart.
 constexpr float kColumnWidth = 1;
-/// The view's perspective draws a lower miniature in towards the middle of the picture, so each strip of it is kept
-/// clear of this many strips to either side above it.
-constexpr int kColumnSpread = 3;
+/// The perspective draws a lower miniature in from the sides as well, so each strip of it is kept clear of this many
+/// strips to either side above it.
+constexpr int kColumnSpread = 8;
 
 /// Where a miniature reaches in each strip of the view: its lowest and highest point, along the view's up.
 using Outline = std::map<int, std::pair<float, float>>;
@@ -110,6 +111,7 @@ void GenerateProxyMap::Describe(Description<GenerateProxyMap>& self) {
     self.Field("cubeSet", &GenerateProxyMap::cubeSet);
     self.Field("perLevelOffset", &GenerateProxyMap::perLevelOffset);
     self.Field("perLevelRotation", &GenerateProxyMap::perLevelRotation);
+    self.Field("panelEdge", &GenerateProxyMap::panelEdge);
     self.Field("submeshMaterials", &GenerateProxyMap::submeshMaterials);
     self.Field("levelSelect", &GenerateProxyMap::levelSelect);
     self.Field("buildOnStart", &GenerateProxyMap::buildOnStart);
@@ -199,6 +201,17 @@ void GenerateProxyMap::StackMiniatures(const std::vector<Ref<ProxyMapLevel>>& le
             }
         }
         miniature.SetPosition(Position() + kUp * height);
+        if (!outline.empty() && rise > 0) {
+            float low = outline.begin()->second.first, high = outline.begin()->second.second;
+            for (const auto& [column, reach] : outline) {
+                low = std::min(low, reach.first);
+                high = std::max(high, reach.second);
+            }
+            // In the middle of the view, unless that would take it behind the panel on the left.
+            const float west = outline.begin()->first * kColumnWidth;
+            const float across = std::min((west + (outline.rbegin()->first + 1) * kColumnWidth) / 2, west - panelEdge);
+            levels[index]->framing = right * across + kUp * ((low + high) / 2 / rise);
+        }
         for (const auto& [column, reach] : outline) {
             const float lowest = reach.first + height * rise;
             const auto [under, added] = above.try_emplace(column, lowest);

@@ -39,6 +39,7 @@ public:
     ProxyMapCubes cubeSet;
     float perLevelOffset = 5;  ///< The least height from one miniature to the next; more where the view needs it.
     float perLevelRotation = 45;
+    float panelEdge = -15;  ///< Where the panel on the map's left begins, across the view from the chosen level.
     std::array<Asset<Material>, 8> submeshMaterials;  ///< By tile kind.
     Ref<LevelSelect> levelSelect;
     bool buildOnStart = true;

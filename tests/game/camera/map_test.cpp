@@ -10,6 +10,7 @@
 #include "engine/widgets/text_label.h"
 #include "game/camera/discover_zone_manager.h"
 #include "game/camera/level_select.h"
+#include "game/camera/proxy_map_level.h"
 #include "game/core/level_set.h"
 #include "game/players/player_behaviour.h"
 #include "support/game_test.h"
@@ -153,7 +154,8 @@ TEST_F(Map, HangsEachMiniatureClearOfTheOthers) {
         return columns;
     };
     for (size_t chosen = 0; chosen < levels.size(); ++chosen) {
-        map.Object().SetPosition(WithY(map.Object().Position(), levels[chosen]->Position().y));
+        const Vec2 framed(levels[chosen]->Get<ProxyMapLevel>()->GetPositionForCamera());
+        map.Object().SetPosition(Vec3(framed, map.Object().Position().z));
         for (size_t higher = chosen > 2 ? chosen - 2 : 0; higher <= chosen && higher + 1 < levels.size(); ++higher) {
             const auto above = cover(*levels[higher]);
             for (size_t lower = higher + 1; lower <= higher + 2 && lower < levels.size(); ++lower) {
