@@ -197,7 +197,8 @@ void GenerateProxyMap::StackMiniatures(const std::vector<Ref<ProxyMapLevel>>& le
         for (const auto& [column, reach] : outline) {
             for (int near = column - kColumnSpread; near <= column + kColumnSpread && rise > 0; ++near) {
                 const auto over = above.find(near);
-                if (over != above.end()) height = std::min(height, (over->second - kMiniatureGap - reach.second) / rise);
+                if (over != above.end())
+                    height = std::min(height, (over->second - kMiniatureGap - reach.second) / rise);
             }
         }
         miniature.SetPosition(Position() + kUp * height);

@@ -1,6 +1,6 @@
-#include <fmt/ranges.h>
-
 #include <map>
+
+#include <fmt/ranges.h>
 
 #include "engine/base/record.h"
 #include "engine/platform/data_folder.h"
