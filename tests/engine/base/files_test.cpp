@@ -31,6 +31,17 @@ protected:
         return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
     }
 
+    /// Whether the write, in a child process, reports the disk full when a write stops short half way. The system's own
+    /// limit on the size of a file does that.
+    static bool FailsForAFullDisk(const std::function<std::error_code()>& write) {
+        return InChild([&] {
+                   std::signal(SIGXFSZ, SIG_IGN);
+                   const rlimit limit{kWriteBlock, kWriteBlock};
+                   setrlimit(RLIMIT_FSIZE, &limit);
+                   return write() == std::errc::file_too_large ? 0 : 1;
+               }) == 0;
+    }
+
     /// Whatever else lies beside the file.
     std::vector<std::string> Leftovers() const {
         std::vector<std::string> names;
@@ -95,15 +106,7 @@ TEST_F(Replacing, AProcessKilledAtAnyStepLeavesTheOldFileOrTheNewOneWhole) {
 }
 
 TEST_F(Replacing, ADiskThatFillsUpHalfWayLeavesTheOldFileWhole) {
-    const int ending = InChild([&] {
-        // The system's own limit on the size of a file: the write stops short, as on a full disk.
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{kWriteBlock, kWriteBlock};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        return ReplaceFile(path, after) == std::errc::file_too_large ? 0 : 1;
-    });
-
-    EXPECT_EQ(ending, 0);
+    EXPECT_TRUE(FailsForAFullDisk([&] { return ReplaceFile(path, after); }));
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_THAT(Leftovers(), testing::IsEmpty());
 }
@@ -206,13 +209,7 @@ TEST_F(ReplacingASet, AProcessKilledAtAnyStepLeavesEveryOldFileOrEveryNewOneForT
 }
 
 TEST_F(ReplacingASet, AFullDiskHalfWayLeavesTheOldSet) {
-    const int ending = InChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{kWriteBlock, kWriteBlock};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        return ReplaceFiles(folder, kAfter) == std::errc::file_too_large ? 0 : 1;
-    });
-    EXPECT_EQ(ending, 0);
+    EXPECT_TRUE(FailsForAFullDisk([&] { return ReplaceFiles(folder, kAfter); }));
     EXPECT_EQ(State(), "old");
     EXPECT_THAT(Others(), testing::IsEmpty());
 }
