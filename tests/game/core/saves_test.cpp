@@ -126,6 +126,26 @@ TEST_F(Saves, AGameKilledWhileSavingComesBackAsItWasBeforeOrAfterAndNeverHalfOfE
     }
 }
 
+TEST_F(Saves, AFailedSaveOnTheWayOutKeepsTheGlobalRecordWithTheLevel) {
+    // The disk is full from the second file on.
+    SetReplaceFault([opened = 0](ReplaceStep step) mutable {
+        return step == ReplaceStep::Open && ++opened >= 2 ? std::make_error_code(std::errc::no_space_on_device)
+                                                          : std::error_code();
+    });
+    LiveSave().cash = 70;
+    LevelGrid::Instance()->DestroyTileAt(Cell(3, 1));
+    Loader::Instance()->GoToMenu();
+    ReturnToTitle();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Could not write 'globalSave'")));
+    SetReplaceFault({});
+
+    NewWorld(2);
+    Launch();
+    EnterLevel(kTestLevel);
+    EXPECT_EQ(LiveSave().cash, 0);
+    EXPECT_EQ(Patch(), TileName::Soft);
+}
+
 TEST_F(Saves, UnreadableFilesAreSetAsideAndTheGameGoesOn) {
     NewWorld();
     DataFolder().Write("globalSave", R"({"cash":12,"levelP)");
