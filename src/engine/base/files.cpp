@@ -156,6 +156,10 @@ std::error_code ReplaceFiles(const fs::path& folder, std::span<const FileInSet> 
         const std::string name = file.name.generic_string();
         if (!NamesAFileInside(folder, file.name) || name.find('\n') != std::string::npos)
             return std::make_error_code(std::errc::invalid_argument);
+        // Found only once the set is committed, a folder in the way would keep it from ever being in place.
+        std::error_code ignored;
+        if (fs::is_directory(fs::symlink_status(folder / file.name, ignored)))
+            return std::make_error_code(std::errc::is_a_directory);
         record += name + '\n';
     }
 

@@ -214,12 +214,15 @@ TEST_F(ReplacingASet, AFullDiskHalfWayLeavesTheOldSet) {
     EXPECT_THAT(Others(), testing::IsEmpty());
 }
 
-TEST_F(ReplacingASet, NamesThatLeadOutOfTheFolderAreRefused) {
+TEST_F(ReplacingASet, NamesThatLeadOutOfTheFolderOrOntoAFolderAreRefused) {
     for (const char* name : {"../outside", "/tmp/outside", "Levels/../../outside", "two\nlines"}) {
         const FileInSet files[] = {{kNames[0], "new record"}, {name, "escaped"}};
         EXPECT_EQ(ReplaceFiles(folder, files), std::errc::invalid_argument) << name;
     }
+    const FileInSet overAFolder[] = {{kNames[0], "new record"}, {"Levels", "a file"}};
+    EXPECT_EQ(ReplaceFiles(folder, overAFolder), std::errc::is_a_directory);
     EXPECT_EQ(State(), "old");
+    EXPECT_THAT(Others(), testing::IsEmpty());
 }
 
 TEST_F(ReplacingASet, WhatCutWritesLeftIsTidiedButNeverAFileThatHasNoOtherCopy) {
