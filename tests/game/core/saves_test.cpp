@@ -123,6 +123,9 @@ TEST_F(Saves, AGameKilledWhileSavingComesBackAsItWasBeforeOrAfterAndNeverHalfOfE
         EXPECT_EQ(LiveSave().cash, cut.saved ? 70 : 10);
         EXPECT_EQ(Patch(), cut.saved ? TileName::Ground : TileName::Soft);
         EXPECT_EQ(KeepsakeCount(), cut.saved ? 0 : 1);
+        // Nothing of the cut save is left lying about.
+        for (const auto& entry : DataFolder().Entries())
+            EXPECT_TRUE(before.contains(entry.path().filename())) << entry.path();
     }
 }
 
