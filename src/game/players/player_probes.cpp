@@ -59,8 +59,10 @@ std::vector<Ref<ICanSweep>> PlayerBehaviour::GetSweepablesInFrontOfMe(LayerMask 
 }
 
 void PlayerBehaviour::ScanInFront() {
-    usableInFront = GetObjectInFrontOfMe<ICanUse>(interactLayer);
-    const Ref<ICanTouch> touch = GetObjectInFrontOfMe<ICanTouch>(interactLayer);
+    // Both look along the same rays.
+    const std::vector<Ref<SceneObject>> candidates = ProbeInFront(interactLayer);
+    usableInFront = FirstOf<ICanUse>(candidates);
+    const Ref<ICanTouch> touch = FirstOf<ICanTouch>(candidates);
     if (touch == touchInFront) return;
     if (touchInFront) touchInFront->OnTouchEnd(this);
     if (touch) touch->OnTouchStart(this);
