@@ -16,16 +16,13 @@ constexpr float kLongestCast = 1000;
 /// A margin on the bounds that a cast looks at, so that one which grazes them is never left out by rounding.
 constexpr float kCastMargin = 0.01f;
 
-std::vector<Solid*> Filtered(std::vector<Solid*> found, QueryFilter filter) {
-    std::erase_if(found, [&](const Solid* solid) {
-        return !filter.layers.Has(solid->layer) || (solid->isTrigger && filter.triggers == Triggers::Ignore);
-    });
-    return found;
+Simulation::Sought SoughtBy(QueryFilter filter) {
+    return {filter.layers, filter.triggers == Triggers::Hit};
 }
 
 std::vector<Solid*> Candidates(Simulation& simulation, const btDbvtVolume& volume, QueryFilter filter) {
     simulation.CatchUp();
-    return Filtered(simulation.Near(volume), filter);
+    return simulation.Near(volume, SoughtBy(filter));
 }
 
 std::vector<Ref<Collider>> Overlap(Simulation& simulation, const Shape& shape, const btTransform& pose,
@@ -91,7 +88,7 @@ std::vector<Hit> Cast(Simulation& simulation, const Shape& shape, const btTransf
     const btVector3 reach = start.Extents() + btVector3(kCastMargin, kCastMargin, kCastMargin);
     simulation.CatchUp();
     const std::vector<Solid*> candidates =
-        Filtered(simulation.AlongSegment(start.Center(), start.Center() + To(way), reach), filter);
+        simulation.AlongSegment(start.Center(), start.Center() + To(way), reach, SoughtBy(filter));
 
     std::vector<Hit> hits;
     for (Solid* solid : candidates) {
