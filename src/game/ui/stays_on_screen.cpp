@@ -40,6 +40,10 @@ void StaysOnScreen::OnEnable() {
     if (!canvas) canvas = Object().GetInParents<Canvas>();
 }
 
+void StaysOnScreen::OnOverlay() {
+    if (!placer || !placer->IsActiveAndEnabled()) Place();
+}
+
 void StaysOnScreen::Place() {
     const std::optional<std::pair<float, Vec2>> toScreen = ToScreen();
     if (!toScreen || !card) return;
