@@ -15,6 +15,9 @@ constexpr float kLongestCast = 1000;
 
 /// A margin on the bounds that a cast looks at, so that one which grazes them is never left out by rounding.
 constexpr float kCastMargin = 0.01f;
+/// How much further than its radius a sphere must lie outside a box to be apart from it whatever the margins and
+/// tolerances of the exact test, which are a few thousandths.
+constexpr float kClearlyApart = 0.02f;
 
 Simulation::Sought SoughtBy(QueryFilter filter) {
     return {filter.layers, filter.triggers == Triggers::Hit};
@@ -25,12 +28,23 @@ std::vector<Solid*> Candidates(Simulation& simulation, const btDbvtVolume& volum
     return simulation.Near(volume, SoughtBy(filter));
 }
 
+/// Whether the shape overlaps the solid. A sphere that lies well outside a box is told apart from it at once, which
+/// spares the exact test for most of what a query meets: the boxes of the grid round it.
+bool Overlaps(const Solid& solid, const Shape& shape, const Geometry& geometry, const btTransform& pose) {
+    if (shape.kind == Shape::Kind::Sphere && solid.geometry->Source().kind == Shape::Kind::Box) {
+        const Vec3 centre = From(solid.WorldPose().invXform(pose.getOrigin()));
+        const Vec3 beyond = glm::abs(centre) - solid.geometry->Source().halfSize;
+        if (std::max({beyond.x, beyond.y, beyond.z}) > shape.halfSize.x + kClearlyApart) return false;
+    }
+    return solid.Overlaps(geometry, pose);
+}
+
 std::vector<Ref<Collider>> Overlap(Simulation& simulation, const Shape& shape, const btTransform& pose,
                                    QueryFilter filter) {
     const Geometry geometry(shape);
     std::vector<Ref<Collider>> found;
     for (const Solid* solid : Candidates(simulation, geometry.VolumeAt(pose), filter)) {
-        if (solid->Overlaps(geometry, pose)) found.push_back(&solid->collider);
+        if (Overlaps(*solid, shape, geometry, pose)) found.push_back(&solid->collider);
     }
     return found;
 }
@@ -93,7 +107,7 @@ std::vector<Hit> Cast(Simulation& simulation, const Shape& shape, const btTransf
     std::vector<Hit> hits;
     for (Solid* solid : candidates) {
         std::optional<Hit> hit = shape.halfSize == Vec3(0) ? Trace(*solid, from, to) : Sweep(*solid, swept, from, to);
-        if (!hit || solid->Overlaps(swept, from)) continue;
+        if (!hit || Overlaps(*solid, shape, swept, from)) continue;
         hit->distance *= Length(way);
         hits.push_back(*hit);
     }
