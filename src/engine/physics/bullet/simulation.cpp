@@ -137,8 +137,7 @@ std::vector<Solid*> Simulation::AlongSegment(const btVector3& from, const btVect
         inverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
         signs[axis] = inverse[axis] < 0;
     }
-    btAlignedObjectArray<const btDbvtNode*> stack;
-    tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, -reach, reach, stack, visitor);
+    tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, -reach, reach, segmentStack, visitor);
     std::ranges::sort(visitor.found, {}, &Solid::serial);
     return std::move(visitor.found);
 }

@@ -70,6 +70,8 @@ private:
     Exemptions exemptions;
     Notices notices;
     uint64_t lastSerial = 0;
+    /// Kept from one segment to the next, as the tree's walk along a ray expects, rather than made for each.
+    mutable btAlignedObjectArray<const btDbvtNode*> segmentStack;
 
 public:
     DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
