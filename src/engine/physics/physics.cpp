@@ -15,8 +15,8 @@ constexpr float kLongestCast = 1000;
 
 /// A margin on the bounds that a cast looks at, so that one which grazes them is never left out by rounding.
 constexpr float kCastMargin = 0.01f;
-/// How much further than its radius a sphere must lie outside a box to be apart from it whatever the margins and
-/// tolerances of the exact test, which are a few thousandths.
+/// How much further than its radius a sphere must lie outside a box or a sphere to be apart from it, or inside to be in
+/// it, whatever the margins and tolerances of the exact test, which are a few thousandths.
 constexpr float kClearlyApart = 0.02f;
 
 Simulation::Sought SoughtBy(QueryFilter filter) {
@@ -28,13 +28,20 @@ std::vector<Solid*> Candidates(Simulation& simulation, const btDbvtVolume& volum
     return simulation.Near(volume, SoughtBy(filter));
 }
 
-/// Whether the shape overlaps the solid. A sphere that lies well outside a box is told apart from it at once, which
-/// spares the exact test for most of what a query meets: the boxes of the grid round it.
+/// Whether the shape overlaps the solid. A sphere that lies well outside or well inside a box or another sphere is
+/// told apart from it or in it at once, which spares the exact test for most of what a query meets: the boxes of the
+/// grid round it and the floor below.
 bool Overlaps(const Solid& solid, const Shape& shape, const Geometry& geometry, const btTransform& pose) {
-    if (shape.kind == Shape::Kind::Sphere && solid.geometry->Source().kind == Shape::Kind::Box) {
-        const Vec3 centre = From(solid.WorldPose().invXform(pose.getOrigin()));
-        const Vec3 beyond = glm::abs(centre) - solid.geometry->Source().halfSize;
-        if (std::max({beyond.x, beyond.y, beyond.z}) > shape.halfSize.x + kClearlyApart) return false;
+    const Shape& own = solid.geometry->Source();
+    if (shape.kind == Shape::Kind::Sphere && own.kind == Shape::Kind::Box) {
+        const Vec3 beyond = glm::abs(From(solid.WorldPose().invXform(pose.getOrigin()))) - own.halfSize;
+        const float most = std::max({beyond.x, beyond.y, beyond.z});
+        if (most > shape.halfSize.x + kClearlyApart) return false;
+        if (most < -kClearlyApart) return true;
+    } else if (shape.kind == Shape::Kind::Sphere && own.kind == Shape::Kind::Sphere) {
+        const float apart = pose.getOrigin().distance(solid.WorldPose().getOrigin());
+        if (apart > own.halfSize.x + shape.halfSize.x + kClearlyApart) return false;
+        if (apart < own.halfSize.x + shape.halfSize.x - kClearlyApart) return true;
     }
     return solid.Overlaps(geometry, pose);
 }
