@@ -1,7 +1,8 @@
+#include "engine/widgets/layout.h"
+
 #include "engine/base/text.h"
 #include "engine/render/graphics.h"
 #include "engine/widgets/canvas.h"
-#include "engine/widgets/layout.h"
 #include "engine/widgets/text_label.h"
 #include "support/world_test.h"
 
