@@ -99,12 +99,20 @@ std::optional<Hit> Sweep(Solid& solid, const Geometry& swept, const btTransform&
     return Hit{&solid.collider, From(sweep.m_hitPointWorld), From(sweep.m_hitNormalWorld), sweep.m_closestHitFraction};
 }
 
+/// What a ray is, made once rather than for each of the many rays of a frame.
+const Geometry& RayGeometry() {
+    static const Geometry ray(Shape::Sphere(0));
+    return ray;
+}
+
 /// A shape without size is a ray.
 std::vector<Hit> Cast(Simulation& simulation, const Shape& shape, const btTransform& from, Vec3 direction,
                       float distance, QueryFilter filter) {
     const Vec3 way = Normalized(direction) * Clamp(distance, 0.0f, kLongestCast);
     const btTransform to = Pose(way) * from;
-    const Geometry swept(shape);
+    const bool isRay = shape.kind == Shape::Kind::Sphere && shape.halfSize == Vec3(0);
+    std::optional<Geometry> own;
+    const Geometry& swept = isRay ? RayGeometry() : own.emplace(shape);
     const btDbvtVolume start = swept.VolumeAt(from);
     const btVector3 reach = start.Extents() + btVector3(kCastMargin, kCastMargin, kCastMargin);
     simulation.CatchUp();
