@@ -105,9 +105,11 @@ const Geometry& RayGeometry() {
     return ray;
 }
 
-/// A shape without size is a ray.
+enum class Wanted { All, Nearest };
+
+/// A shape without size is a ray. Nearest first; only the first if that is all that is wanted.
 std::vector<Hit> Cast(Simulation& simulation, const Shape& shape, const btTransform& from, Vec3 direction,
-                      float distance, QueryFilter filter) {
+                      float distance, QueryFilter filter, Wanted wanted = Wanted::All) {
     const Vec3 way = Normalized(direction) * Clamp(distance, 0.0f, kLongestCast);
     const btTransform to = Pose(way) * from;
     const bool isRay = shape.kind == Shape::Kind::Sphere && shape.halfSize == Vec3(0);
@@ -122,11 +124,16 @@ std::vector<Hit> Cast(Simulation& simulation, const Shape& shape, const btTransf
     std::vector<Hit> hits;
     for (Solid* solid : candidates) {
         std::optional<Hit> hit = shape.halfSize == Vec3(0) ? Trace(*solid, from, to) : Sweep(*solid, swept, from, to);
-        if (!hit || Overlaps(*solid, shape, swept, from)) continue;
+        if (!hit) continue;
         hit->distance *= Length(way);
+        // A hit no nearer than the nearest so far can't come first, so whether the cast starts in it doesn't matter.
+        const bool nearer = hits.empty() || hit->distance < hits.front().distance;
+        if (wanted == Wanted::Nearest && !nearer) continue;
+        if (Overlaps(*solid, shape, swept, from)) continue;
+        if (wanted == Wanted::Nearest) hits.clear();
         hits.push_back(*hit);
     }
-    std::ranges::stable_sort(hits, {}, &Hit::distance);
+    if (wanted == Wanted::All) std::ranges::stable_sort(hits, {}, &Hit::distance);
     return hits;
 }
 
@@ -145,7 +152,7 @@ void PhysicsService::SetGravity(Vec3 value) {
 }
 
 std::optional<Hit> PhysicsService::Raycast(Vec3 origin, Vec3 direction, float distance, QueryFilter filter) {
-    return First(RaycastAll(origin, direction, distance, filter));
+    return First(Cast(*simulation, Shape::Sphere(0), Pose(origin), direction, distance, filter, Wanted::Nearest));
 }
 
 std::vector<Hit> PhysicsService::RaycastAll(Vec3 origin, Vec3 direction, float distance, QueryFilter filter) {
@@ -154,13 +161,14 @@ std::vector<Hit> PhysicsService::RaycastAll(Vec3 origin, Vec3 direction, float d
 
 std::optional<Hit> PhysicsService::SphereCast(Vec3 origin, float radius, Vec3 direction, float distance,
                                               QueryFilter filter) {
-    return First(Cast(*simulation, Shape::Sphere(radius), Pose(origin), direction, distance, filter));
+    return First(
+        Cast(*simulation, Shape::Sphere(radius), Pose(origin), direction, distance, filter, Wanted::Nearest));
 }
 
 std::optional<Hit> PhysicsService::BoxCast(Vec3 center, Vec3 halfExtents, Quat rotation, Vec3 direction, float distance,
                                            QueryFilter filter) {
-    return First(
-        Cast(*simulation, {Shape::Kind::Box, halfExtents}, Pose(center, rotation), direction, distance, filter));
+    return First(Cast(*simulation, {Shape::Kind::Box, halfExtents}, Pose(center, rotation), direction, distance, filter,
+                      Wanted::Nearest));
 }
 
 std::vector<Ref<Collider>> PhysicsService::OverlapSphere(Vec3 center, float radius, QueryFilter filter) {
