@@ -161,8 +161,7 @@ std::vector<Hit> PhysicsService::RaycastAll(Vec3 origin, Vec3 direction, float d
 
 std::optional<Hit> PhysicsService::SphereCast(Vec3 origin, float radius, Vec3 direction, float distance,
                                               QueryFilter filter) {
-    return First(
-        Cast(*simulation, Shape::Sphere(radius), Pose(origin), direction, distance, filter, Wanted::Nearest));
+    return First(Cast(*simulation, Shape::Sphere(radius), Pose(origin), direction, distance, filter, Wanted::Nearest));
 }
 
 std::optional<Hit> PhysicsService::BoxCast(Vec3 center, Vec3 halfExtents, Quat rotation, Vec3 direction, float distance,
