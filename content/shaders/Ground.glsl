@@ -6,6 +6,7 @@ property texture _DamageMask
 // The shape of the cracks, in its opacity; it spans four units of floor.
 property texture _CrackTex
 property float _CrackDepth = 0.16  // How much of the floor's colour is left deep in a crack.
+property color _CrackGlow = #000000  // What shines up from deep in the cracks, where a world is hot below.
 
 void Shade(inout Surface surface) {
     surface.albedo = Sample(_MainTex, (surface.position.xz - 0.5) / 5.0).rgb;
@@ -20,5 +21,6 @@ void Shade(inout Surface surface) {
         // The floor's own colour, darkened, so that the cracks suit every world; dust dulls the broken patch.
         vec3 broken = surface.albedo * (1.0 - 0.18 * Saturate(damage * 2.0));
         surface.albedo = mix(broken * (1.0 + 0.35 * rim), surface.albedo * _CrackDepth, open);
+        surface.emission += _CrackGlow.rgb * open * damage;
     }
 }
