@@ -24,13 +24,14 @@ TEST(CrackMask, TakesTheScreensShapeAndAShapeOfItsOwnWhenTheScreenHasNone) {
     EXPECT_EQ(MegaCrackDamageCam::MaskHeight(1, {1920, 1080}), 1);
 }
 
-/// A grey floor of the ground shader whose cracks are everywhere, so that the mask alone decides where they open.
+/// A grey floor of the ground shader whose texture is clear all over: cracks everywhere, so that the mask alone decides
+/// where they open.
 class CrackCamera : public PictureTest {
 public:
     CrackCamera() {
         Define("data/Bare.json", "class: PostProfile  vignette: 0  bloomIntensity: 0  antialiasing: false");
-        Define("textures/AllCracks.png", Image(2, 2, Color{1, 1, 1, 1}).EncodePng(Channels::Rgba));
-        Define("materials/TestGround.json", "shader: Ground  properties { _CrackTex: AllCracks  _Blotches: 0 }");
+        Define("textures/AllCracks.png", Image(2, 2, Color{0.8f, 0.8f, 0.8f, 0}).EncodePng(Channels::Rgba));
+        Define("materials/TestGround.json", "shader: Ground  properties { _MainTex: AllCracks  _Blotches: 0 }");
     }
 
     void SetUp() override {
