@@ -31,8 +31,8 @@ void MegaCrackDamageCam::OnCreate() {
 
     // Only the red channel is kept: the mask is one number a pixel.
     const int width = std::max(textureWidth, 1);
-    megaCrackRenderTexture = Texture::MakeTarget({width, MaskHeight(width, Graphics().WindowSize())},
-                                                 Texture::Holds::Mask);
+    megaCrackRenderTexture =
+        Texture::MakeTarget({width, MaskHeight(width, Graphics().WindowSize())}, Texture::Holds::Mask);
     megaCrackRenderTexture->name = "MegaCrack RenderTexture";
     camera->target = megaCrackRenderTexture;
     for (const Asset<Material>& material : changeTheseMaterials) {

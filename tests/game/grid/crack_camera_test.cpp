@@ -19,7 +19,8 @@ TEST(CrackMask, TakesTheScreensShapeAndAShapeOfItsOwnWhenTheScreenHasNone) {
         {{-5, 3}, 225},
     };
     for (const Case& each : cases) {
-        EXPECT_EQ(MegaCrackDamageCam::MaskHeight(400, each.screen), each.height) << each.screen.x << "x" << each.screen.y;
+        EXPECT_EQ(MegaCrackDamageCam::MaskHeight(400, each.screen), each.height)
+            << each.screen.x << "x" << each.screen.y;
     }
     EXPECT_EQ(MegaCrackDamageCam::MaskHeight(1, {1920, 1080}), 1);
 }
@@ -72,6 +73,19 @@ TEST_F(CrackCamera, AMarkOnTheMaskLayerCracksTheFloorUnderItAndNowhereElse) {
     EXPECT_LT(SeenAt(under).r, plain.r * 0.4f) << "cracked, and not the white mark itself";
     EXPECT_THAT(SeenAt(beside), IsNear(plain, 0.03f)) << "the mask lies over the picture";
     EXPECT_THAT(SeenAt(away), IsNear(plain, 0.03f));
+
+    On<Camera>("Eye")->fieldOfView = 35;
+    RunFrames();
+    EXPECT_LT(SeenAt(under).r, plain.r * 0.4f) << "it takes the view's lens";
+    EXPECT_THAT(SeenAt(beside), IsNear(plain, 0.03f));
+
+    const Ref<SceneObject> map = SceneObject::Create("Map");
+    map->Add<Camera>()->priority = 5;
+    RunFrames();
+    EXPECT_FALSE(On<Camera>("Eye/Cracks")->IsEnabled()) << "nothing to draw it for while another camera is shown";
+    map->Destroy();
+    RunFrames(2);
+    EXPECT_TRUE(On<Camera>("Eye/Cracks")->IsEnabled());
 }
 
 }  // namespace
