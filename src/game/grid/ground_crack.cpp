@@ -31,6 +31,8 @@ void GroundCrack::Settle() {
     if (std::exchange(settled, true)) return;
     StopSequences();
     Object().SetParent({});
+    // It lies on the floor, even if what laid it was up in the air.
+    Object().SetPosition(WithY(Position(), 0));
     Run(Open());
 }
 

@@ -23,7 +23,7 @@ public:
 
     static void Describe(Description<GroundCrack>& self);
 
-    /// Leaves its parent, so that it outlasts it, and opens. Only the first call counts.
+    /// Leaves its parent, so that it outlasts it, comes down to the floor and opens. Only the first call counts.
     void Settle();
 
 private:
