@@ -39,7 +39,7 @@ public:
         PictureTest::SetUp();
         LoadSceneText(R"(
             /Eye { position: [0 8 -4]  rotation: [63 0 0]  Camera { profile: Bare  layers { except: DamageMask } }
-                /Cracks { Camera { layers: DamageMask  background: #000000  profile: Bare }
+                /Cracks { Camera { layers: DamageMask  background: #000000 }
                     MegaCrackDamageCam { changeTheseMaterials: [TestGround] } } }
             /Air { Ambience { sky: #808080  ground: #808080  background: #000000 } }
             /Floor { rotation: [90 0 0]  scale: 12  MeshRenderer { mesh: Quad  material: TestGround } }
