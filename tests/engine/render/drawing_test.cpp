@@ -17,6 +17,31 @@ auto Is(Vec3 color) {
     return IsNear(color, 0.03f);
 }
 
+/// A ball a unit wide, of rings and segments fine enough that a far one is needlessly detailed.
+MeshData Ball(int rings = 24, int segments = 48) {
+    MeshData ball;
+    ball.submeshes.emplace_back();
+    for (int ring = 0; ring <= rings; ++ring) {
+        for (int segment = 0; segment <= segments; ++segment) {
+            const float down = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
+            const float around = 2 * glm::pi<float>() * static_cast<float>(segment) / static_cast<float>(segments);
+            const Vec3 normal(std::sin(down) * std::cos(around), std::cos(down), std::sin(down) * std::sin(around));
+            ball.positions.push_back(normal * 0.5f);
+            ball.normals.push_back(normal);
+        }
+    }
+    const auto corner = [&](int ring, int segment) { return static_cast<uint32_t>(ring * (segments + 1) + segment); };
+    for (int ring = 0; ring < rings; ++ring) {
+        for (int segment = 0; segment < segments; ++segment) {
+            for (const uint32_t index :
+                 {corner(ring, segment), corner(ring + 1, segment), corner(ring + 1, segment + 1),
+                  corner(ring, segment), corner(ring + 1, segment + 1), corner(ring, segment + 1)})
+                ball.submeshes[0].push_back(index);
+        }
+    }
+    return ball;
+}
+
 class Drawing : public PictureTest {
 public:
     Drawing() {
@@ -175,6 +200,44 @@ TEST_F(Drawing, TheSubmeshesOfARendererCastOneShadowTogether) {
     RunFrames();
     // The shadows of the floor, and of the two solid blocks as one.
     EXPECT_EQ(window->DrawCalls(), withShadows - 2);
+}
+
+TEST(Meshes, AFineShapeHasALighterStandInThatSaysHowFarItStrays) {
+    Mesh ball(Ball());
+    const size_t full = ball.Data().submeshes[0].size();
+    const Mesh::Coarse* coarse = &ball.CoarseShape();
+    EXPECT_LT(coarse->submeshes[0].size(), full / 3);
+    EXPECT_GT(coarse->errors[0], 0);
+    EXPECT_LT(coarse->errors[0], 0.05f);
+    // A plain cube has nothing to spare.
+    ball.SetData(MeshData::Cube());
+    coarse = &ball.CoarseShape();
+    EXPECT_EQ(coarse->submeshes[0], ball.Data().submeshes[0]);
+    EXPECT_EQ(coarse->errors[0], 0);
+}
+
+TEST_F(Drawing, AFineShapeIsDrawnLighterOnlyWhereTheDifferenceCantBeSeen) {
+    ShowFromSouth(
+        "/Sun { rotation: [45 90 0]  Light { type: Directional } }  /Ball { scale: 2  MeshRenderer { material: Plain } "
+        "}");
+    On<MeshRenderer>("Ball")->SetMesh(Asset<Mesh>::Make(Ball()));
+    Camera::Main()->fieldOfView = 10;
+    const int full = static_cast<int>(Ball().submeshes[0].size() / 3);
+    Graphics().SetQuality(1);
+    const Vec3 near = ColorSeenAt({});
+    EXPECT_GT(near.r, 0.05f);
+    EXPECT_EQ(window->Triangles(), full);
+
+    Object("Ball")->SetPosition({0, 0, 60});
+    EXPECT_THAT(ColorSeenAt({0, 0, 60}), Is(near));
+    EXPECT_LT(window->Triangles(), full / 3);
+
+    // Near again, with the sun's shadows: the shadow, blurred anyway, takes the lighter one.
+    Object("Ball")->SetPosition({});
+    Graphics().SetQuality(2);
+    RunFrames();
+    EXPECT_GT(window->Triangles(), full);
+    EXPECT_LT(window->Triangles(), full + full / 3);
 }
 
 TEST_F(Drawing, TheLampInViewMakesItsPoolWhateverShinesFurtherOff) {

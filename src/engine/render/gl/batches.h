@@ -45,6 +45,8 @@ struct Batch {
     /// The most that one unit of the mesh measures on any instance: in world units, and in heights of the picture.
     float greatestScale;
     float greatestScreenScale;
+    /// Whether it may be drawn with the mesh's lighter stand-in. A merged mesh is already gathered as it is needed.
+    bool thins = true;
 
     size_t firstInstance = 0;
     size_t instanceCount = 0;

@@ -98,8 +98,8 @@ void Renderer::DrawCamera(const Camera& camera, Framebuffer& scratch, Target tar
 
     scratch.Begin(target.size);
     Clear(Color::From(ambience.background.Channels() * std::exp2(profile.exposure / kGamma)).WithAlpha(0));
-    painter.PaintPicture(Batches::From(list, gpu.Content(), Batches::Purpose::Picture, &mergedShapes), scene,
-                         {quality, shadowMap});
+    const Batches batches = Batches::From(list, gpu.Content(), Batches::Purpose::Picture, &mergedShapes);
+    painter.PaintPicture(batches, scene, {quality, shadowMap, target.size.y});
     SetPassState(true);
     Graphics().onWorldPass.Raise({gpu, target.size, &view});
 
