@@ -240,6 +240,27 @@ TEST_F(Drawing, AFineShapeIsDrawnLighterOnlyWhereTheDifferenceCantBeSeen) {
     EXPECT_LT(window->Triangles(), full + full / 3);
 }
 
+TEST_F(Drawing, PartsDrawnTogetherCastTheirShadowsWithOnlyWhatFacesTheSun) {
+    ShowFromAbove(R"(/Floor { base: Floor }
+        /Sun { rotation: [45 90 0]  Light { type: Directional } }
+        /Blocks { position: [0 2 0]  DrawnTogether {}
+            /West { position: [-1.5 0 0]  MeshRenderer { mesh: Cube } }
+            /East { position: [1.5 0 0]  MeshRenderer { mesh: Cube } } })");
+    // The east block's shadow: of its west side nearer, of its top further off.
+    const Vec3 lit = ColorSeenAt({-4, 0, 0});
+    EXPECT_LT(ColorSeenAt({3, 0, 0}).r, lit.r - 0.25f);
+    EXPECT_LT(ColorSeenAt({4, 0, 0}).r, lit.r - 0.25f);
+    // The floor and the blocks, then their shadows: the floor's, and the tops and west sides of the blocks. The sun
+    // skims the other sides or lights their backs.
+    EXPECT_EQ(window->Triangles(), 2 + 2 * 12 + 2 + 2 * 4);
+
+    // With the sun in the east, the west block's shadow takes its east side.
+    Object("Sun")->SetRotation(FromEuler({45, 270, 0}));
+    EXPECT_LT(ColorSeenAt({-3, 0, 0}).r, lit.r - 0.25f);
+    EXPECT_LT(ColorSeenAt({-4, 0, 0}).r, lit.r - 0.25f);
+    EXPECT_THAT(ColorSeenAt({4, 0, 0}), Is(lit));
+}
+
 TEST_F(Drawing, TheLampInViewMakesItsPoolWhateverShinesFurtherOff) {
     std::string objects = "/Floor { base: Floor }";
     for (int i = 0; i < 30; ++i) objects += fmt::format("/Far{0} {{ position: [{0} -5 14]  Light {{}} }}", i - 15);

@@ -9,6 +9,8 @@
 namespace Engine::Gl {
 namespace {
 
+/// The cosine below which a triangle is seen edge on.
+constexpr float kEdgeOn = 1e-4f;
 /// The shader that stands in for one that is missing.
 constexpr std::string_view kFallbackShader = "Standard";
 
@@ -234,7 +236,10 @@ private:
             // One part alone is drawn as it is.
             if (bucketOf[index] != SIZE_MAX && buckets[bucketOf[index]].parts.size() > 1) merged[index] = true;
         }
-        shapes->BeginPicture();
+        // The sun's view is orthographic, so a triangle that faces away from it does so wherever it lies, and would
+        // be culled after its corners had been worked out.
+        const Vec3 toLight = forShadow ? -list.GetView().Forward() : Vec3(0);
+        shapes->BeginPicture(toLight);
         for (Bucket& bucket : buckets) {
             if (bucket.parts.size() < 2) continue;
             // Renderers come in an order that changes as they are sorted into the ground; put in one of their own,
@@ -252,7 +257,7 @@ private:
                 parts.push_back(
                     {&part->mesh->Data(), part->submesh, part->placement, bucket.bakesTint ? tint : Vec4(1)});
             }
-            Mesh& mesh = shapes->For(bucket.key, std::move(parts), [&] { return Gather(bucket, forShadow); });
+            Mesh& mesh = shapes->For(bucket.key, std::move(parts), [&] { return Gather(bucket, forShadow, toLight); });
             const DrawList::MeshItem& first = *bucket.parts.front().first;
             Bounds bounds = first.bounds;
             for (const auto& [part, tint] : bucket.parts) {
@@ -266,8 +271,9 @@ private:
         }
     }
 
-    /// The parts' triangles, with only the vertices that they use. A shadow takes their lighter stand-ins.
-    static MeshData Gather(const Bucket& bucket, bool coarse) {
+    /// The parts' triangles, with only the vertices that they use. A shadow takes their lighter stand-ins, and only
+    /// the triangles that face `toLight` unless that is zero.
+    static MeshData Gather(const Bucket& bucket, bool coarse, Vec3 toLight) {
         MeshData data;
         data.submeshes.emplace_back();
         std::vector<uint32_t> renumbered;
@@ -299,6 +305,20 @@ private:
             MeshData::Triangles& gathered = data.submeshes.front();
             for (size_t i = firstOfPart; i + 2 < gathered.size(); i += 3) std::swap(gathered[i + 1], gathered[i + 2]);
         }
+        if (toLight == Vec3(0)) return data;
+        MeshData::Triangles& triangles = data.submeshes.front();
+        size_t kept = 0;
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const Vec3 a = data.positions[triangles[i]], b = data.positions[triangles[i + 1]];
+            const Vec3 c = data.positions[triangles[i + 2]];
+            // Clockwise seen from the front. One seen edge on covers nothing.
+            const Vec3 front = cross(b - a, c - a);
+            if (dot(front, toLight) <= kEdgeOn * Length(front)) continue;
+            std::copy_n(triangles.begin() + static_cast<std::ptrdiff_t>(i), 3,
+                        triangles.begin() + static_cast<std::ptrdiff_t>(kept));
+            kept += 3;
+        }
+        triangles.resize(kept);
         return data;
     }
 
@@ -410,7 +430,8 @@ const Properties::Entry* Look::Find(std::string_view property) const {
     return entry ? entry : material->properties.Find(property);
 }
 
-void MergedShapes::BeginPicture() {
+void MergedShapes::BeginPicture(Vec3 towards) {
+    if (std::exchange(facing, towards) != towards) slots.clear();
     for (auto& [key, slot] : slots) ++slot.idle;
     std::erase_if(slots, [](const auto& each) { return each.second.idle > kIdlePictures; });
 }
