@@ -354,6 +354,19 @@ TEST_F(Drawing, TheProfileExposesGradesAndBlooms) {
     EXPECT_LT(ColorSeenAt(grey).r, 0.2f);
 }
 
+TEST_F(Drawing, EdgesAreSmoothedAboveTheLowestQuality) {
+    ShowFromSouth("/Slanted { base: Card  rotation: [0 0 20]  scale: 3 }");
+    Camera::Main()->profile->antialiasing = true;
+    const auto betweens = [&] {
+        const Image picture = window->Capture();
+        return std::ranges::count_if(picture.Pixels(), [](Pixel pixel) { return pixel.r > 20 && pixel.r < 235; });
+    };
+    EXPECT_GT(betweens(), 20);
+    Graphics().SetQuality(0);
+    RunFrames();
+    EXPECT_EQ(betweens(), 0);
+}
+
 TEST_F(Drawing, ALowResolutionShrinksThePictureButNotTheOverlay) {
     ShowFromSouth("/East { base: Card  position: [2 1.5 0]  MeshRenderer { tint: #ff0000 } }");
     std::vector<Int2> sizes;

@@ -103,7 +103,8 @@ void Renderer::DrawCamera(const Camera& camera, Framebuffer& scratch, Target tar
     SetPassState(true);
     Graphics().onWorldPass.Raise({gpu, target.size, &view});
 
-    post.Finish(gpu, scratch, profile, quality > 0, target);
+    // Smoothing the edges costs a software rasteriser nearly as much as all of the lighting.
+    post.Finish(gpu, scratch, profile, quality > 0, quality > 0, target);
 }
 
 }  // namespace Engine::Gl
