@@ -28,6 +28,15 @@ public:
     /// What a model's author chose for each submesh.
     const std::vector<Asset<Material>>& DefaultMaterials() const { return defaultMaterials; }
 
+    /// A lighter stand-in for each submesh, for where its detail is too small to see: the same vertices with fewer
+    /// triangles. Worked out when first asked for.
+    struct Coarse {
+        std::vector<MeshData::Triangles> submeshes;
+        /// How far the stand-in strays from the surface at most, in the mesh's own units, by submesh.
+        std::vector<float> errors;
+    };
+    const Coarse& CoarseShape() const;
+
     const Revision& GetRevision() const { return revision; }
     /// Rises whenever the bounds of any mesh change.
     static uint32_t Reshapings() { return reshapings; }
@@ -39,6 +48,7 @@ private:
     Bounds bounds;
     std::vector<Asset<Material>> defaultMaterials;
     Revision revision;
+    mutable std::shared_ptr<const Coarse> coarse;
 };
 
 }  // namespace Engine
