@@ -420,6 +420,8 @@ Mesh& MergedShapes::For(const Key& key, std::vector<Part> parts, const std::func
     if (!slot.mesh) slot.mesh = std::make_shared<Mesh>();
     if (slot.parts != parts) {
         slot.mesh->SetData(gather());
+        gpu.CopyOf(*slot.mesh);
+        slot.mesh->DropData();
         slot.parts = std::move(parts);
     }
     return *slot.mesh;
