@@ -152,6 +152,9 @@ TEST_F(Drawing, PartsDrawnTogetherLookAsTheyDidApartInFewerCallsAndFollowTheirMo
     const Vec3 moved = ColorSeenAt({0, -1.5f, 0});
     EXPECT_GT(moved.g, 0.1f);
     EXPECT_LT(std::max(moved.r, moved.b), 0.01f);
+    // Left as it is, the group is drawn from the graphics card's copy alone.
+    RunFrames(3);
+    EXPECT_THAT(ColorSeenAt({0, -1.5f, 0}), Is(moved));
     Object("Green")->SetActive(false);
     EXPECT_THAT(ColorSeenAt({0, -1.5f, 0}), Is(kNothing));
     EXPECT_GT(ColorSeenAt({-2, 0, 0}).r, 0.1f);
@@ -186,6 +189,12 @@ TEST_F(Drawing, TheLampInViewMakesItsPoolWhateverShinesFurtherOff) {
     EXPECT_THAT(dim, Is(Vec3(0.16f)));
     EXPECT_GT(ColorSeenAt({-2, 0, 0}).r, 0.45f);
     EXPECT_NEAR(ColorSeenAt({-2, 0, 0}).g, dim.g, 0.02f);
+    const Vec3 pool = ColorSeenAt({-2, 0, 0});
+    // Another level's programs are let go, and this one's made again when it comes back.
+    Graphics().SetQuality(GraphicsService::kTopQuality);
+    RunFrames();
+    Graphics().SetQuality(0);
+    EXPECT_THAT(ColorSeenAt({-2, 0, 0}), Is(pool));
     On<Light>("Lamp")->SetEnabled(false);
     EXPECT_THAT(ColorSeenAt({-2, 0, 0}), Is(dim));
 }
