@@ -252,7 +252,7 @@ private:
                 parts.push_back(
                     {&part->mesh->Data(), part->submesh, part->placement, bucket.bakesTint ? tint : Vec4(1)});
             }
-            Mesh& mesh = shapes->For(bucket.key, std::move(parts), [&] { return Gather(bucket); });
+            Mesh& mesh = shapes->For(bucket.key, std::move(parts), [&] { return Gather(bucket, forShadow); });
             const DrawList::MeshItem& first = *bucket.parts.front().first;
             Bounds bounds = first.bounds;
             for (const auto& [part, tint] : bucket.parts) {
@@ -266,8 +266,8 @@ private:
         }
     }
 
-    /// The parts' triangles, with only the vertices that they use.
-    static MeshData Gather(const Bucket& bucket) {
+    /// The parts' triangles, with only the vertices that they use: their positions alone for a shadow.
+    static MeshData Gather(const Bucket& bucket, bool positionsAlone) {
         MeshData data;
         data.submeshes.emplace_back();
         std::vector<uint32_t> renumbered;
@@ -285,11 +285,13 @@ private:
                 if (renumbered[corner] == UINT32_MAX) {
                     renumbered[corner] = static_cast<uint32_t>(data.positions.size());
                     data.positions.push_back(Vec3(part->placement * Vec4(own.positions[corner], 1)));
-                    const Vec3 normal = ValueOr(own.normals, corner, kUp);
-                    data.normals.push_back(Normalized(axes * (normal / scaleSquared)));
-                    data.uvs.push_back(ValueOr(own.uvs, corner, Vec2(0)));
-                    const Vec4 color = ValueOr(own.colors, corner, Vec4(1));
-                    data.colors.push_back(Vec4(Vec3(color) * colorScale, color.a));
+                    if (!positionsAlone) {
+                        const Vec3 normal = ValueOr(own.normals, corner, kUp);
+                        data.normals.push_back(Normalized(axes * (normal / scaleSquared)));
+                        data.uvs.push_back(ValueOr(own.uvs, corner, Vec2(0)));
+                        const Vec4 color = ValueOr(own.colors, corner, Vec4(1));
+                        data.colors.push_back(Vec4(Vec3(color) * colorScale, color.a));
+                    }
                 }
                 data.submeshes.front().push_back(renumbered[corner]);
             }
