@@ -1,5 +1,7 @@
 #include "game/camera/generate_proxy_map.h"
 
+#include <map>
+
 #include "engine/render/linear_color.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -22,6 +24,32 @@ constexpr float kDarkestFog = 0.5f;
 constexpr float kGlowAlpha = 0.14f;
 constexpr float kGlowDepth = 0.25f;
 const Vec3 kLockPosition{0, -10, 0};
+/// The least room on screen between one miniature and any other, in units at the miniatures' distance. It also takes
+/// up the view's perspective, which draws a lower miniature up towards the middle of the picture.
+constexpr float kMiniatureGap = 5;
+/// The width of the strips of the view in which miniatures are kept apart.
+constexpr float kColumnWidth = 1;
+/// The perspective draws a lower miniature in from the sides as well, so each strip of it is kept clear of this many
+/// strips to either side above it.
+constexpr int kColumnSpread = 8;
+
+/// Where a miniature reaches in each strip of the view: its lowest and highest point, along the view's up.
+using Outline = std::map<int, std::pair<float, float>>;
+
+Outline OutlineOf(const SceneObject& miniature, Vec3 origin, Vec3 right, Vec3 up) {
+    Outline outline;
+    for (const Ref<MeshRenderer>& renderer : miniature.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        if (!renderer->GetMesh() || renderer->Object().name.starts_with("Glow")) continue;
+        for (const Vec3& vertex : renderer->GetMesh()->Data().positions) {
+            const Vec3 point = renderer->Object().ToWorld(vertex) - origin;
+            const int column = FloorToInt(dot(point, right) / kColumnWidth);
+            const float height = dot(point, up);
+            const auto [reach, added] = outline.try_emplace(column, height, height);
+            reach->second = {std::min(reach->second.first, height), std::max(reach->second.second, height)};
+        }
+    }
+    return outline;
+}
 
 TileName KindAt(const Image& grid, int x, int y) {
     return static_cast<TileName>(RoundToInt(grid.GetPixel(x, y).r * 100));
@@ -83,6 +111,7 @@ void GenerateProxyMap::Describe(Description<GenerateProxyMap>& self) {
     self.Field("cubeSet", &GenerateProxyMap::cubeSet);
     self.Field("perLevelOffset", &GenerateProxyMap::perLevelOffset);
     self.Field("perLevelRotation", &GenerateProxyMap::perLevelRotation);
+    self.Field("panelEdge", &GenerateProxyMap::panelEdge);
     self.Field("submeshMaterials", &GenerateProxyMap::submeshMaterials);
     self.Field("levelSelect", &GenerateProxyMap::levelSelect);
     self.Field("buildOnStart", &GenerateProxyMap::buildOnStart);
@@ -113,6 +142,7 @@ void GenerateProxyMap::GetLevelMeshes() {
         levels.push_back(BuildMiniature(index, scenes[index]));
         levelParents.push_back(&levels.back()->Object());
     }
+    StackMiniatures(levels);
     for (const Ref<ProxyMapLevel>& level : levels) {
         if (level->levelIndex > progress || (level->levelIndex == progress && LiveSave().showLevelUnlock))
             ShowLockOnLevel(level);
@@ -128,7 +158,7 @@ void GenerateProxyMap::GetLevelMeshes() {
 Ref<ProxyMapLevel> GenerateProxyMap::BuildMiniature(int index, const std::string& scene) {
     const Ref<SceneObject> miniature = SceneObject::Create(scene);
     miniature->SetLayer(layer);
-    miniature->SetPose(Position() + kUp * (index * perLevelOffset), FromEuler(0, perLevelRotation, 0));
+    miniature->SetPose(Position(), FromEuler(0, perLevelRotation, 0));
     if (scene == "Lab") Instantiate(labPrefab, {.parent = miniature})->SetLayer(layer);
 
     const Image grid = Loader::Instance()->GetLevelGridTexture(scene);
@@ -149,6 +179,46 @@ Ref<ProxyMapLevel> GenerateProxyMap::BuildMiniature(int index, const std::string
     level->secretsUncovered = record && record->undiscoveredNotes == 0;
     level->backgroundColor = levelSet->GetBGColorForLevel(scene);
     return level;
+}
+
+// Each hangs at least `perLevelOffset` below the one before it, and further if the view would see it behind any of
+// those above it: a wide level, or one that reaches far towards the view, pushes the next one down.
+void GenerateProxyMap::StackMiniatures(const std::vector<Ref<ProxyMapLevel>>& levels) const {
+    const SceneObject& view = levelSelect && levelSelect->mainCameraObj ? *levelSelect->mainCameraObj : Object();
+    const Vec3 right = view.Right(), up = view.Up();
+    // How far up the view a miniature goes as it is raised by one.
+    const float rise = dot(kUp, up);
+    std::map<int, float> above;  // The lowest point of all that hang higher, strip by strip.
+    float height = 0;
+    for (size_t index = 0; index < levels.size(); ++index) {
+        SceneObject& miniature = levels[index]->Object();
+        const Outline outline = OutlineOf(miniature, Position(), right, up);
+        if (index > 0) height += perLevelOffset;
+        for (const auto& [column, reach] : outline) {
+            for (int near = column - kColumnSpread; near <= column + kColumnSpread && rise > 0; ++near) {
+                const auto over = above.find(near);
+                if (over != above.end())
+                    height = std::min(height, (over->second - kMiniatureGap - reach.second) / rise);
+            }
+        }
+        miniature.SetPosition(Position() + kUp * height);
+        if (!outline.empty() && rise > 0) {
+            float low = outline.begin()->second.first, high = outline.begin()->second.second;
+            for (const auto& [column, reach] : outline) {
+                low = std::min(low, reach.first);
+                high = std::max(high, reach.second);
+            }
+            // In the middle of the view, unless that would take it behind the panel on the left.
+            const float west = outline.begin()->first * kColumnWidth;
+            const float across = std::min((west + (outline.rbegin()->first + 1) * kColumnWidth) / 2, west - panelEdge);
+            levels[index]->framing = right * across + kUp * ((low + high) / 2 / rise);
+        }
+        for (const auto& [column, reach] : outline) {
+            const float lowest = reach.first + height * rise;
+            const auto [under, added] = above.try_emplace(column, lowest);
+            under->second = std::min(under->second, lowest);
+        }
+    }
 }
 
 void GenerateProxyMap::BuildTiles(SceneObject& miniature, const Image& grid, const LevelData& record,

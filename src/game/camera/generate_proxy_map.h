@@ -37,8 +37,9 @@ class GenerateProxyMap : public Component {
 public:
     Asset<LevelSet> levelSet;
     ProxyMapCubes cubeSet;
-    float perLevelOffset = 5;
+    float perLevelOffset = 5;  ///< The least height from one miniature to the next; more where the view needs it.
     float perLevelRotation = 45;
+    float panelEdge = -15;  ///< Where the panel on the map's left begins, across the view from the chosen level.
     std::array<Asset<Material>, 8> submeshMaterials;  ///< By tile kind.
     Ref<LevelSelect> levelSelect;
     bool buildOnStart = true;
@@ -63,6 +64,7 @@ private:
 
     Sequence Begin();
     Ref<ProxyMapLevel> BuildMiniature(int index, const std::string& scene);
+    void StackMiniatures(const std::vector<Ref<ProxyMapLevel>>& levels) const;
     void BuildTiles(SceneObject& miniature, const Image& grid, const LevelData& record, Vec3 offset) const;
     void AddMesh(SceneObject& object, const char* meshName, MeshData data,
                  std::vector<Asset<Material>> materials) const;

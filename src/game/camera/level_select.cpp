@@ -2,6 +2,7 @@
 
 #include "engine/animation/cutout_animation.h"
 #include "engine/audio/sound.h"
+#include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text_label.h"
@@ -66,9 +67,9 @@ Sequence LevelSelect::Open() {
     Loader::Instance()->SetLoadScreen(false);
     SetSelectedLevel(std::min(LiveSave().previousLevelIndex, DeepestUnlocked()));
     const Vec3 start = levelMeshes[selectedLevelIndex]->Position();
-    Object().SetPosition(start);
+    Object().SetPosition(Vec3(Vec2(targetCameraPosition), start.z));
     elevator->SetPosition({0, start.y, 0});
-    co_await Zoom(close, {Vec2(close), lastSelectedLevel->GetPositionForCamera().z}, 0, 1);
+    co_await Zoom(close, {Vec2(close), lastSelectedLevel->GetPositionForCamera().z * Narrowness()}, 0, 1);
 
     SetupInput();
     if (LiveSave().showLevelUnlock) Run(ShowLevelUnlock());
@@ -81,6 +82,13 @@ Sequence LevelSelect::Zoom(Vec3 from, Vec3 to, float begin, float end) {
             LerpUnclamped(from, to, cameraMovementCurve.Evaluate(Lerp(begin, end, fraction))));
     };
     co_await Tween(cameraTransitionDuration * (end - begin), move);
+}
+
+// A window narrower than the widescreen that the map is laid out for sees it from further away, so that the
+// miniatures still fit beside the panel.
+float LevelSelect::Narrowness() {
+    const Int2 screen = Graphics().WindowSize();
+    return screen.x > 0 && screen.y > 0 ? std::max(1.0f, kLaidOutAspect * screen.y / screen.x) : 1;
 }
 
 int LevelSelect::DeepestUnlocked() const {
@@ -166,7 +174,8 @@ void LevelSelect::AnimateCamera() {
             LerpUnclamped(from, Vec3(target, from.z), cameraMovementCurve.Evaluate(Time().Delta() * speed)));
     };
     ease(Object(), Vec2(targetCameraPosition), cameraMoveSpeed);
-    if (allowElevatorMovement) ease(*elevator, {0, targetCameraPosition.y + kElevatorHeight}, elevatorMoveSpeed);
+    if (allowElevatorMovement && lastSelectedLevel)
+        ease(*elevator, {0, lastSelectedLevel->Position().y + kElevatorHeight}, elevatorMoveSpeed);
 }
 
 // The way down shows while a miniature hangs below, even a locked one: there is more to reach.

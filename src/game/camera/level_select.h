@@ -22,6 +22,8 @@ class LevelSelect : public Component {
 public:
     /// How far above a miniature's floor the elevator stops.
     static constexpr float kElevatorHeight = 0.25f;
+    /// The width over the height of the window that the map is laid out for.
+    static constexpr float kLaidOutAspect = 16.0f / 9;
 
     Curve cameraMovementCurve;
     Ref<SceneObject> mainCameraObj;
@@ -66,6 +68,7 @@ private:
     void OnStart() override { Run(Open()); }
     void OnFrame() override;
 
+    static float Narrowness();
     Sequence Open();
     Sequence GoToLevel();
     /// Moves the camera through a part of a zoom.

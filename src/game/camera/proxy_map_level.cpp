@@ -37,7 +37,7 @@ void ProxyMapLevel::Initialize(std::string name, int index, Asset<Material> glow
 
 Vec3 ProxyMapLevel::GetPositionForCamera() const {
     const float size = (levelSize.x + levelSize.y) / 2 / kUsualLevelSize;
-    return {Vec2(Position()), LerpUnclamped(kCameraZForNothing, kCameraZForUsualSize, size)};
+    return {Vec2(Position() + framing), LerpUnclamped(kCameraZForNothing, kCameraZForUsualSize, size)};
 }
 
 void ProxyMapLevel::HideLockGlow() {

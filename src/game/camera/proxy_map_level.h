@@ -23,12 +23,13 @@ public:
     Ref<SceneObject> lockSreen;
     Ref<MeshRenderer> lockGlow;
     bool useLockGlow = false;  ///< The padlock's glow follows the level's.
+    Vec3 framing;              ///< From its pivot to the middle of what the view sees of it.
 
     /// `position` is local.
     void CreateGlowPlane(Vec3 position, float scale);
     void Initialize(std::string name, int index, Asset<Material> glowMaterial, Asset<Texture> glowTexture);
     void SetLevelSize(float width, float height) { levelSize = {width, height}; }
-    /// Its own x and y, and the camera's local z that shows all of it.
+    /// The x and y that put it in the middle of the view, and the camera's local z that shows all of it.
     Vec3 GetPositionForCamera() const;
 
     void Select() {

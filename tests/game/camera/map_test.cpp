@@ -1,3 +1,5 @@
+#include <map>
+
 #include <fmt/ranges.h>
 
 #include "engine/base/record.h"
@@ -8,6 +10,7 @@
 #include "engine/widgets/text_label.h"
 #include "game/camera/discover_zone_manager.h"
 #include "game/camera/level_select.h"
+#include "game/camera/proxy_map_level.h"
 #include "game/core/level_set.h"
 #include "game/players/player_behaviour.h"
 #include "support/game_test.h"
@@ -127,6 +130,47 @@ TEST_F(Map, IsBrightOnlyWhereThePlayersHaveBeen) {
         std::ranges::minmax_element(miniature.positions, {}, [](Vec3 corner) { return corner.x + corner.z; });
     EXPECT_GT(miniature.colors[west - miniature.positions.begin()].r,
               1.5f * miniature.colors[east - miniature.positions.begin()].r);
+}
+
+// Wherever the view stops, no miniature hides any part of another.
+TEST_F(Map, HangsEachMiniatureClearOfTheOthers) {
+    OpenWith(R"({"levelProgress":28})");
+    LevelSelect& map = *FindFirst<LevelSelect>();
+    const std::vector<Ref<SceneObject>>& levels = map.levelMeshes;
+    ASSERT_EQ(levels.size(), 30u) << "the lab, every level and the last";
+    const Camera& camera = *map.mainCameraObj->Get<Camera>();
+    constexpr int kColumns = 200;
+    // From its bottom to its top in each narrow column of the picture.
+    const auto cover = [&](const SceneObject& miniature) {
+        std::map<int, std::pair<float, float>> columns;
+        for (const Ref<MeshRenderer>& renderer : miniature.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+            if (renderer->Object().name.starts_with("Glow") || !renderer->GetMesh()) continue;
+            for (const Vec3& vertex : renderer->GetMesh()->Data().positions) {
+                const Vec3 seen = camera.WorldToViewport(renderer->Object().ToWorld(vertex));
+                const auto [reach, added] = columns.try_emplace(FloorToInt(seen.x * kColumns), seen.y, seen.y);
+                reach->second = {std::min(reach->second.first, seen.y), std::max(reach->second.second, seen.y)};
+            }
+        }
+        return columns;
+    };
+    for (size_t chosen = 0; chosen < levels.size(); ++chosen) {
+        const Vec2 framed(levels[chosen]->Get<ProxyMapLevel>()->GetPositionForCamera());
+        map.Object().SetPosition(Vec3(framed, map.Object().Position().z));
+        for (size_t higher = chosen > 2 ? chosen - 2 : 0; higher <= chosen && higher + 1 < levels.size(); ++higher) {
+            const auto above = cover(*levels[higher]);
+            for (size_t lower = higher + 1; lower <= higher + 2 && lower < levels.size(); ++lower) {
+                int hidden = 0;
+                for (const auto& [column, reach] : cover(*levels[lower])) {
+                    const auto over = above.find(column);
+                    const bool inView = column >= 0 && column < kColumns && reach.second > 0;
+                    if (over != above.end() && inView && reach.second > over->second.first && over->second.first < 1)
+                        ++hidden;
+                }
+                EXPECT_EQ(hidden, 0) << levels[higher]->name << " over " << levels[lower]->name << ", seen from "
+                                     << levels[chosen]->name;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "game/core/loader.h"
 #include "game/creatures/crawler.h"
@@ -156,6 +157,25 @@ TEST_F(CreatureTest, ALavamanderSmashesDirtAndFossilsAndLeavesAtTheWall) {
     EXPECT_FALSE(lavamander);
     EXPECT_THAT(TakeSounds(), testing::Contains("event:/SFX/Lavamander_ExitGround"));
     EXPECT_EQ(LavamanderSpawner::Instance()->numLavamanders, 0);
+}
+
+// Out of the ground it walks at once if it is walking, else when it is told to; it stands when it stops.
+TEST_F(CreatureTest, ALavamanderWalksOnlyWhileItIsWalking) {
+    PlayInHall("");
+    DefineTemplate("Newt", "Animator { graph: Lavamander }");
+    for (const auto& [setsOffAt, before] : {std::pair{1.0f, "Enter"}, {1.6f, "Stand"}}) {
+        const Ref<Animator> animator = Spawn("Newt", Cell(3, 4))->Get<Animator>();
+        animator->SetTrigger("enter");
+        RunSeconds(setsOffAt);
+        EXPECT_EQ(animator->CurrentState(), before);
+        animator->SetBool("walking", true);
+        RunFrames(2);
+        EXPECT_EQ(animator->CurrentState(), "Walk") << "sets off at " << setsOffAt;
+        animator->SetBool("walking", false);
+        RunFrames(2);
+        EXPECT_EQ(animator->CurrentState(), "Stand");
+        animator->Object().Destroy();
+    }
 }
 
 TEST_F(CreatureTest, ALavamanderDoesNotDigInAPause) {

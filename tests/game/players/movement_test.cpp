@@ -1,4 +1,5 @@
 #include "digger_test.h"
+#include "engine/animation/animator.h"
 
 namespace Tarnwick {
 namespace {
@@ -84,6 +85,35 @@ TEST_F(MovementTest, AFreezeCutsARollShortAndLastsUntilEachFreezerLetsGo) {
     EXPECT_FALSE(CanWalk());
     Player()->SetPlayerControlsActive(true, door);
     EXPECT_TRUE(CanWalk());
+}
+
+// The facing is caught while the stick swings round, then held; a stick eased off it turns the digger on the spot.
+TEST_F(MovementTest, AStickEasedOffAHeldFacingShufflesRoundAndBack) {
+    PlayLane("....");
+    const Ref<Animator> animator = Player()->playerAnimaton->myAnimator;
+    const Vec2 north{0, 1};
+    SetStick(kEast);
+    RunFrames();
+    SetStick(north);
+    RunFrames();
+    Player()->allowRotation = false;
+
+    SetStick(north * 0.5f);
+    RunFrames(2);
+    EXPECT_EQ(animator->CurrentState(), "Turn");
+    SetStick({});
+    RunSeconds(0.6f);
+    EXPECT_EQ(animator->CurrentState(), "Idle") << "the turn ends by itself";
+
+    SetStick(north);
+    RunFrames();
+    SetStick(north * 0.5f);
+    RunFrames(2);
+    EXPECT_EQ(animator->CurrentState(), "Turn");
+    SetStick(north);
+    RunFrames(2);
+    EXPECT_NE(animator->CurrentState(), "Turn") << "a stick pushed all the way again cuts the turn short";
+    EXPECT_THAT(TakeActions(), testing::IsSupersetOf({"TurnStart", "TurnEnd"}));
 }
 
 // A player held still by a conversation or a cutscene who keeps pressing is there, not idle.
