@@ -259,7 +259,14 @@ TEST_F(Drawing, ATextureFromContentIsDecodedOnFirstUseAndADamagedOneIsReportedTh
 
     ShowFromSouth("/Screen { base: Card  scale: 4  MeshRenderer { overrides { _MainTex: Green } } }");
     EXPECT_THAT(ColorSeenAt({1, -1, 0}), Is(kGreen));
-    EXPECT_EQ(Resources().Find<Texture>("Green")->Size(), Int2(2));
+    // Once drawn, its pixels are the graphics card's, and are decoded again for whoever asks for them.
+    const Asset<Texture> green = Resources().Find<Texture>("Green");
+    EXPECT_EQ(green->Size(), Int2(2));
+    ASSERT_EQ(green->GetImage().Size(), Int2(2));
+    EXPECT_EQ(green->GetImage().Pixels()[3].g, 255);
+    green->Edit() = Image(2, 2, Color{1, 0, 0});
+    EXPECT_THAT(ColorSeenAt({1, -1, 0}), Is(kRed));
+    EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
 TEST_F(Drawing, TheProfileExposesGradesAndBlooms) {

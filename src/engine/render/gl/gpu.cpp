@@ -103,6 +103,7 @@ void Gpu::Bind(int unit, const Texture& texture) {
         } else {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         }
+        texture.LetGoOfPixels();
     }
     const std::pair sampling(texture.filter, texture.wrap);
     if (std::exchange(copy.sampling, sampling) != sampling || changed || copy.target) ApplySampling(texture);
