@@ -3,10 +3,11 @@
 // pull their pads out and plug them back in, pause, quit and go on. The game must not crash, must log no error, must
 // give every digger its controls back, and must not grow.
 //
-// A lap visits every place and mashes there for a while; where the mashing leads, it goes along. The seed picks the
-// levels, the stays and every press, so a failure can be replayed. TARNWICK_MASHING=60 mashes for that many minutes of
-// game time in place of the few of a test run (the sanitizer build takes fewer, in tests/CMakeLists.txt), and
-// TARNWICK_SEED=7 presses otherwise.
+// A lap visits every place and mashes there for a while. Where the mashing leads, it goes along for a few seconds and
+// then back, so that each place gets its share of the time; in each, a pad is pulled out, a digger leaves and one
+// joins. The seed picks the levels, the stays and every press, so a failure can be replayed. TARNWICK_MASHING=60 mashes
+// for that many minutes of game time in place of the few of a test run (the sanitizer build takes fewer, in
+// tests/CMakeLists.txt), and TARNWICK_SEED=7 presses otherwise.
 //
 //     TARNWICK_MASHING=60 TARNWICK_SEED=7 build/release/tarnwick_tests --gtest_filter='ButtonMashing.*'
 
@@ -19,8 +20,11 @@
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
 #include "game/progression/journal.h"
+#include "game/progression/journal_note_page.h"
 #include "game/progression/journal_slider.h"
+#include "game/ui/char_select_main.h"
 #include "game/ui/pause_screen.h"
+#include "game/ui/settings_page.h"
 #include "support/button_masher.h"
 #include "support/traveller.h"
 
@@ -38,6 +42,16 @@ constexpr double kMemoryGrowthMb = 48;
 constexpr float kAverageStay = 15;
 /// Seconds without a change of scene after which the game counts as settled.
 constexpr float kStillness = 2;
+/// Seconds that the mashing may lead away from a place before the test goes back; and how often it does in a stay.
+/// Four hands mashing leave a menu within a second or two, so a menu takes many returns.
+constexpr float kWander = 0.75f;
+constexpr int kMostReturns = 150;
+/// A stay ends after this many times its length, wherever the mashing has led; the stays are planned shorter by the
+/// share of the mashing that goes to wandering, so that the run keeps its length.
+constexpr float kLongestStay = 2;
+constexpr float kWandering = 1.3f;
+/// Of its planned time, what each place must get on the whole.
+constexpr float kLeastShare = 0.5f;
 
 float MinutesToMash() {
     const std::string minutes = Variable("TARNWICK_MASHING");
@@ -66,17 +80,87 @@ protected:
         RunSeconds(1);
     }
 
-    /// Runs frames with the hands at work, and launches again after a quit, as a player would.
-    void Mash(float seconds) {
-        for (int frame = RoundToInt(seconds / kFrameTime); frame > 0; --frame) {
-            masher.Fidget(kFrameTime);
-            RunFrames();
-            mashed += kFrameTime;
-            const Ref<PauseScreen> pause = PauseScreen::Instance();
-            visited[pause && pause->paused ? "paused" : Scenes().Active()->Name()] += kFrameTime;
-            if (Engine::World::Current().HasQuit()) LaunchAgain();
-            WatchForFrozenPlayers();
+    /// A place to mash in: how to get there from anywhere, and how to tell that the game is there.
+    struct Place {
+        std::string name;
+        std::function<void()> reach;
+        std::function<bool()> isThere;
+    };
+
+    /// What a place got: seconds there of those planned, and what happened to the players meanwhile.
+    struct Share {
+        float there = 0;
+        float planned = 0;
+        int joins = 0;
+        int leaves = 0;
+        int unplugs = 0;
+    };
+
+    /// Mashes until the place has had its seconds, going back there whenever the mashing has led away for long. A
+    /// pad is pulled out a while into the stay, and a digger leaves later, for somebody to join again.
+    void StayIn(const Place& where, float seconds) {
+        Share& share = shares[where.name];
+        share.planned += seconds;
+        const float unplugAt = seconds * random.Range(0.1f, 0.4f);
+        const float leaveAt = seconds * random.Range(0.5f, 0.8f);
+        bool unplugged = false, left = false;
+        float there = 0, away = 0;
+        int returns = 0;
+        std::string sceneThere = Scenes().Active()->Name();
+        for (float spent = 0; there < seconds && spent < seconds * kLongestStay; spent += kFrameTime) {
+            const size_t players = PlayerCount();
+            MashAFrame();
+            share.joins += PlayerCount() > players;
+            share.leaves += PlayerCount() < players;
+            if (!where.isThere()) {
+                away += kFrameTime;
+                if (away > kWander && returns < kMostReturns) {
+                    ++returns;
+                    // Out of a menu within the same scene there is no load to wait for; into another, the way back
+                    // is out of all of them.
+                    const bool moved = Engine::World::Current().HasQuit() || !Loader::Instance() ||
+                                       Loader::Instance()->loading || Scenes().Active()->Name() != sceneThere ||
+                                       IsPaused();
+                    // A menu that is closing takes no press.
+                    masher.LetGo();
+                    RunSeconds(0.5f);
+                    if (moved && !Settle()) return ADD_FAILURE() << "The game doesn't settle, " << Where();
+                    where.reach();
+                    away = 0;
+                }
+                continue;
+            }
+            there += kFrameTime;
+            away = 0;
+            sceneThere = Scenes().Active()->Name();
+            if (!unplugged && there >= unplugAt) unplugged = true, share.unplugs += masher.PullOutAPad();
+            if (!left && there >= leaveAt) left = true, LetADiggerGo();
         }
+        share.there += there;
+    }
+
+    static std::vector<Ref<PlayerBehaviour>> Diggers() {
+        const Ref<PlayerManager> manager = PlayerManager::Instance();
+        std::vector<Ref<PlayerBehaviour>> diggers =
+            manager ? manager->activePlayers : std::vector<Ref<PlayerBehaviour>>();
+        std::erase_if(diggers, [](const Ref<PlayerBehaviour>& digger) { return !digger; });
+        return diggers;
+    }
+    static size_t PlayerCount() { return Diggers().size(); }
+
+    /// One of several drops out, as from the pause menu; the hands bring a digger back in by pressing.
+    void LetADiggerGo() {
+        const std::vector<Ref<PlayerBehaviour>> diggers = Diggers();
+        if (diggers.size() > 1) PlayerManager::Instance()->RemovePlayer(random.Pick(diggers));
+    }
+
+    /// Runs a frame with the hands at work, and launches again after a quit, as a player would.
+    void MashAFrame() {
+        masher.Fidget(kFrameTime);
+        RunFrames();
+        mashed += kFrameTime;
+        if (Engine::World::Current().HasQuit()) LaunchAgain();
+        WatchForFrozenPlayers();
     }
 
     void LaunchAgain() {
@@ -134,6 +218,20 @@ protected:
     }
 
     static bool IsPaused() { return PauseScreen::Instance() && PauseScreen::Instance()->paused; }
+    static bool Choosing() {
+        const Ref<CharSelectMain> panel = CharSelectMain::Instance();
+        return panel && panel->Object().IsActive();
+    }
+    template <class Page>
+    static bool Shown() {
+        const Ref<Page> page = FindFirst<Page>(Inactive::Include);
+        return IsPaused() && page && page->Object().IsActive();
+    }
+    static bool OnTheScorePage() {
+        const Ref<Journal> journal = Journal::Find();
+        return Shown<Journal>() && !journal->journalSlider->notePages.empty() &&
+               journal->journalSlider->notePages.back()->Object().IsActive();
+    }
 
     void Nudge(Vec2 tilt) {
         SetStick(tilt, seat);
@@ -264,10 +362,9 @@ protected:
         OpenJournal();
         const Ref<Journal> journal = Journal::Find();
         if (!journal) return;
-        const int last = static_cast<int>(journal->journalSlider->notePages.size()) - 2;
-        for (int page = 0; page < last; ++page) Nudge({1, 0});
-        Nudge({0, 1});
-        Tap("Submit", seat);
+        // The book opens at the page last read, which may be this one.
+        const int pages = static_cast<int>(journal->journalSlider->notePages.size());
+        for (int page = 0; page < pages && Shown<Journal>() && !OnTheScorePage(); ++page) Nudge({1, 0});
     }
 
     /// On the title, where the pause menu's "Main menu" leads: what a level leaves behind is gone there.
@@ -289,25 +386,36 @@ protected:
     std::string place;
     float mashed = 0;
     std::map<int, float> frozenFor;
-    std::map<std::string, float> visited;  ///< Seconds of mashing in each scene, and in the pause menu.
+    std::map<std::string, Share> shares;
     std::map<std::string, int> warnings;
 };
 
 TEST_F(ButtonMashing, LeavesNoCrashNoErrorNoFrozenDiggerAndNoGrowth) {
-    const std::vector<std::pair<std::string, std::function<void()>>> places{
-        {"the title", [this] { QuitToTheTitle(); }},
-        {"character select", [this] { OpenCharacterSelect(); }},
-        {"the lab", [this] { Enter("Lab"); }},
-        {"the map", [this] { OpenMap(); }},
-        {"a dig site", [this] { LevelOf(World::DigSite); }},
-        {"the pause menu", [this] { OpenPause(); }},
-        {"a mushroom cave", [this] { LevelOf(World::Mushroom); }},
-        {"the settings", [this] { OpenSettings(); }},
-        {"a lava cave", [this] { LevelOf(World::Lava); }},
-        {"the journal", [this] { OpenJournal(); }},
-        {"the abyss", [this] { LevelOf(World::Abyss); }},
-        {"the stalls", [this] { GoToTheStalls(); }},
-        {"the score page", [this] { OpenTheScorePage(); }},
+    const auto inLevelOf = [](World world) {
+        return [world] {
+            const std::string& scene = Scenes().Active()->Name();
+            return !IsPaused() && Loader::WorldOfLevel(scene) == world && Loader::Instance() &&
+                   Loader::Instance()->levelSet->HasScene(scene);
+        };
+    };
+    const auto inScene = [](std::string_view name) {
+        return [name] { return !IsPaused() && Scenes().Active()->Name() == name; };
+    };
+    const std::vector<Place> places{
+        {"the title", [this] { QuitToTheTitle(); }, [] { return Scenes().Active()->Name() == "Start" && !Choosing(); }},
+        {"character select", [this] { OpenCharacterSelect(); }, [] { return Choosing(); }},
+        {"the lab", [this] { Enter("Lab"); }, inScene("Lab")},
+        {"the map", [this] { OpenMap(); }, inScene("Map")},
+        {"a dig site", [this] { LevelOf(World::DigSite); }, inLevelOf(World::DigSite)},
+        {"the pause menu", [this] { OpenPause(); },
+         [] { return IsPaused() && !Shown<Journal>() && !Shown<SettingsPage>(); }},
+        {"a mushroom cave", [this] { LevelOf(World::Mushroom); }, inLevelOf(World::Mushroom)},
+        {"the settings", [this] { OpenSettings(); }, [] { return Shown<SettingsPage>(); }},
+        {"a lava cave", [this] { LevelOf(World::Lava); }, inLevelOf(World::Lava)},
+        {"the journal", [this] { OpenJournal(); }, [] { return Shown<Journal>(); }},
+        {"the abyss", [this] { LevelOf(World::Abyss); }, inLevelOf(World::Abyss)},
+        {"the stalls", [this] { GoToTheStalls(); }, inScene("Lab")},
+        {"the score page", [this] { OpenTheScorePage(); }, [] { return OnTheScorePage(); }},
     };
 
     std::vector<Size> sizes;
@@ -315,17 +423,17 @@ TEST_F(ButtonMashing, LeavesNoCrashNoErrorNoFrozenDiggerAndNoGrowth) {
     // Whole laps, with the stays stretched or shortened to fill the time: a short run still sees every place.
     const float lapSeconds = kAverageStay * static_cast<float>(places.size());
     const int laps = std::max(1, RoundToInt(seconds / lapSeconds));
-    const float stay = seconds / (static_cast<float>(laps) * lapSeconds) * kAverageStay;
+    const float stay = seconds / (static_cast<float>(laps) * lapSeconds) * kAverageStay / kWandering;
     for (lap = 0; lap < laps; ++lap) {
         place = "the start of the lap";
         ASSERT_TRUE(Settle()) << "The game doesn't settle, " << Where();
         // A single lap has nothing to compare with.
         if (laps > 1) sizes.push_back(Measure());
-        for (const auto& [name, reach] : places) {
-            place = name;
+        for (const Place& each : places) {
+            place = each.name;
             ASSERT_TRUE(Settle()) << "The game doesn't settle, " << Where();
-            ASSERT_NO_FATAL_FAILURE(reach()) << Where();
-            Mash(stay * random.Range(0.3f, 1.7f));
+            ASSERT_NO_FATAL_FAILURE(each.reach()) << Where();
+            ASSERT_NO_FATAL_FAILURE(StayIn(each, stay * random.Range(0.5f, 1.5f)));
             for (const std::string& error : TakeErrors()) ADD_FAILURE() << error << "\n    " << Where();
             for (const std::string& warning : TakeWarnings()) ++warnings[warning];
         }
@@ -337,11 +445,19 @@ TEST_F(ButtonMashing, LeavesNoCrashNoErrorNoFrozenDiggerAndNoGrowth) {
     for (const Size& size : sizes)
         figures += fmt::format(" {} components, {:.0f} MB;", size.components, size.residentMb);
     RecordProperty("sizes", figures);
-    std::string scenes;
-    for (const auto& [scene, time] : visited) scenes += fmt::format(" {} {:.0f} s,", scene, time);
-    for (const auto& [warning, count] : warnings) scenes += fmt::format("\nWarned {} times: {}", count, warning);
+    std::string stays;
+    for (const Place& each : places) {
+        const Share& share = shares[each.name];
+        stays += fmt::format("\n  {}: {:.0f} of {:.0f} s, {} joins, {} leaves, {} pads pulled out", each.name,
+                             share.there, share.planned, share.joins, share.leaves, share.unplugs);
+    }
+    for (const Place& each : places) {
+        EXPECT_GE(shares[each.name].there, shares[each.name].planned * kLeastShare)
+            << "Too little time in " << each.name << ":" << stays;
+    }
+    for (const auto& [warning, count] : warnings) stays += fmt::format("\nWarned {} times: {}", count, warning);
     std::cout << fmt::format("{:.0f} s of mashing in {} laps and {} launches, {}.\nIn:{}\nAt each lap:{}\n", mashed,
-                             lap, launches, masher.Tally(), scenes, figures);
+                             lap, launches, masher.Tally(), stays, figures);
 
     // The first lap fills the pools and caches.
     if (sizes.size() < 3) return;

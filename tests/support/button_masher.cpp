@@ -89,6 +89,19 @@ void ButtonMasher::LetGo() {
     pointerDown = false;
 }
 
+bool ButtonMasher::PullOutAPad() {
+    std::vector<Hand*> plugged;
+    for (Hand& hand : hands) {
+        if (!hand.IsKeyboard() && hand.plugged) plugged.push_back(&hand);
+    }
+    if (plugged.empty()) return false;
+    Hand& hand = *plugged[random.Index(plugged.size())];
+    hand.mood = Mood::Unplugged;
+    hand.moodUntil = now + random.Range(1, 6);
+    Unplug(hand);
+    return true;
+}
+
 bool ButtonMasher::HasDevice(int seat) const {
     const Ref<InputPlayer> player = Input().Player(seat);
     if (!player) return false;

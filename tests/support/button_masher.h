@@ -22,6 +22,8 @@ public:
     void PlugIn();
     /// Moves the hands for one frame of that length; call before the frame.
     void Fidget(float seconds);
+    /// Pulls out a pad that is in, for a few seconds; false if none is.
+    bool PullOutAPad();
     /// Lets go of everything and plugs every pad back in, so that the test can steer.
     void LetGo();
 

@@ -6,6 +6,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/widgets/slider.h"
 #include "game/core/loader.h"
+#include "game/grid/cave_in_manager.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
 #include "shot/staging.h"
@@ -47,6 +48,19 @@ void Steer(int seat, const Request::Digger& digger, int frame) {
     input.Simulate("Move Vertical", stick.y);
 }
 
+/// Brings down the zone over the cell, as if it had been dug out.
+bool StartCaveIn(Vec2 cell) {
+    const Ref<CaveInManager> manager = CaveInManager::Instance();
+    for (const Ref<CaveInZone>& zone : FindAll<CaveInZone>()) {
+        if (manager && Contains(zone->zone, cell)) {
+            manager->StartCaveIn(zone->GetCaveIn(cell));
+            return true;
+        }
+    }
+    Log::Error("No cave-in zone holds the cell ({}, {}).", cell.x, cell.y);
+    return false;
+}
+
 }  // namespace
 
 std::optional<Image> ShootParty(ContentStore& content, Window& window, const Request& request) {
@@ -65,6 +79,7 @@ std::optional<Image> ShootParty(ContentStore& content, Window& window, const Req
         const Request::Digger& digger = request.diggers[seat];
         players[seat]->Object().SetPose({digger.cell.x, 0, digger.cell.y}, AngleAxis(digger.yaw, kUp));
     }
+    if (request.caveIn && !StartCaveIn(*request.caveIn)) return std::nullopt;
     const int frames = std::max(request.frames.value_or(kUsualFrames), 1);
     for (int frame = 0; frame < frames; ++frame) {
         for (int seat = 0; seat < count; ++seat) Steer(seat, request.diggers[seat], frame);

@@ -40,6 +40,8 @@ bool SetOption(Request& request, std::string_view option, const std::vector<floa
         request.progress = Int2(RoundToInt(numbers.front()), RoundToInt(numbers.back()));
     } else if (option == "--at" && two) {
         request.at = Vec2(numbers[0], numbers[1]);
+    } else if (option == "--cave-in" && two) {
+        request.caveIn = Vec2(numbers[0], numbers[1]);
     } else if (const auto act = ActOf(option); act && numbers.size() == 3) {
         request.diggers.push_back({{numbers[0], numbers[1]}, numbers[2], *act});
     } else {
@@ -73,6 +75,7 @@ through the game's own camera; its saved pieces and people are there too:
   --stand X,Z,YAW    a digger at that point, facing that way (0 is north, 90 east)
   --dig X,Z,YAW      one that swings at what is ahead of it
   --drag X,Z,YAW     one that takes hold of what is ahead of it and pulls it back
+  --cave-in X,Z      the cave-in zone over that cell comes down as the frames begin
 )";
 
 std::optional<Request> Request::Parse(std::span<const std::string_view> arguments) {

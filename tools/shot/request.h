@@ -42,6 +42,7 @@ struct Request {
     bool above = false;
     std::optional<Vec2> at;
     std::vector<Digger> diggers;
+    std::optional<Vec2> caveIn;  ///< A cell of the level whose cave-in zone comes down as the frames begin.
     /// For the map: the deepest level unlocked, counted from the lab's 0, and the one that the players came from.
     std::optional<Int2> progress;
 };

@@ -88,3 +88,10 @@ float Noise(vec3 point) {
     vec3 warped = abs(fract(turn * point * 0.23 + wave.yzx * 0.55) * 2.0 - 1.0);
     return dot(warped * warped * (3.0 - 2.0 * warped), vec3(1.0 / 3.0));
 }
+
+// Where a point of the world lies in this camera's picture, from (0, 0) at the bottom left to (1, 1) at the top right:
+// the place to read a texture that another camera with the same view drew.
+vec2 PictureUv(vec3 position) {
+    vec4 clip = uViewMatrix * vec4(position, 1);
+    return clip.xy / clip.w * 0.5 + 0.5;
+}

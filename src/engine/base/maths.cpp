@@ -52,8 +52,10 @@ bool IsFinite(Quat rotation) {
     return std::isfinite(dot(rotation, rotation));
 }
 
+// The axes are units already, so they go straight to the turns: an animated bone asks for this every frame.
 Quat FromEuler(Vec3 degrees) {
-    return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+    return glm::angleAxis(Radians(degrees.y), kUp) * glm::angleAxis(Radians(degrees.x), kRight) *
+           glm::angleAxis(Radians(degrees.z), kForward);
 }
 
 Vec3 ToEuler(Quat rotation) {

@@ -15,17 +15,35 @@ constexpr float kLongestCast = 1000;
 
 /// A margin on the bounds that a cast looks at, so that one which grazes them is never left out by rounding.
 constexpr float kCastMargin = 0.01f;
+/// How much further than its radius a sphere must lie outside a box or a sphere to be apart from it, or inside to be in
+/// it, whatever the margins and tolerances of the exact test, which are a few thousandths.
+constexpr float kClearlyApart = 0.02f;
 
-std::vector<Solid*> Filtered(std::vector<Solid*> found, QueryFilter filter) {
-    std::erase_if(found, [&](const Solid* solid) {
-        return !filter.layers.Has(solid->layer) || (solid->isTrigger && filter.triggers == Triggers::Ignore);
-    });
-    return found;
+Simulation::Sought SoughtBy(QueryFilter filter) {
+    return {filter.layers, filter.triggers == Triggers::Hit};
 }
 
 std::vector<Solid*> Candidates(Simulation& simulation, const btDbvtVolume& volume, QueryFilter filter) {
     simulation.CatchUp();
-    return Filtered(simulation.Near(volume), filter);
+    return simulation.Near(volume, SoughtBy(filter));
+}
+
+/// Whether the shape overlaps the solid. A sphere that lies well outside or well inside a box or another sphere is
+/// told apart from it or in it at once, which spares the exact test for most of what a query meets: the boxes of the
+/// grid round it and the floor below.
+bool Overlaps(const Solid& solid, const Shape& shape, const Geometry& geometry, const btTransform& pose) {
+    const Shape& own = solid.geometry->Source();
+    if (shape.kind == Shape::Kind::Sphere && own.kind == Shape::Kind::Box) {
+        const Vec3 beyond = glm::abs(From(solid.WorldPose().invXform(pose.getOrigin()))) - own.halfSize;
+        const float most = std::max({beyond.x, beyond.y, beyond.z});
+        if (most > shape.halfSize.x + kClearlyApart) return false;
+        if (most < -kClearlyApart) return true;
+    } else if (shape.kind == Shape::Kind::Sphere && own.kind == Shape::Kind::Sphere) {
+        const float apart = pose.getOrigin().distance(solid.WorldPose().getOrigin());
+        if (apart > own.halfSize.x + shape.halfSize.x + kClearlyApart) return false;
+        if (apart < own.halfSize.x + shape.halfSize.x - kClearlyApart) return true;
+    }
+    return solid.Overlaps(geometry, pose);
 }
 
 std::vector<Ref<Collider>> Overlap(Simulation& simulation, const Shape& shape, const btTransform& pose,
@@ -33,7 +51,7 @@ std::vector<Ref<Collider>> Overlap(Simulation& simulation, const Shape& shape, c
     const Geometry geometry(shape);
     std::vector<Ref<Collider>> found;
     for (const Solid* solid : Candidates(simulation, geometry.VolumeAt(pose), filter)) {
-        if (solid->Overlaps(geometry, pose)) found.push_back(&solid->collider);
+        if (Overlaps(*solid, shape, geometry, pose)) found.push_back(&solid->collider);
     }
     return found;
 }
@@ -81,26 +99,41 @@ std::optional<Hit> Sweep(Solid& solid, const Geometry& swept, const btTransform&
     return Hit{&solid.collider, From(sweep.m_hitPointWorld), From(sweep.m_hitNormalWorld), sweep.m_closestHitFraction};
 }
 
-/// A shape without size is a ray.
+/// What a ray is, made once rather than for each of the many rays of a frame.
+const Geometry& RayGeometry() {
+    static const Geometry ray(Shape::Sphere(0));
+    return ray;
+}
+
+enum class Wanted { All, Nearest };
+
+/// A shape without size is a ray. Nearest first; only the first if that is all that is wanted.
 std::vector<Hit> Cast(Simulation& simulation, const Shape& shape, const btTransform& from, Vec3 direction,
-                      float distance, QueryFilter filter) {
+                      float distance, QueryFilter filter, Wanted wanted = Wanted::All) {
     const Vec3 way = Normalized(direction) * Clamp(distance, 0.0f, kLongestCast);
     const btTransform to = Pose(way) * from;
-    const Geometry swept(shape);
+    const bool isRay = shape.kind == Shape::Kind::Sphere && shape.halfSize == Vec3(0);
+    std::optional<Geometry> own;
+    const Geometry& swept = isRay ? RayGeometry() : own.emplace(shape);
     const btDbvtVolume start = swept.VolumeAt(from);
     const btVector3 reach = start.Extents() + btVector3(kCastMargin, kCastMargin, kCastMargin);
     simulation.CatchUp();
     const std::vector<Solid*> candidates =
-        Filtered(simulation.AlongSegment(start.Center(), start.Center() + To(way), reach), filter);
+        simulation.AlongSegment(start.Center(), start.Center() + To(way), reach, SoughtBy(filter));
 
     std::vector<Hit> hits;
     for (Solid* solid : candidates) {
         std::optional<Hit> hit = shape.halfSize == Vec3(0) ? Trace(*solid, from, to) : Sweep(*solid, swept, from, to);
-        if (!hit || solid->Overlaps(swept, from)) continue;
+        if (!hit) continue;
         hit->distance *= Length(way);
+        // A hit no nearer than the nearest so far can't come first, so whether the cast starts in it doesn't matter.
+        const bool nearer = hits.empty() || hit->distance < hits.front().distance;
+        if (wanted == Wanted::Nearest && !nearer) continue;
+        if (Overlaps(*solid, shape, swept, from)) continue;
+        if (wanted == Wanted::Nearest) hits.clear();
         hits.push_back(*hit);
     }
-    std::ranges::stable_sort(hits, {}, &Hit::distance);
+    if (wanted == Wanted::All) std::ranges::stable_sort(hits, {}, &Hit::distance);
     return hits;
 }
 
@@ -119,7 +152,7 @@ void PhysicsService::SetGravity(Vec3 value) {
 }
 
 std::optional<Hit> PhysicsService::Raycast(Vec3 origin, Vec3 direction, float distance, QueryFilter filter) {
-    return First(RaycastAll(origin, direction, distance, filter));
+    return First(Cast(*simulation, Shape::Sphere(0), Pose(origin), direction, distance, filter, Wanted::Nearest));
 }
 
 std::vector<Hit> PhysicsService::RaycastAll(Vec3 origin, Vec3 direction, float distance, QueryFilter filter) {
@@ -128,13 +161,13 @@ std::vector<Hit> PhysicsService::RaycastAll(Vec3 origin, Vec3 direction, float d
 
 std::optional<Hit> PhysicsService::SphereCast(Vec3 origin, float radius, Vec3 direction, float distance,
                                               QueryFilter filter) {
-    return First(Cast(*simulation, Shape::Sphere(radius), Pose(origin), direction, distance, filter));
+    return First(Cast(*simulation, Shape::Sphere(radius), Pose(origin), direction, distance, filter, Wanted::Nearest));
 }
 
 std::optional<Hit> PhysicsService::BoxCast(Vec3 center, Vec3 halfExtents, Quat rotation, Vec3 direction, float distance,
                                            QueryFilter filter) {
-    return First(
-        Cast(*simulation, {Shape::Kind::Box, halfExtents}, Pose(center, rotation), direction, distance, filter));
+    return First(Cast(*simulation, {Shape::Kind::Box, halfExtents}, Pose(center, rotation), direction, distance, filter,
+                      Wanted::Nearest));
 }
 
 std::vector<Ref<Collider>> PhysicsService::OverlapSphere(Vec3 center, float radius, QueryFilter filter) {

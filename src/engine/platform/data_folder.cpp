@@ -20,16 +20,6 @@ bool IsInUse(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-bool StaysInside(fs::path folder, const fs::path& name) {
-    if (name.is_absolute() || !name.has_filename() || name.native().find('\0') != std::string::npos) return false;
-    for (const fs::path& part : name) {
-        std::error_code ignored;
-        folder /= part;
-        if (part == "." || part == ".." || fs::is_symlink(folder, ignored)) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 fs::path DataFolderService::UsersFolder() {
@@ -40,9 +30,14 @@ fs::path DataFolderService::UsersFolder() {
     return {};
 }
 
+void DataFolderService::SetRoot(fs::path folder) {
+    root = std::move(folder);
+    if (!root.empty() && IsInUse(root)) Succeeded(FinishReplacing(root), "tidy", root.native());
+}
+
 std::optional<fs::path> DataFolderService::Locate(std::string_view name) const {
     if (root.empty()) return std::nullopt;
-    if (StaysInside(root, name)) return root / name;
+    if (NamesAFileInside(root, name)) return root / name;
     Log::Error("'{}' is not the name of a file inside the data folder.", name);
     return std::nullopt;
 }
@@ -61,6 +56,23 @@ bool DataFolderService::Write(std::string_view name, std::string_view bytes) {
     if (root.empty()) Log::Error("Could not write '{}': there is no data folder.", name);
     const auto path = Locate(name);
     return path && Succeeded(ReplaceFile(*path, bytes), "write", name);
+}
+
+bool DataFolderService::WriteTogether(std::span<const Contents> files) {
+    if (root.empty()) Log::Error("Could not write {} files: there is no data folder.", files.size());
+    std::vector<FileInSet> set;
+    for (const Contents& file : files) {
+        if (!Locate(file.name)) return false;
+        set.push_back({file.name, file.bytes});
+    }
+    const std::error_code error = ReplaceFiles(root, set);
+    if (!error) return true;
+    std::string names;
+    for (const Contents& file : files) names += fmt::format("{}'{}'", names.empty() ? "" : ", ", file.name);
+    Log::Error("Could not write {}: {}.", names, error.message());
+    // A set that was committed but not wholly moved into place is finished now, if the disk lets it.
+    Succeeded(FinishReplacing(root), "tidy", root.native());
+    return false;
 }
 
 bool DataFolderService::Delete(std::string_view name) {

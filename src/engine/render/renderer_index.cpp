@@ -66,7 +66,8 @@ std::vector<const RendererIndex::Entry*> RendererIndex::SeenBy(const View& view)
         if (!view.Sees(patch.bounds)) continue;
         for (const Entry& entry : patch.entries) {
             const MeshRenderer& renderer = *entry.renderer;
-            if (view.Sees(entry.bounds) && renderer.GetMesh() && view.Shows(renderer.Object().GetLayer().Index())) {
+            // The layer first: a camera that draws one layer alone, such as a mask's, has all others to pass over.
+            if (view.Shows(renderer.Object().GetLayer().Index()) && view.Sees(entry.bounds) && renderer.GetMesh()) {
                 seen.push_back(&entry);
             }
         }

@@ -50,9 +50,10 @@ void Texture::Decode() const {
     });
 }
 
-Asset<Texture> Texture::MakeTarget(Int2 size) {
+Asset<Texture> Texture::MakeTarget(Int2 size, Holds holds) {
     const auto texture = Asset<Texture>::Make();
     texture->targetSize = glm::clamp(size, 1, Image::kMaxSide);
+    texture->targetHolds = holds;
     return texture;
 }
 

@@ -28,11 +28,18 @@ public:
     explicit Texture(Image image = {});
     /// One from content repeats and is mipmapped.
     static std::shared_ptr<Texture> Load(std::string_view name);
+    /// What a camera's target keeps of each pixel.
+    enum class Holds {
+        Color,  ///< Red, green, blue and glow, 8 bits each.
+        Mask,   ///< Red alone, 8 bits: a shader reads it in `.r`, and the other channels as 0 and 1.
+    };
+
     /// Something for a camera to draw into. Its pixels stay on the graphics card, so its image is empty.
-    static Asset<Texture> MakeTarget(Int2 size);
+    static Asset<Texture> MakeTarget(Int2 size, Holds holds = Holds::Color);
 
     Int2 Size() const;
     bool IsTarget() const { return targetSize != Int2(0); }
+    Holds TargetHolds() const { return targetHolds; }
 
     /// One from content is decoded on first use, so that a picture that is never shown costs no memory, and again
     /// when it is asked for after the graphics card has copied it.
@@ -58,6 +65,7 @@ private:
     mutable Int2 loadedSize;
     Image own;
     Int2 targetSize;
+    Holds targetHolds = Holds::Color;
     Revision revision;
 };
 

@@ -58,10 +58,15 @@ void Codec<LayerMask>::Read(LayerMask& mask, const Value& value, Reader& reader)
         mask = LayerMask::All();
         return;
     }
+    // `{ except: Names }` is every layer but those, and so takes in layers that are added later.
+    const Value* except = value.IsMap() ? value.Find("except") : nullptr;
+    if (value.IsMap() && !except) return reader.Expected(value, "`all`, layers, or `{ except: layers }`");
+    const Value& named = except ? *except : value;
     std::vector<Layer> layers;
-    ReadValue(layers, value.IsList() ? value : Value::List({value}), reader);
+    ReadValue(layers, named.IsList() ? named : Value::List({named}), reader);
     mask = {};
     for (const Layer layer : layers) mask = mask | layer;
+    if (except) mask = ~mask;
 }
 
 }  // namespace Engine

@@ -27,7 +27,7 @@ private:
     int index = 0;
 };
 
-/// A set of layers. Content writes one name, a list of names, or `all`.
+/// A set of layers. Content writes one name, a list of names, `all`, or `{ except: names }`.
 class LayerMask {
 public:
     LayerMask() = default;

@@ -84,6 +84,8 @@ CanvasMesh MeshOfCanvases(const DrawPass& pass, bool inScene) {
     std::vector<Seen> seen;
     for (const Ref<Canvas>& canvas : FindAll<Canvas>()) {
         if (!canvas->IsEnabled() || (canvas->space == Canvas::Space::World && canvas->occluded) != inScene) continue;
+        // Drawn among the things of the scene, it is one of them: a camera that leaves out its layer leaves it out.
+        if (inScene && pass.view && !pass.view->Shows(canvas->Object().GetLayer().Index())) continue;
         if (const std::optional<Mat4> toClip = canvas->ToClip(pass.view)) seen.push_back({canvas.Get(), *toClip});
     }
     std::ranges::stable_sort(seen, {}, [](const Seen& each) {

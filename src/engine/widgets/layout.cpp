@@ -68,6 +68,10 @@ std::vector<Rect> Slots(const Widget& stack, const std::vector<const Widget*>& s
     return slots;
 }
 
+Rect InnerOf(const Place& parent) {
+    return parent.Area().Grown(parent.widget ? -parent.widget->padding : Vec2());
+}
+
 Place PlaceIn(const Place& parent, SceneObject& object, const Widget* widget, Rect room) {
     Vec2 size = room.Size();
     Vec2 hook = room.Center();
@@ -97,12 +101,24 @@ Place PlaceOf(SceneObject& object) {
     const Ref<Widget> widget = object.Get<Widget>();
     if (const Ref<Canvas> canvas = widget.As<Canvas>()) return {&object, widget.Get(), Mat4(1), canvas->Size()};
     if (!object.Parent()) return {&object, widget.Get(), Mat4(1), widget ? widget->SizeIn({}) : Vec2()};
-    const std::vector<Place> siblings = PlaceChildren(PlaceOf(*object.Parent()));
-    return *std::ranges::find(siblings, &object, &Place::object);
+    return PlaceChild(PlaceOf(*object.Parent()), object);
+}
+
+// Only a stack makes a child's room depend on its siblings, and then only on those stacked with it.
+Place PlaceChild(const Place& parent, SceneObject& child) {
+    const Rect inner = InnerOf(parent);
+    const Widget* const widget = child.Get<Widget>().Get();
+    if (widget && widget->floats) return PlaceIn(parent, child, widget, parent.Area());
+    if (widget && child.IsActiveSelf() && parent.widget && parent.widget->stack != Widget::Stack::None) {
+        const std::vector<const Widget*> stacked = StackedIn(*parent.widget);
+        const std::vector<Rect> slots = Slots(*parent.widget, stacked, inner);
+        return PlaceIn(parent, child, widget, slots[IndexOf(stacked, widget)]);
+    }
+    return PlaceIn(parent, child, widget, inner);
 }
 
 std::vector<Place> PlaceChildren(const Place& parent) {
-    const Rect inner = parent.Area().Grown(parent.widget ? -parent.widget->padding : Vec2());
+    const Rect inner = InnerOf(parent);
     std::vector<const Widget*> stacked;
     std::vector<Rect> slots;
     if (parent.widget && parent.widget->stack != Widget::Stack::None) {

@@ -21,6 +21,8 @@ struct Place {
 };
 
 Place PlaceOf(SceneObject& object);
+/// The place of one of the parent's children, as `PlaceChildren` gives it, without placing the others.
+Place PlaceChild(const Place& parent, SceneObject& child);
 /// In the order in which they are drawn. Inactive ones have a place too, but take no room in a stack.
 std::vector<Place> PlaceChildren(const Place& parent);
 /// What the widget's stacked children need, given the sides of `room` that are not 0.

@@ -30,7 +30,7 @@ void Widget::SetCanvasPosition(Vec2 position) {
     const Ref<SceneObject> parent = Object().Parent();
     if (!parent) return;
     const Layout::Place around = Layout::PlaceOf(*parent);
-    const std::optional<Vec2> from = around.FromCanvas(CanvasPosition());
+    const std::optional<Vec2> from = around.FromCanvas(Layout::PlaceChild(around, Object()).Center());
     const std::optional<Vec2> to = around.FromCanvas(position);
     if (from && to) Object().SetLocalPosition(Object().LocalPosition() + Vec3(*to - *from, 0));
 }

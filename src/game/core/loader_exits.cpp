@@ -40,6 +40,7 @@ void Loader::SaveAndQuit() {
 Sequence Loader::IESaveAndQuit() {
     quitting = true;
     PlayerManager::Instance()->SetPlayerControlsActive(false, &Object());
+    Saver::Instance()->BeginSet();
     PlayerManager::Instance()->SaveGlobalSave();
     Save();
     co_await FrameEnd();

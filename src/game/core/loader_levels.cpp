@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/level_set.h"
 #include "game/core/loader.h"
+#include "game/core/saver.h"
 #include "game/grid/level_grid.h"
 #include "game/items/elevator.h"
 #include "game/players/player_behaviour.h"
@@ -30,6 +31,8 @@ void Loader::DoLoadSceneByName() {
 }
 
 void Loader::LoadLevelWithoutSaving(std::string sceneName) {
+    // Refused before anything changes: the load under way goes where it was sent.
+    if (loading) return Log::Warning("Loader failed to load - it was already loading something else.");
     std::string& next = LiveSave().sceneToLoadNext;
     if (!sceneName.empty()) {
         next = std::move(sceneName);
@@ -64,10 +67,15 @@ void Loader::SaveAndLoadNewLevel(bool dontSave) {
 }
 
 void Loader::Save() {
-    if (!levelIsInPlace) return;
-    // The cargo goes first, so that the level's record leaves it out.
-    if (GetElevator()) elevator->SaveElevatorObjects();
-    SaveLevelData(Scenes().Active()->Name(), false);
+    const Ref<Saver> saver = Saver::Instance();
+    // The cargo, the level and what else is being saved land together, or a piece could be in two places or none.
+    saver->BeginSet();
+    if (levelIsInPlace) {
+        // The cargo goes first, so that the level's record leaves it out.
+        if (GetElevator()) elevator->SaveElevatorObjects();
+        SaveLevelData(Scenes().Active()->Name(), false);
+    }
+    saver->CommitSet();
 }
 
 Sequence Loader::UnloadLevel(bool shouldNotSave) {
@@ -77,15 +85,22 @@ Sequence Loader::UnloadLevel(bool shouldNotSave) {
     SetLoadScreen(true);
     co_await LoadScreenTransition();
 
+    // The global record that the unload writes belongs with the level's files.
+    Saver::Instance()->BeginSet();
+    const Finally committed([] {
+        if (const Ref<Saver> saver = Saver::Instance()) saver->CommitSet();
+    });
     OnLevelUnload.Raise();
     co_await FrameEnd();
 
-    if (!shouldNotSave && GetGameState() != GameState::StartScreen) {
+    const bool saving = !shouldNotSave && GetGameState() != GameState::StartScreen;
+    if (saving) {
         Save();
         levelIsInPlace = false;
         RemoveSaveObjectsFromScene();
-        co_await FrameEnd();
     }
+    Saver::Instance()->CommitSet();
+    if (saving) co_await FrameEnd();
     levelIsInPlace = false;
     co_await RealSeconds(kPauseAfterUnload);
 

@@ -43,7 +43,26 @@ std::string Saver::LoadByteData(SaveType saveType, const std::string& levelName)
 }
 
 void Saver::DeleteData(SaveType saveType, const std::string& name) {
-    if (saveType != SaveType::None) DataFolder().Delete(PathOf(saveType, name));
+    if (saveType == SaveType::None) return;
+    const std::string path = PathOf(saveType, name);
+    std::erase_if(held, [&](const DataFolderService::Contents& file) { return file.name == path; });
+    DataFolder().Delete(path);
+}
+
+void Saver::BeginSet() {
+    holding = true;
+}
+
+void Saver::CommitSet() {
+    holding = false;
+    if (held.empty()) return;
+    if (!DataFolder().WriteTogether(held)) ++failedWrites;
+    held.clear();
+}
+
+void Saver::OnDestroy() {
+    // A set that its maker left open is still the game's latest state.
+    CommitSet();
 }
 
 Sequence Saver::DeleteAllData() {
@@ -54,6 +73,7 @@ Sequence Saver::DeleteAllData() {
             Log::Info(*this, "{}{}", folders ? "Deleting Directory " : "Deleting File ", entry.path().string());
         }
     }
+    held.clear();
     DataFolder().EraseAll();
     co_await RealSeconds(kPauseAfterErasing);
     co_await FrameEnd();
@@ -79,6 +99,8 @@ std::string Saver::PathOf(SaveType saveType, const std::string& name) const {
 
 std::optional<std::string> Saver::Read(SaveType saveType, const std::string& name) {
     const std::string path = PathOf(saveType, name);
+    const auto heldFile = std::ranges::find(held, path, &DataFolderService::Contents::name);
+    if (heldFile != held.end()) return heldFile->bytes;
     if (!DataFolder().Exists(path)) return std::nullopt;
     std::optional<std::string> bytes = DataFolder().Read(path);
     if (!bytes) SetAside(saveType, name);
@@ -86,7 +108,17 @@ std::optional<std::string> Saver::Read(SaveType saveType, const std::string& nam
 }
 
 void Saver::Write(SaveType saveType, const std::string& name, std::string_view bytes) {
-    if (!DataFolder().Write(PathOf(saveType, name), bytes)) ++failedWrites;
+    const std::string path = PathOf(saveType, name);
+    if (!holding) {
+        if (!DataFolder().Write(path, bytes)) ++failedWrites;
+        return;
+    }
+    const auto heldFile = std::ranges::find(held, path, &DataFolderService::Contents::name);
+    if (heldFile != held.end()) {
+        heldFile->bytes = bytes;
+    } else {
+        held.push_back({path, std::string(bytes)});
+    }
 }
 
 }  // namespace Tarnwick

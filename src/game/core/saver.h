@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/record.h"
+#include "engine/platform/data_folder.h"
 #include "game/core/path_parameters.h"
 #include "game/core/singleton.h"
 
@@ -24,8 +25,16 @@ public:
     std::string LoadTextData(SaveType saveType, const std::string& levelName);
     std::string LoadByteData(SaveType saveType, const std::string& levelName);
     void DeleteData(SaveType saveType, const std::string& name);
-    /// Writes that have failed so far, so that nobody is told that a save has succeeded when it hasn't.
+    /// Writes that have failed so far, so that nobody is told that a save has succeeded when it hasn't. A set that
+    /// fails counts once.
     int FailedWrites() const { return failedWrites; }
+
+    /// Holds back the writes from here on, so that `CommitSet` writes them together: a level's files and the global
+    /// record that goes with them must not be found half old and half new after a cut. Reads see what is held. A set
+    /// begun again goes on.
+    void BeginSet();
+    /// Writes what is held as one, and ends the set; nothing if none was begun.
+    void CommitSet();
     Sequence DeleteAllData();
 
     /// None if the file is missing or empty, or is unreadable and has now been set aside.
@@ -42,11 +51,15 @@ public:
     void SetAside(SaveType saveType, const std::string& name);
 
 private:
+    void OnDestroy() override;
+
     std::string PathOf(SaveType saveType, const std::string& name) const;
     std::optional<std::string> Read(SaveType saveType, const std::string& name);
     void Write(SaveType saveType, const std::string& name, std::string_view bytes);
 
     int failedWrites = 0;
+    bool holding = false;
+    std::vector<DataFolderService::Contents> held;  ///< In the order of their first write; one for each file.
 };
 
 }  // namespace Tarnwick

@@ -71,7 +71,10 @@ void SkeletonUtility::SaveSnapshot(const std::string& schematicName, Vec3 skelet
     const Ref<Camera> camera = tripod->Add<Camera>();
     camera->SetEnabled(false);
     camera->fieldOfView = 2 * Degrees(std::atan2(skeletonMaxDimension / 2 + kSnapshotMargin, kSnapshotHeight));
-    if (main) camera->profile = main->profile;
+    if (main) {
+        camera->profile = main->profile;
+        camera->layers = main->layers;
+    }
     if (const auto picture = camera->Snapshot(Int2(kSnapshotSide))) {
         Saver::Instance()->SaveByteData(picture->EncodeJpeg(), SaveType::ScreenshotJPG, schematicName);
     }

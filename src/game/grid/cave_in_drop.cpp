@@ -25,6 +25,7 @@ void CaveInDrop::Describe(Description<CaveInDrop>& self) {
     self.Field("preDropFX", &CaveInDrop::preDropFX);
     self.Field("postDropFX", &CaveInDrop::postDropFX);
     self.Field("smashTheseLayers", &CaveInDrop::smashTheseLayers);
+    self.Field("onLanded", &CaveInDrop::onLanded);
 }
 
 void CaveInDrop::OnEnable() {
@@ -61,6 +62,7 @@ void CaveInDrop::OnTileDropped() {
     if (const auto camera = PlayerCamera::Instance())
         camera->ShakeCamera(Position(), caveInParameters->shakeCaveInImpact);
     postDropFX->Play();
+    onLanded.Raise();
     manager->DestroyCaveInDrop(this, postDropFX->duration);
 }
 

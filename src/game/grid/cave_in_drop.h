@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/scene/scene_event.h"
 #include "game/core/prelude.h"
 
 namespace Engine {
@@ -23,6 +24,7 @@ public:
     Ref<ParticleSystem> preDropFX;   ///< Its duration is the wait before the fall.
     Ref<ParticleSystem> postDropFX;  ///< Its duration is how long the object outlasts the landing.
     LayerMask smashTheseLayers;
+    SceneEvent onLanded;  ///< Once it has come down on its cell, crushed what stood there and become a tile.
 
     static void Describe(Description<CaveInDrop>& self);
 

@@ -34,6 +34,7 @@ void TileCaveInPair::Describe(Description<TileCaveInPair>& self) {
 void CaveInManager::Describe(Description<CaveInManager>& self) {
     self.Field("caveInParameters", &CaveInManager::caveInParameters);
     self.Field("warningPrefab", &CaveInManager::warningPrefab);
+    self.Field("warningCrack", &CaveInManager::warningCrack);
     self.Field("tileCaveInDropPairs", &CaveInManager::tileCaveInDropPairs);
     self.Field("audioCaveInStart", &CaveInManager::audioCaveInStart);
     self.Field("audioCaveInWarn", &CaveInManager::audioCaveInWarn);
@@ -72,7 +73,9 @@ void CaveInManager::HandleLevelUnload() {
 
 void CaveInManager::ShowCaveInWarning(Vec2 cell) {
     if (ProtectedBySupport(cell)) return;
-    const Vec3 roof = LevelGrid::Instance()->GridCoordToWorldPosition(cell) + kUp * caveInParameters->warningDustHeight;
+    const Vec3 floor = LevelGrid::Instance()->GridCoordToWorldPosition(cell);
+    const Vec3 roof = floor + kUp * caveInParameters->warningDustHeight;
+    if (warningCrack) Instantiate(warningCrack, {floor, Quat()});
     Sound().PlayOneShot(audioCaveInWarn, roof);
     if (const auto camera = PlayerCamera::Instance()) camera->ShakeCamera(roof, caveInParameters->shakeCaveInWarning);
     warningPrefab->Object().SetPosition(roof);

@@ -30,6 +30,7 @@ public:
 
     Asset<CaveInParameters> caveInParameters;
     Ref<ParticleSystem> warningPrefab;  ///< In the scene; it is moved to each warning.
+    Ref<SceneObject> warningCrack;      ///< A template laid on the floor at each warning, if any.
     std::vector<TileCaveInPair> tileCaveInDropPairs;
     SoundPath audioCaveInStart;
     SoundPath audioCaveInWarn;

@@ -11,7 +11,8 @@ namespace Tarnwick {
 
 struct CameraParameters;
 
-/// Has the camera on its object draw a small mask for the materials that show large cracks.
+/// Has the camera on its object draw a small mask for the materials that show large cracks. On a child of the camera
+/// that the window shows it sees what that one sees, so that the mask lies over the picture pixel for pixel.
 class MegaCrackDamageCam : public Component {
 public:
     Asset<Texture> megaCrackRenderTexture;
@@ -21,8 +22,13 @@ public:
 
     static void Describe(Description<MegaCrackDamageCam>& self);
 
+    /// The mask's height for that width on a screen of that size. A screen without a size, such as a minimised
+    /// window, is taken to be 16:9.
+    static int MaskHeight(int width, Vec2 screen);
+
 private:
     void OnCreate() override;
+    void OnLateFrame() override;
 };
 
 }  // namespace Tarnwick

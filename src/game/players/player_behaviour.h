@@ -240,6 +240,8 @@ private:
 
     template <class T>
     Ref<T> GetObjectInFrontOfMe(LayerMask layers) const;
+    template <class T>
+    static Ref<T> FirstOf(const std::vector<Ref<SceneObject>>& candidates);
     std::vector<Ref<SceneObject>> ProbeInFront(LayerMask layers) const;
     Ref<ICanUse> GetObjectInFrontUntouchable(LayerMask layers) const;
     std::vector<Ref<ICanSweep>> GetSweepablesInFrontOfMe(LayerMask layers, float checkRadius) const;
@@ -306,7 +308,13 @@ private:
 /// The first `T` that the rays in front of the player find.
 template <class T>
 Ref<T> PlayerBehaviour::GetObjectInFrontOfMe(LayerMask layers) const {
-    for (const Ref<SceneObject>& candidate : ProbeInFront(layers)) {
+    return FirstOf<T>(ProbeInFront(layers));
+}
+
+/// The first `T` among what the rays found, the likeliest first.
+template <class T>
+Ref<T> PlayerBehaviour::FirstOf(const std::vector<Ref<SceneObject>>& candidates) {
+    for (const Ref<SceneObject>& candidate : candidates) {
         if (const Ref<T> found = candidate->template Get<T>()) return found;
     }
     return {};

@@ -17,7 +17,7 @@ constexpr float kHeldRayLength = 1.2f;
 
 }  // namespace
 
-/// The objects that may answer for what the rays hit, the likeliest first.
+/// The objects that may answer for what the rays hit, the likeliest first, each once.
 std::vector<Ref<SceneObject>> PlayerBehaviour::ProbeInFront(LayerMask layers) const {
     const Vec3 forward = Object().Forward();
     const Vec3 origin = Position() + WithY(forward * myCollider->Radius(), myCollider->Height());
@@ -27,8 +27,10 @@ std::vector<Ref<SceneObject>> PlayerBehaviour::ProbeInFront(LayerMask layers) co
                                            {layers, Triggers::Ignore});
         if (!hit) continue;
         SceneObject& struck = hit->collider->Object();
-        candidates.insert(candidates.end(), {&struck, struck.Root()});
-        if (const Ref<SceneObject> parent = struck.Parent()) candidates.push_back(parent);
+        // Rays that meet the same thing would only ask it again.
+        for (const Ref<SceneObject>& each : {Ref<SceneObject>(&struck), struck.Root(), struck.Parent()}) {
+            if (each && !Contains(candidates, each)) candidates.push_back(each);
+        }
     }
     return candidates;
 }
@@ -59,8 +61,10 @@ std::vector<Ref<ICanSweep>> PlayerBehaviour::GetSweepablesInFrontOfMe(LayerMask 
 }
 
 void PlayerBehaviour::ScanInFront() {
-    usableInFront = GetObjectInFrontOfMe<ICanUse>(interactLayer);
-    const Ref<ICanTouch> touch = GetObjectInFrontOfMe<ICanTouch>(interactLayer);
+    // Both look along the same rays.
+    const std::vector<Ref<SceneObject>> candidates = ProbeInFront(interactLayer);
+    usableInFront = FirstOf<ICanUse>(candidates);
+    const Ref<ICanTouch> touch = FirstOf<ICanTouch>(candidates);
     if (touch == touchInFront) return;
     if (touchInFront) touchInFront->OnTouchEnd(this);
     if (touch) touch->OnTouchStart(this);

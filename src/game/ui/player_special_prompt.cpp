@@ -33,6 +33,8 @@ void PlayerSpecialPrompt::Describe(Description<PlayerSpecialPrompt>& self) {
 }
 
 void PlayerSpecialPrompt::OnStart() {
+    // This moves the bubbles late in the frame and places them after, which is all the placing they need.
+    for (const auto& bubble : Object().GetAllInChildren<StaysOnScreen>(Inactive::Include)) bubble->placer = this;
     specialPrompt->Object().SetActive(false);
     specialAnchor = {};
     if (!myPlayer || !myPlayer->buttonSpriteSet) return;

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
 
 namespace Tarnwick {
@@ -39,14 +40,24 @@ void StaysOnScreen::OnEnable() {
     if (!canvas) canvas = Object().GetInParents<Canvas>();
 }
 
+void StaysOnScreen::OnOverlay() {
+    if (!placer || !placer->IsActiveAndEnabled()) Place();
+}
+
 void StaysOnScreen::Place() {
     const std::optional<std::pair<float, Vec2>> toScreen = ToScreen();
     if (!toScreen || !card) return;
     const auto [scale, middle] = *toScreen;
     // The card as it would stand unmoved, in screen units.
-    const Rect own = Rect::Around(card->CanvasPosition() - cardMoved, card->Size());
+    const Layout::Place cardPlace = Layout::PlaceOf(card->Object());
+    const Rect own = Rect::Around(cardPlace.Center() - cardMoved, cardPlace.size);
     const Rect onScreen{middle + own.min * scale, middle + own.max * scale};
-    const float tailReach = tail ? (own.Size().x - tail->Size().x) / 2 - kCornerRoom : 0;
+    float tailReach = 0;
+    if (tail) {
+        const bool onCard = tail->Object().Parent().Get() == &card->Object();
+        const Vec2 tailSize = onCard ? Layout::PlaceChild(cardPlace, tail->Object()).size : tail->Size();
+        tailReach = (own.Size().x - tailSize.x) / 2 - kCornerRoom;
+    }
     const ScreenPlacement placement = ScreenPlacement::Of(onScreen, Canvas::ScreenSize(), tailReach * scale);
     Apply(placement.card / scale, placement.tail / scale);
 }

@@ -28,14 +28,19 @@ public:
     Ref<Widget> card;
     Ref<Widget> tail;  ///< Optional. A child of the card, at the middle of its foot.
 
+    /// Whoever moves the canvas late in each frame and places the card after it, so that the card needn't place itself
+    /// as well. None for a card that places itself.
+    Ref<Component> placer;
+
     static void Describe(Description<StaysOnScreen>& self);
 
-    /// Once a frame by itself; again by whoever moves the canvas later in the same frame.
+    /// Once a frame by itself, unless a placer is there to do it; again by whoever moves the canvas later in the same
+    /// frame.
     void Place();
 
 private:
     void OnEnable() override;
-    void OnOverlay() override { Place(); }
+    void OnOverlay() override;
 
     /// Screen-canvas units in one unit of the card's canvas, and where the canvas's middle is; none if it is unseen.
     std::optional<std::pair<float, Vec2>> ToScreen() const;

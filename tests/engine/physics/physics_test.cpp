@@ -127,6 +127,24 @@ TEST_F(Bodies, ACastMeetsWhatItsShapeBrushesAlongItsWholeLength) {
     EXPECT_NEAR(far->distance, std::sqrt(3.0f) * 299.5f, 0.1f);
 }
 
+TEST_F(Bodies, ASphereOrARaysStartIsInATurnedBoxOrABallOnlyWhereItIs) {
+    LoadSceneText(R"(/Turned { rotation: [0 45 0]  BoxCollider { size: [2 2 2] } }
+                     /Ball { position: [0 0 10]  SphereCollider { radius: 1 } })");
+    // Along x the box reaches out to its edge at the square root of two.
+    const std::pair<float, bool> cases[] = {{0, true}, {1.3f, true}, {1.53f, false}, {1.8f, false}};
+    for (const auto& [x, inside] : cases) {
+        EXPECT_EQ(Physics().OverlapSphere({x, 0, 0}, 0.1f).size(), inside ? 1 : 0) << x;
+        EXPECT_EQ(Physics().OverlapSphere({0, 0, -x}, 0.1f).size(), inside ? 1 : 0) << x;
+        // A cast ignores what it starts in, and meets it when it starts outside and goes in.
+        EXPECT_EQ(Physics().Raycast({x, 0, 0}, -kRight, 5).has_value(), !inside && x > 0) << x;
+    }
+    for (const auto& [z, inside] : {std::pair{10.5f, true}, {11.05f, true}, {11.15f, false}, {12.0f, false}}) {
+        EXPECT_EQ(Physics().OverlapSphere({0, 0, z}, 0.1f).size(), inside ? 1 : 0) << z;
+        // A ray's start is a point: it lies outside the ball unless the ball holds the sphere's middle.
+        EXPECT_EQ(Physics().Raycast({0, 0, z}, -kForward, 2).has_value(), z > 11) << z;
+    }
+}
+
 TEST_F(Bodies, ACompoundReformsAndLayersKeepApart) {
     LoadSceneText(
         kFloor +

@@ -1,3 +1,5 @@
+#include "engine/widgets/layout.h"
+
 #include "engine/base/text.h"
 #include "engine/render/graphics.h"
 #include "engine/widgets/canvas.h"
@@ -47,6 +49,25 @@ TEST_F(LayoutTest, AStackFitsItsActiveChildrenAndSharesOutWhatIsLeft) {
     EXPECT_EQ(On<Widget>("Rest")->Size(), Vec2(300, 20));
     Object("Rest")->MakeFirstSibling();
     EXPECT_EQ(On<Widget>("Icon")->CanvasPosition(), Vec2(155, 0));
+}
+
+// What is asked of one object must match what is drawn, which places all the children together.
+TEST_F(LayoutTest, OneChildIsPlacedAsAllItsSiblingsAre) {
+    LoadSceneText(R"(/Hud { Canvas {}
+        /Row { position: [7 -3 0]  Widget { stack: Row  spacing: 10  padding: [20 5]  anchor: Left }
+            /Icon { Widget { size: 50  margin: 4 } }
+            /Hidden { active: false  Widget { size: 500 } }
+            /Badge { Widget { size: 30  floats: true  anchor: TopRight } }
+            /Bare { position: [1 2 0] }
+            /Rest { Widget { size: [100 20]  stretch: Width  anchor: Top } }
+            /Word { TextLabel { text: "dig"  fontSize: 30 } } } })");
+    const Layout::Place row = Layout::PlaceOf(*Object("Row"));
+    for (const Layout::Place& child : Layout::PlaceChildren(row)) {
+        const Layout::Place alone = Layout::PlaceChild(row, *child.object);
+        EXPECT_EQ(alone.widget, child.widget) << child.object->name;
+        EXPECT_EQ(alone.size, child.size) << child.object->name;
+        EXPECT_EQ(alone.toCanvas, child.toCanvas) << child.object->name;
+    }
 }
 
 TEST_F(LayoutTest, TextWrapsBetweenWordsAndItsCardGrowsRoundIt) {

@@ -118,7 +118,9 @@ TEST_F(CameraRigTest, APosedViewTakesItsPreviewCamerasPitchAndArm) {
     RunSeconds(6);
     EXPECT_NEAR(Rig().GetDistance(), 9, 0.1);
     EXPECT_NEAR(Rig().GetRotationAngle(), 42, 0.1);
-    EXPECT_EQ(FindAll<Camera>(Inactive::Include).size(), 1) << "the preview camera is only for posing";
+    const auto showsTheWindow = [](const Ref<Camera>& camera) { return !camera->target; };
+    EXPECT_EQ(std::ranges::count_if(FindAll<Camera>(Inactive::Include), showsTheWindow), 1)
+        << "the preview camera is only for posing";
 }
 
 TEST_F(CameraRigTest, AFocusZoneHoldsTheViewUntilTheMainPlayerDropsOut) {

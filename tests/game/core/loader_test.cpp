@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/physics/physics.h"
+#include "game/core/global_save.h"
 #include "game/core/level_set.h"
 #include "game/core/sound_buses.h"
 #include "support/game_test.h"
@@ -86,6 +87,26 @@ TEST_F(LoaderServicesTest, TheLoadScreenTakesALevelsColoursButKeepsThemForTheMap
     EXPECT_EQ(loader.loadScreenColor, colour);
     loader.SetLoadScreen(false);
     EXPECT_FALSE(loader.loading);
+}
+
+TEST_F(LoaderServicesTest, ALoadAskedForWhileAnotherRunsIsRefusedAndChangesNothing) {
+    Loader& loader = *Loader::Instance();
+    const std::string level = loader.levelSet->worlds.at(1).levels.at(0).possibleLevels.at(0);
+    loader.LoadLevelWithoutSaving(level);
+    RunFrames();
+    ASSERT_TRUE(loader.loading);
+    const Vec3 gravity = Physics().Gravity();
+    TakeWarnings();
+
+    // Elsewhere, and wherever the players were last.
+    for (const std::string other : {"Lab", ""}) {
+        loader.LoadLevelWithoutSaving(other);
+        EXPECT_EQ(LiveSave().sceneToLoadNext, level) << other;
+        EXPECT_EQ(Physics().Gravity(), gravity) << other;
+    }
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("already loading")).Times(2));
+    ASSERT_TRUE(RunUntil([&] { return !loader.loading; }));
+    EXPECT_EQ(Scenes().Active()->Name(), level);
 }
 
 }  // namespace

@@ -1,3 +1,8 @@
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/animation/cutout_animation.h"
 #include "engine/base/files.h"
 #include "engine/image/image.h"
@@ -67,6 +72,81 @@ TEST_F(Saves, QuittingAtAnyMomentOfASceneChangeLosesNothing) {
         RunFrames();
     }
     EXPECT_EQ(KeepsakeCount(), 1);
+}
+
+TEST_F(Saves, AGameKilledWhileSavingComesBackAsItWasBeforeOrAfterAndNeverHalfOfEach) {
+    // Before: the crate lies in the level, the patch is whole, and there is less cash.
+    LiveSave().cash = 10;
+    Relaunch();
+    std::map<std::string, std::string> before;
+    for (const auto& entry : DataFolder().Entries()) before[entry.path().filename()] = *ReadFile(entry.path());
+
+    const struct {
+        ReplaceStep step;
+        int calls;
+        bool saved;
+    } cuts[] = {{ReplaceStep::Write, 2, false},
+                {ReplaceStep::Rename, 1, false},
+                {ReplaceStep::Rename, 2, true},
+                {ReplaceStep::Remove, 1, true}};
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(fmt::format("step {}, call {}", int(cut.step), cut.calls));
+        DataFolder().EraseAll();
+        for (const auto& [name, bytes] : before) DataFolder().Write(name, bytes);
+        NewWorld(2);
+        Launch();
+        EnterLevel(kTestLevel);
+        ASSERT_EQ(KeepsakeCount(), 1);
+        // After: the crate is gone for good, the patch is dug, and the cash has come in.
+        Object("Keepsake")->Destroy();
+        LevelGrid::Instance()->DestroyTileAt(Cell(3, 1));
+        LiveSave().cash = 70;
+        RunFrames();
+
+        const pid_t child = fork();
+        if (child == 0) {
+            SetReplaceFault([&, calls = 0](ReplaceStep step) mutable {
+                if (step == cut.step && ++calls == cut.calls) raise(SIGKILL);
+                return std::error_code();
+            });
+            Loader::Instance()->SaveAndQuit();
+            RunFrames(2);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        NewWorld(2);
+        Launch();
+        EnterLevel(kTestLevel);
+        EXPECT_EQ(LiveSave().cash, cut.saved ? 70 : 10);
+        EXPECT_EQ(Patch(), cut.saved ? TileName::Ground : TileName::Soft);
+        EXPECT_EQ(KeepsakeCount(), cut.saved ? 0 : 1);
+        // Nothing of the cut save is left lying about.
+        for (const auto& entry : DataFolder().Entries())
+            EXPECT_TRUE(before.contains(entry.path().filename())) << entry.path();
+    }
+}
+
+TEST_F(Saves, AFailedSaveOnTheWayOutKeepsTheGlobalRecordWithTheLevel) {
+    // The disk is full from the second file on.
+    SetReplaceFault([opened = 0](ReplaceStep step) mutable {
+        return step == ReplaceStep::Open && ++opened >= 2 ? std::make_error_code(std::errc::no_space_on_device)
+                                                          : std::error_code();
+    });
+    LiveSave().cash = 70;
+    LevelGrid::Instance()->DestroyTileAt(Cell(3, 1));
+    Loader::Instance()->GoToMenu();
+    ReturnToTitle();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Could not write 'globalSave'")));
+    SetReplaceFault({});
+
+    NewWorld(2);
+    Launch();
+    EnterLevel(kTestLevel);
+    EXPECT_EQ(LiveSave().cash, 0);
+    EXPECT_EQ(Patch(), TileName::Soft);
 }
 
 TEST_F(Saves, UnreadableFilesAreSetAsideAndTheGameGoesOn) {

@@ -1,9 +1,12 @@
 #include "engine/effects/particle_system.h"
 #include "engine/effects/sprite_renderer.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/grid/cave_in_manager.h"
 #include "game/grid/collision_break.h"
 #include "game/grid/explodable_wall.h"
+#include "game/grid/ground_crack.h"
+#include "game/grid/mega_crack_damage_cam.h"
 #include "game/grid/tile_basic.h"
 #include "game/players/player_manager.h"
 #include "roof_test.h"
@@ -49,6 +52,39 @@ TEST_F(CaveInTest, AZoneWarnsAsItIsDugOutAndThenComesDownFromTheLastBlow) {
     RunUntilTheDustSettles();
     EXPECT_THAT(Tiles(8, 1), ElementsAre("..ssssss"));
     EXPECT_FALSE(Player()->IsDown());
+}
+
+TEST_F(CaveInTest, TheFloorCracksWhereTheRoofWarnsAndWhereItLandsForTheCrackCameraAlone) {
+    Play({"s1ssssss"}, "caveIns: [[22 20 26 20]]");
+    const auto cracksAt = [](Vec2 cell) {
+        return std::ranges::count_if(FindAll<GroundCrack>(), [&](const Ref<GroundCrack>& crack) {
+            return Distance(WithY(crack->Position(), 0), Cell(cell.x, cell.y)) < 0.01f && crack->patch->tint.a > 0.1f;
+        });
+    };
+    for (const int column : {1, 2}) {
+        ASSERT_TRUE(WalkTo(Cell(column, 0)));
+        Strike(kEast);
+        EXPECT_EQ(cracksAt({column + 1, 0}), 1) << "a warning";
+    }
+    const Ref<GroundCrack> warning = FindFirst<GroundCrack>();
+    EXPECT_EQ(warning->patch->Object().GetLayer(), Layer("DamageMask"));
+    EXPECT_FALSE(Camera::Main()->layers.Has("DamageMask"));
+    const auto crackCamera = Camera::Main()->Object().GetInChildren<MegaCrackDamageCam>();
+    ASSERT_TRUE(crackCamera);
+    EXPECT_EQ(crackCamera->Get<Camera>()->layers, LayerMask("DamageMask"));
+
+    ASSERT_TRUE(WalkTo(Cell(3, 0)));
+    Strike(kEast);
+    SetStick(-kEast);
+    ASSERT_TRUE(RunUntil(IsFalling, 3));
+    const Vec3 first = FindFirst<CaveInDrop>()->Position();
+    RunSeconds(0.5f);
+    EXPECT_EQ(cracksAt({first.x - kOrigin.x, first.z - kOrigin.z}), 1) << "spreading before it lands";
+    ASSERT_TRUE(RunUntil([] { return !IsFalling(); }));
+    EXPECT_THAT(Tiles(8, 1), ElementsAre("s.ssssss"));
+    EXPECT_EQ(cracksAt({first.x - kOrigin.x, first.z - kOrigin.z}), 1) << "outlasting the tile that fell there";
+    RunSeconds(15);
+    EXPECT_THAT(FindAll<GroundCrack>(), ElementsAre()) << "the floor is whole again";
 }
 
 TEST_F(CaveInTest, FallingTilesCrushWhoStaysAndCoverOnlyWhatIsSofter) {

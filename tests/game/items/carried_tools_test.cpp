@@ -1,6 +1,7 @@
 // Lamps, explosives, bridges, platforms, and the devices that hand out tools and power-ups.
 
 #include "engine/physics/physics.h"
+#include "game/grid/ground_crack.h"
 #include "game/items/dynamic_explosion.h"
 #include "game/items/lamp.h"
 #include "game/items/special_bridge.h"
@@ -124,6 +125,9 @@ TEST_F(CarriedToolTest, BarrelsSetEachOtherOffAndClearRockAndBridges) {
     EXPECT_EQ(KindAt(12, 1), TileName::Pit);
     EXPECT_FALSE(lamp);
     EXPECT_GT(Distance(gem->Position(), Cell(6, 2)), 0.1f);
+    const auto cracks = FindAll<GroundCrack>();
+    EXPECT_THAT(cracks, SizeIs(3)) << "each blast splits the floor";
+    for (const Ref<GroundCrack>& crack : cracks) EXPECT_NEAR(crack->Position().y, 0, 0.01f);
 
     // Their smoke has not cleared yet, but they are gone for good.
     EXPECT_FALSE(spared->Get<DynamicExplosion>()->detonated);

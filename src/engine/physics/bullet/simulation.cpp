@@ -107,21 +107,29 @@ void Simulation::CatchUp() {
     for (btDbvt& set : broadphase.m_sets) set.optimizeTopDown(kLeavesPerCluster);
 }
 
-std::vector<Solid*> Simulation::Near(const btDbvtVolume& volume) const {
+std::vector<Solid*> Simulation::Near(const btDbvtVolume& volume, Sought sought) const {
     std::vector<Solid*> found;
-    VisitNear(tree, volume, [&](Solid& solid) { found.push_back(&solid); });
+    VisitNear(tree, volume, [&](Solid& solid) {
+        if (sought.Has(solid)) found.push_back(&solid);
+    });
     std::ranges::sort(found, {}, &Solid::serial);
     return found;
 }
 
-std::vector<Solid*> Simulation::AlongSegment(const btVector3& from, const btVector3& to, const btVector3& reach) const {
+std::vector<Solid*> Simulation::AlongSegment(const btVector3& from, const btVector3& to, const btVector3& reach,
+                                             Sought sought) const {
     struct Visitor final : btDbvt::ICollide {
-        void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Solid*>(leaf->data)); }
+        explicit Visitor(Sought sought) : sought(sought) {}
+        void Process(const btDbvtNode* leaf) override {
+            Solid* solid = static_cast<Solid*>(leaf->data);
+            if (sought.Has(*solid)) found.push_back(solid);
+        }
+        Sought sought;
         std::vector<Solid*> found;
-    } visitor;
+    } visitor(sought);
     const btVector3 way = to - from;
     const btScalar length = way.length();
-    if (length <= 0) return Near(btDbvtVolume::FromMM(from - reach, from + reach));
+    if (length <= 0) return Near(btDbvtVolume::FromMM(from - reach, from + reach), sought);
     const btVector3 direction = way / length;
     btVector3 inverse;
     unsigned int signs[3];
@@ -129,8 +137,7 @@ std::vector<Solid*> Simulation::AlongSegment(const btVector3& from, const btVect
         inverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
         signs[axis] = inverse[axis] < 0;
     }
-    btAlignedObjectArray<const btDbvtNode*> stack;
-    tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, -reach, reach, stack, visitor);
+    tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, -reach, reach, segmentStack, visitor);
     std::ranges::sort(visitor.found, {}, &Solid::serial);
     return std::move(visitor.found);
 }

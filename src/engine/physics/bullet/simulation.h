@@ -18,11 +18,21 @@ public:
     void Forget(Solid& solid, bool isBehind);
     void CatchUp();
 
-    /// Those whose bounds reach into the volume, by serial.
-    std::vector<Solid*> Near(const btDbvtVolume& volume) const;
-    /// Those whose bounds come within `reach` on each axis of the segment, by serial: what a box of that half size may
-    /// meet as it moves along it. A long cast then visits the few solids near its path, not all in the box around it.
-    std::vector<Solid*> AlongSegment(const btVector3& from, const btVector3& to, const btVector3& reach) const;
+    /// Which solids a query is after: those of these layers, triggers only if asked for.
+    struct Sought {
+        LayerMask layers = LayerMask::All();
+        bool triggers = true;
+
+        bool Has(const Solid& solid) const { return layers.Has(solid.layer) && (triggers || !solid.isTrigger); }
+    };
+
+    /// Those sought whose bounds reach into the volume, by serial.
+    std::vector<Solid*> Near(const btDbvtVolume& volume, Sought sought) const;
+    /// Those sought whose bounds come within `reach` on each axis of the segment, by serial: what a box of that half
+    /// size may meet as it moves along it. A long cast then visits the few solids near its path, not all in the box
+    /// around it.
+    std::vector<Solid*> AlongSegment(const btVector3& from, const btVector3& to, const btVector3& reach,
+                                     Sought sought) const;
     /// Sleepers would hover where their support has gone.
     void WakeAround(btDbvtVolume volume) const;
 
@@ -69,6 +79,8 @@ private:
     Exemptions exemptions;
     Notices notices;
     uint64_t lastSerial = 0;
+    /// Kept from one segment to the next, as the tree's walk along a ray expects, rather than made for each.
+    mutable btAlignedObjectArray<const btDbvtNode*> segmentStack;
 
 public:
     DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};

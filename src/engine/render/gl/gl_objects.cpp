@@ -69,6 +69,8 @@ void Framebuffer::Allocate() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glDrawBuffer(GL_NONE);
         glReadBuffer(GL_NONE);
+    } else if (holds == Holds::Red) {
+        attach(color, GL_COLOR_ATTACHMENT0, GL_R8, GL_RED, GL_UNSIGNED_BYTE);
     } else {
         attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
     }

@@ -64,7 +64,7 @@ struct Target {
 /// A framebuffer with the textures behind it.
 class Framebuffer {
 public:
-    enum class Holds { Color, ColorAndDepth, ShadowDepth };
+    enum class Holds { Color, ColorAndDepth, ShadowDepth, Red };
 
     explicit Framebuffer(Holds holds) : holds(holds) {}
 

@@ -92,7 +92,10 @@ void Gpu::Bind(int unit, const Texture& texture) {
     Followed<TextureCopy>& followed = textures[texture.GetRevision().Source()];
     TextureCopy& copy = followed.copy;
     const bool changed = followed.CatchUp(texture.GetRevision());
-    if (texture.IsTarget() && !copy.target) copy.target.emplace(Framebuffer::Holds::Color);
+    if (texture.IsTarget() && !copy.target) {
+        copy.target.emplace(texture.TargetHolds() == Texture::Holds::Mask ? Framebuffer::Holds::Red
+                                                                          : Framebuffer::Holds::Color);
+    }
     BindTexture(unit, copy.target ? copy.target->ColorTexture() : GLuint(copy.pixels));
 
     if (changed && !copy.target) {

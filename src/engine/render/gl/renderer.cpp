@@ -80,11 +80,12 @@ Image Renderer::Snapshot(const Camera& camera, Int2 size) {
 void Renderer::DrawTargets() {
     for (const Ref<Camera>& camera : FindAll<Camera>()) {
         Framebuffer* target = camera->IsEnabled() && camera->target ? gpu.TargetOf(*camera->target) : nullptr;
-        if (target) DrawCamera(*camera, otherScene, target->Begin(camera->target->Size()));
+        const bool isPicture = camera->target && camera->target->TargetHolds() == Texture::Holds::Color;
+        if (target) DrawCamera(*camera, otherScene, target->Begin(camera->target->Size()), isPicture);
     }
 }
 
-void Renderer::DrawCamera(const Camera& camera, Framebuffer& scratch, Target target) {
+void Renderer::DrawCamera(const Camera& camera, Framebuffer& scratch, Target target, bool isPicture) {
     const int quality = Graphics().Quality();
     const PostProfile profile = camera.profile ? *camera.profile : PostProfile();
     AmbienceValues ambience = Ambience::Current();
@@ -96,14 +97,18 @@ void Renderer::DrawCamera(const Camera& camera, Framebuffer& scratch, Target tar
     const bool hasShadows = quality == GraphicsService::kTopQuality;
     const GLuint shadowMap = hasShadows ? shadows.Draw(list, scene, painter, gpu.Content()) : 0;
 
-    scratch.Begin(target.size);
+    const Target drawn = scratch.Begin(target.size);
     Clear(Color::From(ambience.background.Channels() * std::exp2(profile.exposure / kGamma)).WithAlpha(0));
     painter.PaintPicture(Batches::From(list, gpu.Content(), Batches::Purpose::Picture, &mergedShapes), scene,
                          {quality, shadowMap});
     SetPassState(true);
     Graphics().onWorldPass.Raise({gpu, target.size, &view});
 
-    post.Finish(gpu, scratch, profile, quality > 0, target);
+    if (isPicture) return post.Finish(gpu, scratch, profile, quality > 0, target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+    glBlitFramebuffer(0, 0, drawn.size.x, drawn.size.y, 0, 0, target.size.x, target.size.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 }  // namespace Engine::Gl

@@ -22,8 +22,9 @@ public:
 
 private:
     void DrawTargets();
-    /// `scratch` keeps its size from frame to frame only if each use has its own.
-    void DrawCamera(const Camera& camera, Framebuffer& scratch, Target target);
+    /// `scratch` keeps its size from frame to frame only if each use has its own. A target that is no picture, such as
+    /// a mask, gets what was drawn as it is: without bloom, grading or smoothing.
+    void DrawCamera(const Camera& camera, Framebuffer& scratch, Target target, bool isPicture = true);
 
     Gpu gpu;
     SurfacePainter painter;
