@@ -5,6 +5,8 @@
 #include <tuple>
 #include <utility>
 
+#include <meshoptimizer.h>
+
 #include "engine/base/log.h"
 #include "engine/render/material.h"
 #include "engine/render/model_source.h"
@@ -54,6 +56,13 @@ private:
     std::map<ShapeKey, std::vector<std::weak_ptr<const MeshData>>> byKey;
 };
 
+/// A submesh is thinned to about this share of its triangles, unless that strays further than this share of its size.
+constexpr float kCoarseShare = 0.25f;
+constexpr float kCoarseLargestError = 0.05f;
+/// Thinning what has fewer triangles, or saves less, is not worth a second list of them.
+constexpr size_t kLeastCoarseTriangles = 48;
+constexpr float kLeastCoarseSaving = 0.25f;
+
 std::shared_ptr<const MeshData> SoundOrEmpty(MeshData data) {
     if (data.IsSound()) return std::make_shared<MeshData>(std::move(data));
     Log::Error("A mesh was left empty: its lists differ in length, or a triangle names no vertex.");
@@ -81,8 +90,32 @@ std::shared_ptr<Mesh> Mesh::Load(std::string_view name) {
     return mesh;
 }
 
+const Mesh::Coarse& Mesh::CoarseShape() const {
+    if (coarse) return *coarse;
+    auto made = std::make_shared<Coarse>();
+    const std::vector<Vec3>& positions = data->positions;
+    const float scale = positions.empty() ? 0 : meshopt_simplifyScale(&positions[0].x, positions.size(), sizeof(Vec3));
+    for (const MeshData::Triangles& triangles : data->submeshes) {
+        MeshData::Triangles& thinned = made->submeshes.emplace_back(triangles);
+        float& error = made->errors.emplace_back(0);
+        if (triangles.size() < 3 * kLeastCoarseTriangles) continue;
+        const size_t target = static_cast<size_t>(static_cast<float>(triangles.size() / 3) * kCoarseShare) * 3;
+        float relative = 0;
+        thinned.resize(meshopt_simplify(thinned.data(), triangles.data(), triangles.size(), &positions[0].x,
+                                        positions.size(), sizeof(Vec3), target, kCoarseLargestError, 0, &relative));
+        if (thinned.size() > triangles.size() * (1 - kLeastCoarseSaving) || thinned.empty()) {
+            thinned = triangles;
+        } else {
+            error = relative * scale;
+        }
+    }
+    coarse = std::move(made);
+    return *coarse;
+}
+
 void Mesh::SetData(MeshData newData) {
     data = SoundOrEmpty(std::move(newData));
+    coarse.reset();
     const Bounds before = std::exchange(bounds, data->CalculateBounds());
     if (before.min != bounds.min || before.max != bounds.max) ++reshapings;
     revision.Advance();

@@ -25,11 +25,20 @@ public:
     /// Changes the shape for all who share this mesh. Data that is not sound is refused with an error line.
     void SetData(MeshData newData);
     /// Lets go of the vertices and triangles but keeps the bounds and the revision, for a mesh that only a graphics
-    /// card's copy of it, already made, still draws. `Data()` is then empty.
+    /// card's copy of it, already made, still draws. `Data()` is then empty, and so is a `CoarseShape()` asked for later.
     void DropData();
     const Bounds& LocalBounds() const { return bounds; }
     /// What a model's author chose for each submesh.
     const std::vector<Asset<Material>>& DefaultMaterials() const { return defaultMaterials; }
+
+    /// A lighter stand-in for each submesh, for where its detail is too small to see: the same vertices with fewer
+    /// triangles. Worked out when first asked for.
+    struct Coarse {
+        std::vector<MeshData::Triangles> submeshes;
+        /// How far the stand-in strays from the surface at most, in the mesh's own units, by submesh.
+        std::vector<float> errors;
+    };
+    const Coarse& CoarseShape() const;
 
     const Revision& GetRevision() const { return revision; }
     /// Rises whenever the bounds of any mesh change.
@@ -42,6 +51,7 @@ private:
     Bounds bounds;
     std::vector<Asset<Material>> defaultMaterials;
     Revision revision;
+    mutable std::shared_ptr<const Coarse> coarse;
 };
 
 }  // namespace Engine

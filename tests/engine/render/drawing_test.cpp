@@ -17,6 +17,31 @@ auto Is(Vec3 color) {
     return IsNear(color, 0.03f);
 }
 
+/// A ball a unit wide, of rings and segments fine enough that a far one is needlessly detailed.
+MeshData Ball(int rings = 24, int segments = 48) {
+    MeshData ball;
+    ball.submeshes.emplace_back();
+    for (int ring = 0; ring <= rings; ++ring) {
+        for (int segment = 0; segment <= segments; ++segment) {
+            const float down = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
+            const float around = 2 * glm::pi<float>() * static_cast<float>(segment) / static_cast<float>(segments);
+            const Vec3 normal(std::sin(down) * std::cos(around), std::cos(down), std::sin(down) * std::sin(around));
+            ball.positions.push_back(normal * 0.5f);
+            ball.normals.push_back(normal);
+        }
+    }
+    const auto corner = [&](int ring, int segment) { return static_cast<uint32_t>(ring * (segments + 1) + segment); };
+    for (int ring = 0; ring < rings; ++ring) {
+        for (int segment = 0; segment < segments; ++segment) {
+            for (const uint32_t index :
+                 {corner(ring, segment), corner(ring + 1, segment), corner(ring + 1, segment + 1),
+                  corner(ring, segment), corner(ring + 1, segment + 1), corner(ring, segment + 1)})
+                ball.submeshes[0].push_back(index);
+        }
+    }
+    return ball;
+}
+
 class Drawing : public PictureTest {
 public:
     Drawing() {
@@ -180,6 +205,65 @@ TEST_F(Drawing, TheSubmeshesOfARendererCastOneShadowTogether) {
     EXPECT_EQ(window->DrawCalls(), withShadows - 2);
 }
 
+TEST(Meshes, AFineShapeHasALighterStandInThatSaysHowFarItStrays) {
+    Mesh ball(Ball());
+    const size_t full = ball.Data().submeshes[0].size();
+    const Mesh::Coarse* coarse = &ball.CoarseShape();
+    EXPECT_LT(coarse->submeshes[0].size(), full / 3);
+    EXPECT_GT(coarse->errors[0], 0);
+    EXPECT_LT(coarse->errors[0], 0.05f);
+    // A plain cube has nothing to spare.
+    ball.SetData(MeshData::Cube());
+    coarse = &ball.CoarseShape();
+    EXPECT_EQ(coarse->submeshes[0], ball.Data().submeshes[0]);
+    EXPECT_EQ(coarse->errors[0], 0);
+}
+
+TEST_F(Drawing, AFineShapeIsDrawnLighterOnlyWhereTheDifferenceCantBeSeen) {
+    ShowFromSouth(
+        "/Sun { rotation: [45 90 0]  Light { type: Directional } }  /Ball { scale: 2  MeshRenderer { material: Plain } "
+        "}");
+    On<MeshRenderer>("Ball")->SetMesh(Asset<Mesh>::Make(Ball()));
+    Camera::Main()->fieldOfView = 10;
+    const int full = static_cast<int>(Ball().submeshes[0].size() / 3);
+    Graphics().SetQuality(1);
+    const Vec3 near = ColorSeenAt({});
+    EXPECT_GT(near.r, 0.05f);
+    EXPECT_EQ(window->Triangles(), full);
+
+    Object("Ball")->SetPosition({0, 0, 60});
+    EXPECT_THAT(ColorSeenAt({0, 0, 60}), Is(near));
+    EXPECT_LT(window->Triangles(), full / 3);
+
+    // Near again, with the sun's shadows: the shadow, blurred anyway, takes the lighter one.
+    Object("Ball")->SetPosition({});
+    Graphics().SetQuality(2);
+    RunFrames();
+    EXPECT_GT(window->Triangles(), full);
+    EXPECT_LT(window->Triangles(), full + full / 3);
+}
+
+TEST_F(Drawing, PartsDrawnTogetherCastTheirShadowsWithOnlyWhatFacesTheSun) {
+    ShowFromAbove(R"(/Floor { base: Floor }
+        /Sun { rotation: [45 90 0]  Light { type: Directional } }
+        /Blocks { position: [0 2 0]  DrawnTogether {}
+            /West { position: [-1.5 0 0]  MeshRenderer { mesh: Cube } }
+            /East { position: [1.5 0 0]  MeshRenderer { mesh: Cube } } })");
+    // The east block's shadow: of its west side nearer, of its top further off.
+    const Vec3 lit = ColorSeenAt({-4, 0, 0});
+    EXPECT_LT(ColorSeenAt({3, 0, 0}).r, lit.r - 0.25f);
+    EXPECT_LT(ColorSeenAt({4, 0, 0}).r, lit.r - 0.25f);
+    // The floor and the blocks, then their shadows: the floor's, and the tops and west sides of the blocks. The sun
+    // skims the other sides or lights their backs.
+    EXPECT_EQ(window->Triangles(), 2 + 2 * 12 + 2 + 2 * 4);
+
+    // With the sun in the east, the west block's shadow takes its east side.
+    Object("Sun")->SetRotation(FromEuler({45, 270, 0}));
+    EXPECT_LT(ColorSeenAt({-3, 0, 0}).r, lit.r - 0.25f);
+    EXPECT_LT(ColorSeenAt({-4, 0, 0}).r, lit.r - 0.25f);
+    EXPECT_THAT(ColorSeenAt({4, 0, 0}), Is(lit));
+}
+
 TEST_F(Drawing, TheLampInViewMakesItsPoolWhateverShinesFurtherOff) {
     std::string objects = "/Floor { base: Floor }";
     for (int i = 0; i < 30; ++i) objects += fmt::format("/Far{0} {{ position: [{0} -5 14]  Light {{}} }}", i - 15);
@@ -284,6 +368,19 @@ TEST_F(Drawing, TheProfileExposesGradesAndBlooms) {
     EXPECT_THAT(ColorSeenAt(besideEmber), Is(kNothing));
     profile.contrast = 3;
     EXPECT_LT(ColorSeenAt(grey).r, 0.2f);
+}
+
+TEST_F(Drawing, EdgesAreSmoothedAboveTheLowestQuality) {
+    ShowFromSouth("/Slanted { base: Card  rotation: [0 0 20]  scale: 3 }");
+    Camera::Main()->profile->antialiasing = true;
+    const auto betweens = [&] {
+        const Image picture = window->Capture();
+        return std::ranges::count_if(picture.Pixels(), [](Pixel pixel) { return pixel.r > 20 && pixel.r < 235; });
+    };
+    EXPECT_GT(betweens(), 20);
+    Graphics().SetQuality(0);
+    RunFrames();
+    EXPECT_EQ(betweens(), 0);
 }
 
 TEST_F(Drawing, ALowResolutionShrinksThePictureButNotTheOverlay) {

@@ -9,6 +9,8 @@
 namespace Engine::Gl {
 namespace {
 
+/// The cosine below which a triangle is seen edge on.
+constexpr float kEdgeOn = 1e-4f;
 /// The shader that stands in for one that is missing.
 constexpr std::string_view kFallbackShader = "Standard";
 
@@ -234,7 +236,10 @@ private:
             // One part alone is drawn as it is.
             if (bucketOf[index] != SIZE_MAX && buckets[bucketOf[index]].parts.size() > 1) merged[index] = true;
         }
-        shapes->BeginPicture();
+        // The sun's view is orthographic, so a triangle that faces away from it does so wherever it lies, and would
+        // be culled after its corners had been worked out.
+        const Vec3 toLight = forShadow ? -list.GetView().Forward() : Vec3(0);
+        shapes->BeginPicture(toLight);
         for (Bucket& bucket : buckets) {
             if (bucket.parts.size() < 2) continue;
             // Renderers come in an order that changes as they are sorted into the ground; put in one of their own,
@@ -252,7 +257,7 @@ private:
                 parts.push_back(
                     {&part->mesh->Data(), part->submesh, part->placement, bucket.bakesTint ? tint : Vec4(1)});
             }
-            Mesh& mesh = shapes->For(bucket.key, std::move(parts), [&] { return Gather(bucket, forShadow); });
+            Mesh& mesh = shapes->For(bucket.key, std::move(parts), [&] { return Gather(bucket, forShadow, toLight); });
             const DrawList::MeshItem& first = *bucket.parts.front().first;
             Bounds bounds = first.bounds;
             for (const auto& [part, tint] : bucket.parts) {
@@ -262,12 +267,13 @@ private:
             const DrawList::MeshItem item{&mesh,  0,      first.material,        first.overrides, Mat4(1),
                                           kWhite, bounds, first.receivesShadows, first.together};
             const float depth = list.GetView().Depth(bounds.Center());
-            if (std::isfinite(depth)) Push(item, bucket.evaluated, depth, nullptr, 1);
+            if (std::isfinite(depth)) Push(item, bucket.evaluated, depth, nullptr, 1, false);
         }
     }
 
-    /// The parts' triangles, with only the vertices that they use: their positions alone for a shadow.
-    static MeshData Gather(const Bucket& bucket, bool positionsAlone) {
+    /// The parts' triangles, with only the vertices that they use. A shadow takes their lighter stand-ins and their
+    /// positions alone, and only the triangles that face `toLight` unless that is zero.
+    static MeshData Gather(const Bucket& bucket, bool shadow, Vec3 toLight) {
         MeshData data;
         data.submeshes.emplace_back();
         std::vector<uint32_t> renumbered;
@@ -281,11 +287,13 @@ private:
             const bool mirrored = glm::determinant(axes) < 0;
             const size_t firstOfPart = data.submeshes.front().size();
             renumbered.assign(own.positions.size(), UINT32_MAX);
-            for (const uint32_t corner : own.submeshes[part->submesh]) {
+            const MeshData::Triangles& triangles =
+                shadow ? part->mesh->CoarseShape().submeshes[part->submesh] : own.submeshes[part->submesh];
+            for (const uint32_t corner : triangles) {
                 if (renumbered[corner] == UINT32_MAX) {
                     renumbered[corner] = static_cast<uint32_t>(data.positions.size());
                     data.positions.push_back(Vec3(part->placement * Vec4(own.positions[corner], 1)));
-                    if (!positionsAlone) {
+                    if (!shadow) {
                         const Vec3 normal = ValueOr(own.normals, corner, kUp);
                         data.normals.push_back(Normalized(axes * (normal / scaleSquared)));
                         data.uvs.push_back(ValueOr(own.uvs, corner, Vec2(0)));
@@ -296,10 +304,23 @@ private:
                 data.submeshes.front().push_back(renumbered[corner]);
             }
             if (!mirrored) continue;
-            MeshData::Triangles& triangles = data.submeshes.front();
-            for (size_t i = firstOfPart; i + 2 < triangles.size(); i += 3)
-                std::swap(triangles[i + 1], triangles[i + 2]);
+            MeshData::Triangles& gathered = data.submeshes.front();
+            for (size_t i = firstOfPart; i + 2 < gathered.size(); i += 3) std::swap(gathered[i + 1], gathered[i + 2]);
         }
+        if (toLight == Vec3(0)) return data;
+        MeshData::Triangles& triangles = data.submeshes.front();
+        size_t kept = 0;
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const Vec3 a = data.positions[triangles[i]], b = data.positions[triangles[i + 1]];
+            const Vec3 c = data.positions[triangles[i + 2]];
+            // Clockwise seen from the front. One seen edge on covers nothing.
+            const Vec3 front = cross(b - a, c - a);
+            if (dot(front, toLight) <= kEdgeOn * Length(front)) continue;
+            std::copy_n(triangles.begin() + static_cast<std::ptrdiff_t>(i), 3,
+                        triangles.begin() + static_cast<std::ptrdiff_t>(kept));
+            kept += 3;
+        }
+        triangles.resize(kept);
         return data;
     }
 
@@ -332,14 +353,14 @@ private:
     }
 
     void Push(const DrawList::MeshItem& item, const Evaluated& evaluated, float depth, const DrawList::QuadGroup* quads,
-              int submeshCount) {
+              int submeshCount, bool thins = true) {
         const auto& [look, instance, blend, writesDepth, stage] = evaluated;
         const Mat3 axes(item.placement);
         const bool mirrored = glm::determinant(axes) < 0;
         const float scale = std::sqrt(std::max({dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])}));
         const uint32_t kind =
             KindOf({look, item.mesh, item.submesh, submeshCount, stage, blend, writesDepth && stage != Stage::Floor,
-                    mirrored, item.receivesShadows && !forShadow, scale, scale / list.GetView().HeightAt(depth)},
+                    mirrored, item.receivesShadows && !forShadow, scale, scale / list.GetView().HeightAt(depth), thins},
                    depth + Length(item.bounds.Size()) / 2);
         const int order = stage == Stage::Solid ? 0 : item.material->order;
         draws.push_back({stage, order, -depth, kind, depth, static_cast<uint32_t>(instances.size()), quads});
@@ -411,7 +432,8 @@ const Properties::Entry* Look::Find(std::string_view property) const {
     return entry ? entry : material->properties.Find(property);
 }
 
-void MergedShapes::BeginPicture() {
+void MergedShapes::BeginPicture(Vec3 towards) {
+    if (std::exchange(facing, towards) != towards) slots.clear();
     for (auto& [key, slot] : slots) ++slot.idle;
     std::erase_if(slots, [](const auto& each) { return each.second.idle > kIdlePictures; });
 }

@@ -46,6 +46,8 @@ struct Batch {
     /// The most that one unit of the mesh measures on any instance: in world units, and in heights of the picture.
     float greatestScale;
     float greatestScreenScale;
+    /// Whether it may be drawn with the mesh's lighter stand-in. A merged mesh is already gathered as it is needed.
+    bool thins = true;
 
     size_t firstInstance = 0;
     size_t instanceCount = 0;
@@ -85,7 +87,8 @@ public:
         bool operator==(const Part&) const = default;
     };
 
-    void BeginPicture();
+    /// A shadow's meshes leave out what faces away from the light, which lies towards `facing`; otherwise it is zero.
+    void BeginPicture(Vec3 facing = Vec3(0));
     /// The mesh of these parts, gathered anew if they differ from what it holds.
     Mesh& For(const Key& key, std::vector<Part> parts, const std::function<MeshData()>& gather);
 
@@ -102,6 +105,7 @@ private:
     Gpu& gpu;
     // Only looked into, never walked in an order that shows.
     std::map<Key, Slot> slots;
+    Vec3 facing{0};
 };
 
 /// A draw list sorted into as few draw calls as its order allows: solid things from near to far, so that hidden pixels

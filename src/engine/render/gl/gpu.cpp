@@ -22,6 +22,7 @@ void Upload(MeshCopy& copy, const MeshData& data) {
     }
     std::vector<uint32_t> indices;
     copy.submeshes.clear();
+    copy.coarseSubmeshes.clear();
     for (const MeshData::Triangles& triangles : data.submeshes) {
         MeshCopy::Range range{indices.size(), static_cast<GLsizei>(triangles.size())};
         for (size_t i = 0; i < triangles.size(); ++i) {
@@ -121,6 +122,20 @@ const MeshCopy& Gpu::CopyOf(const Mesh& mesh) {
     Followed<MeshCopy>& followed = meshes[mesh.GetRevision().Source()];
     if (followed.CatchUp(mesh.GetRevision())) Upload(followed.copy, mesh.Data());
     return followed.copy;
+}
+
+const MeshCopy& Gpu::CoarseCopyOf(const Mesh& mesh) {
+    MeshCopy& copy = meshes[mesh.GetRevision().Source()].copy;
+    CopyOf(mesh);
+    if (!copy.coarseSubmeshes.empty() || copy.submeshes.empty()) return copy;
+    std::vector<uint32_t> indices;
+    for (const MeshData::Triangles& triangles : mesh.CoarseShape().submeshes) {
+        copy.coarseSubmeshes.push_back({indices.size(), static_cast<GLsizei>(triangles.size())});
+        indices.insert(indices.end(), triangles.begin(), triangles.end());
+    }
+    // Not through the vertex array, which holds the element buffer of its last draw.
+    Fill<uint32_t>(GL_COPY_WRITE_BUFFER, copy.coarseIndices, indices, GL_STATIC_DRAW);
+    return copy;
 }
 
 void Gpu::CoverTarget() {

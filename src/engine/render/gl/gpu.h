@@ -34,6 +34,9 @@ struct MeshCopy {
     Buffer vertices;
     Buffer indices;
     std::vector<Range> submeshes;
+    /// The lighter stand-ins of all submeshes, one after the other, once they have been asked for.
+    Buffer coarseIndices;
+    std::vector<Range> coarseSubmeshes;
 };
 
 /// What lives in one OpenGL context: programs, and copies of meshes and textures that follow their sources.
@@ -59,6 +62,8 @@ public:
     /// The framebuffer of a camera's target; null until something has shown the texture.
     Framebuffer* TargetOf(const Texture& texture);
     const MeshCopy& CopyOf(const Mesh& mesh);
+    /// The same, with its stand-ins too.
+    const MeshCopy& CoarseCopyOf(const Mesh& mesh);
 
     /// Draws one triangle over the bound target with the program in use, which includes "WholeScreen.glsl".
     void CoverTarget();

@@ -12,7 +12,8 @@ constexpr float kContrastPerDoubling = 6;
 
 }  // namespace
 
-void PostChain::Finish(Gpu& gpu, const Framebuffer& scene, const PostProfile& profile, bool blooms, Target target) {
+void PostChain::Finish(Gpu& gpu, const Framebuffer& scene, const PostProfile& profile, bool blooms, bool smooths,
+                       Target target) {
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -22,7 +23,7 @@ void PostChain::Finish(Gpu& gpu, const Framebuffer& scene, const PostProfile& pr
     const int preset = Clamp(profile.antialiasingPreset, 0, PostProfile::kBestAntialiasing);
     std::string defines;
     if (blooms) defines += "#define BLOOMING\n";
-    if (profile.antialiasing) defines += "#define ANTIALIASED\n";
+    if (profile.antialiasing && smooths) defines += "#define ANTIALIASED\n";
     if (preset == PostProfile::kBestAntialiasing) defines += "#define LONG_EDGES\n";
 
     target.Bind();

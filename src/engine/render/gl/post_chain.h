@@ -9,7 +9,9 @@ namespace Engine::Gl {
 class PostChain {
 public:
     /// `target` has the size of `scene`.
-    void Finish(Gpu& gpu, const Framebuffer& scene, const PostProfile& profile, bool blooms, Target target);
+    /// Bloom and antialiasing happen where the profile asks for them and the quality level allows them.
+    void Finish(Gpu& gpu, const Framebuffer& scene, const PostProfile& profile, bool blooms, bool smooths,
+                Target target);
 
 private:
     void DrawBloom(Gpu& gpu, const Framebuffer& scene);

@@ -99,12 +99,13 @@ void Renderer::DrawCamera(const Camera& camera, Framebuffer& scratch, Target tar
 
     const Target drawn = scratch.Begin(target.size);
     Clear(Color::From(ambience.background.Channels() * std::exp2(profile.exposure / kGamma)).WithAlpha(0));
-    painter.PaintPicture(Batches::From(list, gpu.Content(), Batches::Purpose::Picture, &mergedShapes), scene,
-                         {quality, shadowMap});
+    const Batches batches = Batches::From(list, gpu.Content(), Batches::Purpose::Picture, &mergedShapes);
+    painter.PaintPicture(batches, scene, {quality, shadowMap, target.size.y});
     SetPassState(true);
     Graphics().onWorldPass.Raise({gpu, target.size, &view});
 
-    if (isPicture) return post.Finish(gpu, scratch, profile, quality > 0, target);
+    // Smoothing the edges costs a software rasteriser nearly as much as all of the lighting.
+    if (isPicture) return post.Finish(gpu, scratch, profile, quality > 0, quality > 0, target);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
     glBlitFramebuffer(0, 0, drawn.size.x, drawn.size.y, 0, 0, target.size.x, target.size.y, GL_COLOR_BUFFER_BIT,

@@ -12,6 +12,8 @@ constexpr float kLongestVertexLitEdge = 2;
 constexpr float kVertexLitEdgeOnScreen[] = {0.15f, 0.035f, 0.025f};
 /// A software rasteriser's threads begin only at a flush, and can then fill pixels while we go on with vertices.
 constexpr int kTrianglesBetweenFlushes = 10000;
+/// In pixels: a mesh is drawn with its lighter stand-in while that strays less than this from it on the screen.
+constexpr float kLeastSeenError = 1.5f;
 
 void SetEnabled(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
@@ -53,8 +55,9 @@ void SurfacePainter::PaintDepth(const Batches& work, const Mat4& viewMatrix) {
     Upload(work, {.viewMatrix = viewMatrix});
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
+    // A shadow is blurred, and its caster's detail lost in it.
     for (const Batch& batch : work.batches) {
-        if (UseLook(batch.look, {.depthOnly = true})) Draw(batch);
+        if (UseLook(batch.look, {.depthOnly = true})) Draw(batch, batch.thins);
     }
 }
 
@@ -107,7 +110,13 @@ void SurfacePainter::Paint(const Batch& batch, Lighting lighting, float push) {
     SetEnabled(GL_CULL_FACE, batch.mesh && !look.material->twoSided);
     SetEnabled(GL_DEPTH_TEST, !look.material->drawnOnTop);
     glDepthMask(batch.writesDepth);
-    Draw(batch);
+    Draw(batch, IsThinnedUnseen(batch, lighting.pictureHeight));
+}
+
+bool SurfacePainter::IsThinnedUnseen(const Batch& batch, int pictureHeight) {
+    if (!batch.mesh || !batch.thins) return false;
+    const float error = batch.mesh->CoarseShape().errors[batch.submesh];
+    return error > 0 && error * batch.greatestScreenScale * static_cast<float>(pictureHeight) < kLeastSeenError;
 }
 
 // A software rasteriser shades 4 x 4 pixels for the least sliver, so small triangles are far cheaper to light by their
@@ -149,9 +158,11 @@ const Program* SurfacePainter::UseLook(const Look& look, SurfacePrograms::Varian
     return &program;
 }
 
-void SurfacePainter::Draw(const Batch& batch) {
-    const MeshCopy& copy = batch.mesh ? gpu.CopyOf(*batch.mesh) : quads;
+void SurfacePainter::Draw(const Batch& batch, bool coarse) {
+    coarse = coarse && batch.mesh;
+    const MeshCopy& copy = batch.mesh ? coarse ? gpu.CoarseCopyOf(*batch.mesh) : gpu.CopyOf(*batch.mesh) : quads;
     glBindVertexArray(copy.vertexArray);
+    if (batch.mesh) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, coarse ? copy.coarseIndices : copy.indices);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
         const size_t offset = batch.firstInstance * sizeof(Instance) + i * sizeof(Vec4);
@@ -162,10 +173,11 @@ void SurfacePainter::Draw(const Batch& batch) {
     const auto instances = static_cast<GLsizei>(batch.instanceCount);
     auto corners = static_cast<GLsizei>(batch.vertexCount);
     if (batch.mesh) {
-        const MeshCopy::Range range = copy.submeshes[batch.submesh];
+        const std::vector<MeshCopy::Range>& ranges = coarse ? copy.coarseSubmeshes : copy.submeshes;
+        const MeshCopy::Range range = ranges[batch.submesh];
         // Submeshes lie one after the other in the list of indices.
         corners = 0;
-        for (int i = 0; i < batch.submeshCount; ++i) corners += copy.submeshes[batch.submesh + i].count;
+        for (int i = 0; i < batch.submeshCount; ++i) corners += ranges[batch.submesh + i].count;
         const auto* offset = reinterpret_cast<const void*>(range.firstIndex * sizeof(uint32_t));
         glDrawElementsInstanced(GL_TRIANGLES, corners, GL_UNSIGNED_INT, offset, instances);
     } else {

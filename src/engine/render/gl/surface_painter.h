@@ -16,7 +16,8 @@ public:
 
     struct Lighting {
         int quality;
-        GLuint shadowMap;  ///< 0 when there is none.
+        GLuint shadowMap;   ///< 0 when there is none.
+        int pictureHeight;  ///< In pixels.
     };
 
     void PaintPicture(const Batches& work, const SceneUniforms& scene, Lighting lighting);
@@ -27,9 +28,11 @@ private:
     void PaintFloorMarks(const Batches& work, Lighting lighting);
     void Paint(const Batch& batch, Lighting lighting, float push = 0);
     bool IsLitByVertex(const Batch& batch, int quality);
+    /// Whether the mesh's lighter stand-in would look the same.
+    bool IsThinnedUnseen(const Batch& batch, int pictureHeight);
     /// Null if the shader is broken.
     const Program* UseLook(const Look& look, SurfacePrograms::Variant variant);
-    void Draw(const Batch& batch);
+    void Draw(const Batch& batch, bool coarse = false);
 
     Gpu& gpu;
     SurfacePrograms programs;
