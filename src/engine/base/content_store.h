@@ -41,12 +41,26 @@ public:
         }
         return std::static_pointer_cast<const T>(decoded);
     }
+    /// The same, but kept only while someone holds it: it is made again after all have let it go.
+    template <class T, class Decode>
+    std::shared_ptr<const T> DecodedWhileHeld(std::string_view key, Decode decode) {
+        const auto entry = entries.find(key);
+        if (entry == entries.end()) return nullptr;
+        std::weak_ptr<const void>& held = entry->second.held[typeid(T)];
+        auto decoded = std::static_pointer_cast<const T>(held.lock());
+        if (!decoded) {
+            if (const auto bytes = Read(key)) decoded = std::shared_ptr<const T>(decode(*bytes));
+            held = decoded;
+        }
+        return decoded;
+    }
 
 private:
     struct Entry {
         std::filesystem::path file;  ///< Empty for an entry in memory.
         std::string bytes;
         std::map<std::type_index, std::shared_ptr<const void>> decoded;
+        std::map<std::type_index, std::weak_ptr<const void>> held;
     };
 
     std::map<std::string, Entry, std::less<>> entries;

@@ -121,4 +121,9 @@ void Mesh::SetData(MeshData newData) {
     revision.Advance();
 }
 
+void Mesh::DropData() {
+    // Each its own, so that no two meshes look alike by their data's address.
+    data = std::make_shared<MeshData>();
+}
+
 }  // namespace Engine

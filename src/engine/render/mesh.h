@@ -24,6 +24,10 @@ public:
     const MeshData& Data() const { return *data; }
     /// Changes the shape for all who share this mesh. Data that is not sound is refused with an error line.
     void SetData(MeshData newData);
+    /// Lets go of the vertices and triangles but keeps the bounds and the revision, for a mesh that only a graphics
+    /// card's copy of it, already made, still draws. `Data()` is then empty, and so is a `CoarseShape()` asked for
+    /// later.
+    void DropData();
     const Bounds& LocalBounds() const { return bounds; }
     /// What a model's author chose for each submesh.
     const std::vector<Asset<Material>>& DefaultMaterials() const { return defaultMaterials; }

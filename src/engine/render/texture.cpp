@@ -15,6 +15,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name) {
 
     auto texture = std::make_shared<Texture>();
     texture->content = &content;
+    texture->store = &content;
     texture->key = key;
     texture->wrap = Wrap::Repeat;
     texture->filter = Filter::Mipmapped;
@@ -23,14 +24,26 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name) {
     return texture;
 }
 
+Int2 Texture::Size() const {
+    if (IsTarget()) return targetSize;
+    return content && loadedSize != Int2(0) ? loadedSize : GetImage().Size();
+}
+
 const Image& Texture::GetImage() const {
     if (content) Decode();
     return loaded ? *loaded : own;
 }
 
+void Texture::LetGoOfPixels() const {
+    if (!loaded || !store) return;
+    loadedSize = loaded->Size();
+    loaded.reset();
+    content = store;
+}
+
 void Texture::Decode() const {
     ContentStore& from = *std::exchange(content, nullptr);
-    loaded = from.Decoded<Image>(key, [&](std::string_view bytes) {
+    loaded = from.DecodedWhileHeld<Image>(key, [&](std::string_view bytes) {
         std::optional<Image> image = Image::Decode(bytes);
         if (!image) Log::Error("The texture \"{}\" is damaged.", name.empty() ? key : name);
         return image ? std::make_shared<Image>(std::move(*image)) : nullptr;
@@ -55,6 +68,7 @@ void Texture::SetImage(Image image) {
     own = std::move(image);
     loaded.reset();
     content = nullptr;
+    store = nullptr;
     revision.Advance();
 }
 

@@ -37,12 +37,16 @@ public:
     /// Something for a camera to draw into. Its pixels stay on the graphics card, so its image is empty.
     static Asset<Texture> MakeTarget(Int2 size, Holds holds = Holds::Color);
 
-    Int2 Size() const { return IsTarget() ? targetSize : GetImage().Size(); }
+    Int2 Size() const;
     bool IsTarget() const { return targetSize != Int2(0); }
     Holds TargetHolds() const { return targetHolds; }
 
-    /// One from content is decoded on first use, so that a picture that is never shown costs no memory.
+    /// One from content is decoded on first use, so that a picture that is never shown costs no memory, and again
+    /// when it is asked for after the graphics card has copied it.
     const Image& GetImage() const;
+    /// Once the graphics card has copied its pixels: a texture from content that has not been edited keeps no more
+    /// than their size.
+    void LetGoOfPixels() const;
     /// The changes show from the next drawing on; call this anew for later ones.
     Image& Edit();
     void SetImage(Image image);
@@ -53,10 +57,12 @@ private:
     /// Decodes the image of content that is yet to be read, once.
     void Decode() const;
 
-    mutable std::shared_ptr<const Image> loaded;  ///< Shared between worlds; copied before it is edited.
-    /// Where a texture from content finds its image before it is first used.
+    mutable std::shared_ptr<const Image> loaded;  ///< Shared while held; copied before it is edited.
+    /// Where a texture from content finds its image before it is first used, and after it has let it go.
     mutable ContentStore* content = nullptr;
+    ContentStore* store = nullptr;
     std::string key;
+    mutable Int2 loadedSize;
     Image own;
     Int2 targetSize;
     Holds targetHolds = Holds::Color;

@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 
+#include "engine/base/memory.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/object_builder.h"
 
@@ -89,7 +90,10 @@ std::vector<Ref<SceneObject>> SceneService::FindTagged(std::string_view tag) con
 }
 
 void SceneService::CarryOutRequests() {
-    for (const Request& request : std::exchange(requests, {})) LoadNow(request.toLoad, request.mode);
+    const std::vector<Request> now = std::exchange(requests, {});
+    for (const Request& request : now) LoadNow(request.toLoad, request.mode);
+    // What the scenes left behind and their documents' parsing took is not needed again soon.
+    if (!now.empty()) ReturnFreedMemory();
 }
 
 void SceneService::LoadNow(const std::string& name, LoadMode mode) {

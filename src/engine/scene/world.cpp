@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/memory.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -29,6 +30,7 @@ World::~World() {
         std::ranges::replace(bySlot, dropped, nullptr);
     }
     current = nullptr;
+    ReturnFreedMemory();
 }
 
 void World::RunFrame(float realSeconds) {

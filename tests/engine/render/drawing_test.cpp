@@ -177,6 +177,9 @@ TEST_F(Drawing, PartsDrawnTogetherLookAsTheyDidApartInFewerCallsAndFollowTheirMo
     const Vec3 moved = ColorSeenAt({0, -1.5f, 0});
     EXPECT_GT(moved.g, 0.1f);
     EXPECT_LT(std::max(moved.r, moved.b), 0.01f);
+    // Left as it is, the group is drawn from the graphics card's copy alone.
+    RunFrames(3);
+    EXPECT_THAT(ColorSeenAt({0, -1.5f, 0}), Is(moved));
     Object("Green")->SetActive(false);
     EXPECT_THAT(ColorSeenAt({0, -1.5f, 0}), Is(kNothing));
     EXPECT_GT(ColorSeenAt({-2, 0, 0}).r, 0.1f);
@@ -270,6 +273,12 @@ TEST_F(Drawing, TheLampInViewMakesItsPoolWhateverShinesFurtherOff) {
     EXPECT_THAT(dim, Is(Vec3(0.16f)));
     EXPECT_GT(ColorSeenAt({-2, 0, 0}).r, 0.45f);
     EXPECT_NEAR(ColorSeenAt({-2, 0, 0}).g, dim.g, 0.02f);
+    const Vec3 pool = ColorSeenAt({-2, 0, 0});
+    // Another level's programs are let go, and this one's made again when it comes back.
+    Graphics().SetQuality(GraphicsService::kTopQuality);
+    RunFrames();
+    Graphics().SetQuality(0);
+    EXPECT_THAT(ColorSeenAt({-2, 0, 0}), Is(pool));
     On<Light>("Lamp")->SetEnabled(false);
     EXPECT_THAT(ColorSeenAt({-2, 0, 0}), Is(dim));
 }
@@ -334,7 +343,14 @@ TEST_F(Drawing, ATextureFromContentIsDecodedOnFirstUseAndADamagedOneIsReportedTh
 
     ShowFromSouth("/Screen { base: Card  scale: 4  MeshRenderer { overrides { _MainTex: Green } } }");
     EXPECT_THAT(ColorSeenAt({1, -1, 0}), Is(kGreen));
-    EXPECT_EQ(Resources().Find<Texture>("Green")->Size(), Int2(2));
+    // Once drawn, its pixels are the graphics card's, and are decoded again for whoever asks for them.
+    const Asset<Texture> green = Resources().Find<Texture>("Green");
+    EXPECT_EQ(green->Size(), Int2(2));
+    ASSERT_EQ(green->GetImage().Size(), Int2(2));
+    EXPECT_EQ(green->GetImage().Pixels()[3].g, 255);
+    green->Edit() = Image(2, 2, Color{1, 0, 0});
+    EXPECT_THAT(ColorSeenAt({1, -1, 0}), Is(kRed));
+    EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
 TEST_F(Drawing, TheProfileExposesGradesAndBlooms) {

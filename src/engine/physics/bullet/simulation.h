@@ -58,7 +58,16 @@ private:
     bool IsOnHiddenFace(const Solid& solid, btVector3 point, btVector3 outward) const;
     void FindTriggerPairs();
 
-    btDefaultCollisionConfiguration configuration;
+    /// Bullet sets aside room for 4,096 contacts and their algorithms up front, some 4 MB; a level has a few hundred
+    /// at most, and those beyond the room are allocated one by one.
+    static btDefaultCollisionConstructionInfo Room() {
+        btDefaultCollisionConstructionInfo room;
+        room.m_defaultMaxPersistentManifoldPoolSize = 1024;
+        room.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+        return room;
+    }
+
+    btDefaultCollisionConfiguration configuration{Room()};
     btCollisionDispatcher dispatcher{&configuration};
     PairFilter filter;
     btDbvtBroadphase broadphase;

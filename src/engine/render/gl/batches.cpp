@@ -271,9 +271,9 @@ private:
         }
     }
 
-    /// The parts' triangles, with only the vertices that they use. A shadow takes their lighter stand-ins, and only
-    /// the triangles that face `toLight` unless that is zero.
-    static MeshData Gather(const Bucket& bucket, bool coarse, Vec3 toLight) {
+    /// The parts' triangles, with only the vertices that they use. A shadow takes their lighter stand-ins and their
+    /// positions alone, and only the triangles that face `toLight` unless that is zero.
+    static MeshData Gather(const Bucket& bucket, bool shadow, Vec3 toLight) {
         MeshData data;
         data.submeshes.emplace_back();
         std::vector<uint32_t> renumbered;
@@ -288,16 +288,18 @@ private:
             const size_t firstOfPart = data.submeshes.front().size();
             renumbered.assign(own.positions.size(), UINT32_MAX);
             const MeshData::Triangles& triangles =
-                coarse ? part->mesh->CoarseShape().submeshes[part->submesh] : own.submeshes[part->submesh];
+                shadow ? part->mesh->CoarseShape().submeshes[part->submesh] : own.submeshes[part->submesh];
             for (const uint32_t corner : triangles) {
                 if (renumbered[corner] == UINT32_MAX) {
                     renumbered[corner] = static_cast<uint32_t>(data.positions.size());
                     data.positions.push_back(Vec3(part->placement * Vec4(own.positions[corner], 1)));
-                    const Vec3 normal = ValueOr(own.normals, corner, kUp);
-                    data.normals.push_back(Normalized(axes * (normal / scaleSquared)));
-                    data.uvs.push_back(ValueOr(own.uvs, corner, Vec2(0)));
-                    const Vec4 color = ValueOr(own.colors, corner, Vec4(1));
-                    data.colors.push_back(Vec4(Vec3(color) * colorScale, color.a));
+                    if (!shadow) {
+                        const Vec3 normal = ValueOr(own.normals, corner, kUp);
+                        data.normals.push_back(Normalized(axes * (normal / scaleSquared)));
+                        data.uvs.push_back(ValueOr(own.uvs, corner, Vec2(0)));
+                        const Vec4 color = ValueOr(own.colors, corner, Vec4(1));
+                        data.colors.push_back(Vec4(Vec3(color) * colorScale, color.a));
+                    }
                 }
                 data.submeshes.front().push_back(renumbered[corner]);
             }
@@ -442,6 +444,8 @@ Mesh& MergedShapes::For(const Key& key, std::vector<Part> parts, const std::func
     if (!slot.mesh) slot.mesh = std::make_shared<Mesh>();
     if (slot.parts != parts) {
         slot.mesh->SetData(gather());
+        gpu.CopyOf(*slot.mesh);
+        slot.mesh->DropData();
         slot.parts = std::move(parts);
     }
     return *slot.mesh;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/gpu.h"
 
 namespace Engine::Gl {
 
@@ -55,9 +56,12 @@ struct Batch {
 };
 
 /// The meshes into which renderers drawn together are merged, kept from one picture to the next: one is built again
-/// only when its parts have changed. A picture's batches use them until the next picture's are made.
+/// only when its parts have changed. A picture's batches use them until the next picture's are made. Only the graphics
+/// card keeps their vertices.
 class MergedShapes {
 public:
+    explicit MergedShapes(Gpu& gpu) : gpu(gpu) {}
+
     /// Where and how a merged mesh is drawn.
     struct Key {
         /// A group of its own, or none for a group by name.
@@ -98,6 +102,7 @@ private:
         int idle = 0;
     };
 
+    Gpu& gpu;
     // Only looked into, never walked in an order that shows.
     std::map<Key, Slot> slots;
     Vec3 facing{0};

@@ -10,10 +10,15 @@ constexpr int kDeepestInclude = 8;
 constexpr std::string_view kInclude = "#include \"";
 
 void Upload(MeshCopy& copy, const MeshData& data) {
-    std::vector<Vertex> vertices(data.positions.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i] = {data.positions[i], ValueOr(data.normals, i, kUp), ValueOr(data.uvs, i, Vec2(0)),
-                       ValueOr(data.colors, i, Vec4(1))};
+    if (data.normals.empty() && data.uvs.empty() && data.colors.empty()) {
+        copy.FillPositions(data.positions);
+    } else {
+        std::vector<Vertex> vertices(data.positions.size());
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            vertices[i] = {data.positions[i], ValueOr(data.normals, i, kUp), ValueOr(data.uvs, i, Vec2(0)),
+                           ValueOr(data.colors, i, Vec4(1))};
+        }
+        copy.Fill(vertices, GL_STATIC_DRAW);
     }
     std::vector<uint32_t> indices;
     copy.submeshes.clear();
@@ -29,7 +34,6 @@ void Upload(MeshCopy& copy, const MeshData& data) {
         copy.submeshes.push_back(range);
         indices.insert(indices.end(), triangles.begin(), triangles.end());
     }
-    copy.Fill(vertices, GL_STATIC_DRAW);
     Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
 }
 
@@ -51,6 +55,17 @@ void MeshCopy::Fill(std::span<const Vertex> values, GLenum usage) const {
     FloatAttribute(kNormal, 3, sizeof(Vertex), offsetof(Vertex, normal));
     FloatAttribute(kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
     FloatAttribute(kColor, 4, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+void MeshCopy::FillPositions(std::span<const Vec3> positions) const {
+    glBindVertexArray(vertexArray);
+    Gl::Fill(GL_ARRAY_BUFFER, vertices, positions, GL_STATIC_DRAW);
+    FloatAttribute(kPosition, 3, sizeof(Vec3), 0);
+    // The others then read the values that a vertex has when its mesh lacks them.
+    for (const GLuint attribute : {kNormal, kUv, kColor}) glDisableVertexAttribArray(attribute);
+    glVertexAttrib3f(kNormal, kUp.x, kUp.y, kUp.z);
+    glVertexAttrib2f(kUv, 0, 0);
+    glVertexAttrib4f(kColor, 1, 1, 1, 1);
 }
 
 const Program& Gpu::ProgramNamed(std::string_view name, std::string_view defines) {
@@ -92,6 +107,7 @@ void Gpu::Bind(int unit, const Texture& texture) {
         } else {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         }
+        texture.LetGoOfPixels();
     }
     const std::pair sampling(texture.filter, texture.wrap);
     if (std::exchange(copy.sampling, sampling) != sampling || changed || copy.target) ApplySampling(texture);

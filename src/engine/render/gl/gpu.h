@@ -26,6 +26,9 @@ struct MeshCopy {
 
     /// Replaces the vertices, and leaves the vertex array bound.
     void Fill(std::span<const Vertex> values, GLenum usage) const;
+    /// For a mesh of positions alone: the other values are those of a vertex that lacks them, at a quarter of the
+    /// memory.
+    void FillPositions(std::span<const Vec3> positions) const;
 
     VertexArray vertexArray;
     Buffer vertices;

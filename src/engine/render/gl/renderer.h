@@ -9,7 +9,7 @@ namespace Engine::Gl {
 /// Draws the current world.
 class Renderer {
 public:
-    explicit Renderer(ContentStore& content) : gpu(content), painter(gpu) {}
+    explicit Renderer(ContentStore& content) : gpu(content), painter(gpu), shadows(gpu), mergedShapes(gpu) {}
 
     /// The cameras' targets, then the main camera's picture scaled to `window`, then the overlay.
     void DrawFrame(Target window);

@@ -7,6 +7,8 @@ namespace Engine::Gl {
 /// The sun's shadow map, fitted to the ground that a camera sees.
 class SunShadows {
 public:
+    explicit SunShadows(Gpu& gpu) : mergedShapes(gpu) {}
+
     /// Draws the map for the things in `seen` and tells `scene` how to read it. Gives its texture, or 0 if nothing
     /// casts a shadow.
     GLuint Draw(const DrawList& seen, SceneUniforms& scene, SurfacePainter& painter, ContentStore& content);

@@ -37,6 +37,7 @@ void SetPassState(bool testsDepth) {
 }
 
 void SurfacePainter::PaintPicture(const Batches& work, const SceneUniforms& scene, Lighting lighting) {
+    programs.KeepLamps(SceneUniforms::kLampsByQuality[lighting.quality]);
     Upload(work, scene);
     for (const Stage stage : {Stage::Solid, Stage::Floor, Stage::Blended}) {
         BindTexture(SurfacePrograms::kShadowMapUnit, lighting.shadowMap);

@@ -54,4 +54,12 @@ const Program& SurfacePrograms::For(const Gpu& gpu, const SurfaceShader& shader,
     return program;
 }
 
+void SurfacePrograms::KeepLamps(int lamps) {
+    if (std::exchange(keptLamps, lamps) == lamps) return;
+    std::erase_if(programs, [&](const auto& each) {
+        const int made = each.first.second.lamps;
+        return made != 0 && made != lamps;
+    });
+}
+
 }  // namespace Engine::Gl

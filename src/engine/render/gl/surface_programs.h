@@ -31,9 +31,13 @@ public:
     };
 
     const Program& For(const Gpu& gpu, const SurfaceShader& shader, Variant variant);
+    /// Lets go of the lit programs made for another number of lamps, which another quality level lights with: a
+    /// program holds a good deal of the driver's memory, and the level of quality changes seldom.
+    void KeepLamps(int lamps);
 
 private:
     std::map<std::pair<std::string, Variant>, Program> programs;
+    int keptLamps = 0;
 };
 
 }  // namespace Engine::Gl
