@@ -42,7 +42,7 @@ bool LevelPatcher::IsNewer(std::string_view savedVersion, std::string_view autho
 void LevelPatcher::ResetThisLevel(int levelIndex, bool canDeleteLab) {
     const std::string levelName = LiveSave().GetLevelName(levelIndex);
     if (!canDeleteLab && (levelIndex == 0 || levelName == "Lab")) return;
-    Log::Info("Level {} is outdated and will be patched.", levelName);
+    Log::Info("Level {}) is outdated and will be patched.", levelName);
     Saver::Instance()->DeleteData(SaveType::LevelDataJSON, levelName);
     Saver::Instance()->DeleteData(SaveType::LevelGridPNG, levelName);
 }
