@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "game/camera/fog_of_war_overlay.h"
 #include "game/camera/level_select.h"
+#include "game/camera/miniature_mesh.h"
 #include "game/camera/proxy_map_level.h"
 #include "game/core/level_set.h"
 #include "game/core/loader.h"
@@ -51,14 +52,6 @@ Outline OutlineOf(const SceneObject& miniature, Vec3 origin, Vec3 right, Vec3 up
     return outline;
 }
 
-TileName KindAt(const Image& grid, int x, int y) {
-    return static_cast<TileName>(RoundToInt(grid.GetPixel(x, y).r * 100));
-}
-
-bool IsDirt(TileName kind) {
-    return kind >= TileName::Soft && kind <= TileName::Rock;
-}
-
 bool IsFossil(std::string_view name) {
     return name.starts_with("Basic_") || name.starts_with("Dig_") || name.starts_with("Mush_") ||
            name.starts_with("Lava_");
@@ -81,27 +74,14 @@ std::optional<Image> FogOf(const LevelData& record) {
 }  // namespace
 
 void ProxyMapCubes::Describe(Description<ProxyMapCubes>& self) {
-    self.Field("wallCube", &ProxyMapCubes::wallCube);
-    self.Field("groundCube", &ProxyMapCubes::groundCube);
-    self.Field("softDirtCube", &ProxyMapCubes::softDirtCube);
-    self.Field("hardDirtCube", &ProxyMapCubes::hardDirtCube);
-    self.Field("rockyDirtCube", &ProxyMapCubes::rockyDirtCube);
-    self.Field("pitCube", &ProxyMapCubes::pitCube);
     self.Field("platformCube", &ProxyMapCubes::platformCube);
     self.Field("bridgeCube", &ProxyMapCubes::bridgeCube);
 }
 
 Asset<Mesh> ProxyMapCubes::ChooseTileMesh(TileName kind) const {
     switch (kind) {
-        case TileName::Wall: return wallCube;
-        case TileName::Ground: return groundCube;
-        case TileName::Soft: return softDirtCube;
-        case TileName::Hard: return hardDirtCube;
-        case TileName::Rock: return rockyDirtCube;
         case TileName::Custom1: return platformCube;
         case TileName::Bridge: return bridgeCube;
-        case TileName::Pit:
-        case TileName::Null: return pitCube;
         default: return nullptr;
     }
 }
@@ -223,42 +203,32 @@ void GenerateProxyMap::StackMiniatures(const std::vector<Ref<ProxyMapLevel>>& le
 
 void GenerateProxyMap::BuildTiles(SceneObject& miniature, const Image& grid, const LevelData& record,
                                   Vec3 offset) const {
-    MeshData tiles;
-    MeshData ground;
+    MeshData tiles = CarveMiniature(grid, offset, levelSet->GetPaletteForLevel(miniature.name));
+    const Vec4 wood = ToLinear(levelSet->GetColorForLevel(miniature.name));
     for (int y = 0; y < grid.Height(); ++y) {
         for (int x = 0; x < grid.Width(); ++x) {
-            const TileName kind = KindAt(grid, x, y);
-            const Asset<Mesh> cube = cubeSet.ChooseTileMesh(kind);
-            if (!cube || kind == TileName::Wall || kind == TileName::Pit || kind == TileName::Null) continue;
-            const Mat4 place = Compose(Vec3(x, 0, y) - offset, {}, Vec3(1));
-            tiles.Append(cube->Data(), place, static_cast<size_t>(kind));
-            if (IsDirt(kind)) ground.Append(cubeSet.groundCube->Data(), place);
+            const TileName kind = TileKindAt(grid, x, y);
+            const Asset<Mesh> plank = cubeSet.ChooseTileMesh(kind);
+            if (!plank) continue;
+            const size_t first = tiles.positions.size();
+            tiles.Append(plank->Data(), Compose(Vec3(x, 0, y) - offset, {}, Vec3(1)), static_cast<size_t>(kind));
+            std::fill(tiles.colors.begin() + first, tiles.colors.end(), wood);
         }
     }
 
-    const std::optional<Image> fog = FogOf(record);
-    const Color worldColor = levelSet->GetColorForLevel(miniature.name);
-    // A level that records no exploring, such as the lab, is seen whole, in its world's colour like the rest.
-    for (MeshData* mesh : {&tiles, &ground}) {
-        mesh->colors.clear();
-        for (const Vec3& vertex : mesh->positions) {
-            Color light = kWhite;
-            if (fog) {
-                const Vec2 pixel =
-                    Vec2(vertex.x + offset.x, vertex.z + offset.z) / Vec2(grid.Size()) * Vec2(fog->Size());
-                light = fog->GetPixel(RoundToInt(pixel.x), RoundToInt(pixel.y));
-            }
-            mesh->colors.push_back(glm::max(light.Channels(), kDarkestFog) * ToLinear(worldColor));
+    // What the players haven't seen is dimmed. A level that records no exploring, such as the lab, is seen whole.
+    if (const std::optional<Image> fog = FogOf(record)) {
+        for (size_t i = 0; i < tiles.positions.size(); ++i) {
+            const Vec3 vertex = tiles.positions[i];
+            const Vec2 pixel = Vec2(vertex.x + offset.x, vertex.z + offset.z) / Vec2(grid.Size()) * Vec2(fog->Size());
+            const Color light = fog->GetPixel(RoundToInt(pixel.x), RoundToInt(pixel.y));
+            tiles.colors[i] *= Vec4(glm::max(Vec3(light.Channels()), kDarkestFog), 1);
         }
     }
 
-    if (ground.positions.size() >= kVertexLimit)
-        Log::Error("ERROR: GroundMesh for level {} is over the vertex limit (65000)!", miniature.name);
     if (tiles.positions.size() >= kVertexLimit)
-        Log::Error("ERROR: TilesMesh for level {} is over the vertex limit ({}/65000)!", miniature.name,
-                   tiles.positions.size());
-    AddMesh(*SceneObject::Create(miniature.name + "_ground", &miniature), "groundMesh", std::move(ground),
-            {submeshMaterials[static_cast<size_t>(TileName::Ground)]});
+        Log::Error("The miniature of {} has {} corners, more than the map's {}.", miniature.name,
+                   tiles.positions.size(), kVertexLimit);
     AddMesh(miniature, "levelMesh", std::move(tiles), {submeshMaterials.begin(), submeshMaterials.end()});
 }
 
@@ -278,7 +248,7 @@ Image GenerateProxyMap::GetLevelGlow(const Image& grid) const {
     const float inner = glowResoluton.x - 2 * glowPadding.x;
     for (int cell = 0; cell < grid.Width() * grid.Height(); cell += std::max(1, paintTileDownRes)) {
         const Int2 at(cell % grid.Width(), cell / grid.Width());
-        if (const TileName kind = KindAt(grid, at.x, at.y); kind != TileName::Ground && !IsDirt(kind)) continue;
+        if (const TileName kind = TileKindAt(grid, at.x, at.y); kind < TileName::Ground || kind > TileName::Rock) continue;
         const Vec2 pixel = Vec2(at) / static_cast<float>(grid.Height()) * inner + glowPadding;
         Stamp(glowStamp->GetImage(), {RoundToInt(pixel.x), RoundToInt(pixel.y)}, glow,
               [](Color below, Color above) { return below.r < above.r ? above : below; });
@@ -289,7 +259,7 @@ Image GenerateProxyMap::GetLevelGlow(const Image& grid) const {
 void GenerateProxyMap::ToggleLevelChildren(int levelNumber, bool enable) {
     if (!HasIndex(levelParents, levelNumber)) return;
     for (const Ref<SceneObject>& child : levelParents[levelNumber]->Children()) {
-        if (child->name.starts_with("Glow") || child->name.ends_with("_ground") || IsFossil(child->name))
+        if (child->name.starts_with("Glow") || IsFossil(child->name))
             child->SetActive(enable);
     }
 }
