@@ -25,6 +25,9 @@ constexpr float kDarkestFog = 0.5f;
 constexpr float kGlowAlpha = 0.14f;
 constexpr float kGlowDepth = 0.25f;
 const Vec3 kLockPosition{0, -10, 0};
+/// How far below a miniature its shadow lies, and how far it is pushed along the view's right, in cells.
+constexpr float kShadowDrop = 9;
+const Vec3 kShadowShift{4, 0, 0};
 /// The least room on screen between one miniature and any other, in units at the miniatures' distance. It also takes
 /// up the view's perspective, which draws a lower miniature up towards the middle of the picture.
 constexpr float kMiniatureGap = 5;
@@ -99,6 +102,9 @@ void GenerateProxyMap::Describe(Description<GenerateProxyMap>& self) {
     self.Field("elevatorPrefab", &GenerateProxyMap::elevatorPrefab);
     self.Field("labPrefab", &GenerateProxyMap::labPrefab);
     self.Field("lockedLevelPrefab", &GenerateProxyMap::lockedLevelPrefab);
+    self.Field("doorMarkPrefab", &GenerateProxyMap::doorMarkPrefab);
+    self.Field("shaftMarkPrefab", &GenerateProxyMap::shaftMarkPrefab);
+    self.Field("shadowColor", &GenerateProxyMap::shadowColor);
     self.Field("glowResoluton", &GenerateProxyMap::glowResoluton);
     self.Field("glowPadding", &GenerateProxyMap::glowPadding);
     self.Field("glowStamp", &GenerateProxyMap::glowStamp);
@@ -148,14 +154,17 @@ Ref<ProxyMapLevel> GenerateProxyMap::BuildMiniature(int index, const std::string
     if (offset == Vec3(0)) offset = Vec3(1, 0, 1) * (grid.Width() * 0.5f);
     miniature->Add<MeshRenderer>();
     if (record) BuildTiles(*miniature, grid, *record, offset);
+    if (scene != "Lab") AddMarks(*miniature, offset);
 
     const auto glowMaterial = Asset<Material>::Make("Particles/Additive");
     glowMaterial->properties.SetColor(ProxyMapLevel::kTint, levelSet->GetColorForLevel(scene).WithAlpha(kGlowAlpha));
     const Ref<ProxyMapLevel> level = miniature->Add<ProxyMapLevel>();
     level->SetLevelSize(grid.Width(), grid.Height());
-    level->CreateGlowPlane(middle - offset - kUp * kGlowDepth,
-                           grid.Width() * (1 + 2 * glowPadding.x / glowResoluton.x));
-    level->Initialize(scene, index, glowMaterial, Asset<Texture>::Make(GetLevelGlow(grid)));
+    const float glowScale = grid.Width() * (1 + 2 * glowPadding.x / glowResoluton.x);
+    level->CreateGlowPlane(middle - offset - kUp * kGlowDepth, glowScale);
+    const auto glow = Asset<Texture>::Make(GetLevelGlow(grid));
+    level->Initialize(scene, index, glowMaterial, glow);
+    AddShadow(*miniature, middle - offset, glowScale, glow);
     level->secretsUncovered = record && record->undiscoveredNotes == 0;
     level->backgroundColor = levelSet->GetBGColorForLevel(scene);
     return level;
@@ -199,6 +208,33 @@ void GenerateProxyMap::StackMiniatures(const std::vector<Ref<ProxyMapLevel>>& le
             under->second = std::min(under->second, lowest);
         }
     }
+}
+
+void GenerateProxyMap::AddMarks(SceneObject& miniature, Vec3 offset) const {
+    if (shaftMarkPrefab) Instantiate(shaftMarkPrefab, {.parent = &miniature})->name = "MarkShaft";
+    const LevelMapProperties* properties = levelSet->GetLevelProperties(miniature.name);
+    if (!properties || !doorMarkPrefab) return;
+    for (const Vec2& door : properties->doors) {
+        const Ref<SceneObject> mark = Instantiate(doorMarkPrefab, {.parent = &miniature});
+        mark->name = "MarkDoor";
+        mark->SetLocalPosition(Vec3(door.x, 0, door.y) - offset);
+    }
+}
+
+// The glow's own picture of the floor serves as the shadow's shape. It lies flat well below the miniature, so that the
+// view sees it on the sheet, down and to the side of the miniature as the sun would throw it.
+void GenerateProxyMap::AddShadow(SceneObject& miniature, Vec3 middle, float scale, Asset<Texture> shape) const {
+    const Ref<SceneObject> shadow = SceneObject::Create("GlowShadow", &miniature);
+    shadow->SetLayer(layer);
+    const Vec3 across = Inverse(miniature.Rotation()) * kShadowShift;
+    shadow->SetLocalPose(middle + across - kUp * kShadowDrop, FromEuler(90, 0, 0), Vec3(scale));
+    const auto material = Asset<Material>::Make("MapShadow");
+    material->properties.SetTexture("_MainTex", shape);
+    material->properties.SetColor("_Color", shadowColor);
+    const Ref<MeshRenderer> renderer = shadow->Add<MeshRenderer>();
+    renderer->SetMesh(Resources().Find<Mesh>("Quad"));
+    renderer->SetMaterial(material);
+    renderer->castsShadows = false;
 }
 
 void GenerateProxyMap::BuildTiles(SceneObject& miniature, const Image& grid, const LevelData& record,
@@ -259,7 +295,7 @@ Image GenerateProxyMap::GetLevelGlow(const Image& grid) const {
 void GenerateProxyMap::ToggleLevelChildren(int levelNumber, bool enable) {
     if (!HasIndex(levelParents, levelNumber)) return;
     for (const Ref<SceneObject>& child : levelParents[levelNumber]->Children()) {
-        if (child->name.starts_with("Glow") || IsFossil(child->name))
+        if (child->name.starts_with("Glow") || child->name.starts_with("Mark") || IsFossil(child->name))
             child->SetActive(enable);
     }
 }
