@@ -30,7 +30,7 @@ constexpr float kShadowDrop = 9;
 const Vec3 kShadowShift{4, 0, 0};
 /// The least room on screen between one miniature and any other, in units at the miniatures' distance. It also takes
 /// up the view's perspective, which draws a lower miniature up towards the middle of the picture.
-constexpr float kMiniatureGap = 5;
+constexpr float kMiniatureGap = 5.5f;
 /// The width of the strips of the view in which miniatures are kept apart.
 constexpr float kColumnWidth = 1;
 /// The perspective draws a lower miniature in from the sides as well, so each strip of it is kept clear of this many
