@@ -284,7 +284,8 @@ Image GenerateProxyMap::GetLevelGlow(const Image& grid) const {
     const float inner = glowResoluton.x - 2 * glowPadding.x;
     for (int cell = 0; cell < grid.Width() * grid.Height(); cell += std::max(1, paintTileDownRes)) {
         const Int2 at(cell % grid.Width(), cell / grid.Width());
-        if (const TileName kind = TileKindAt(grid, at.x, at.y); kind < TileName::Ground || kind > TileName::Rock) continue;
+        if (const TileName kind = TileKindAt(grid, at.x, at.y); kind < TileName::Ground || kind > TileName::Rock)
+            continue;
         const Vec2 pixel = Vec2(at) / static_cast<float>(grid.Height()) * inner + glowPadding;
         Stamp(glowStamp->GetImage(), {RoundToInt(pixel.x), RoundToInt(pixel.y)}, glow,
               [](Color below, Color above) { return below.r < above.r ? above : below; });

@@ -42,8 +42,8 @@ public:
     Ref<SceneObject> elevatorPrefab;
     Ref<SceneObject> labPrefab;
     Ref<SceneObject> lockedLevelPrefab;
-    Ref<SceneObject> doorMarkPrefab;   ///< Stands on each door of a miniature.
-    Ref<SceneObject> shaftMarkPrefab;  ///< Rings the elevator's shaft on a miniature.
+    Ref<SceneObject> doorMarkPrefab;               ///< Stands on each door of a miniature.
+    Ref<SceneObject> shaftMarkPrefab;              ///< Rings the elevator's shaft on a miniature.
     Color shadowColor{0.04f, 0.02f, 0.01f, 0.7f};  ///< Of the shadow that each miniature throws on the sheet.
     Vec2 glowResoluton{128, 128};
     Vec2 glowPadding{32, 32};  ///< Pixels.

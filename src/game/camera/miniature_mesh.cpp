@@ -98,10 +98,12 @@ private:
                 const auto centre = [&](int i) { return Corner{Vec2(x + kCorners[i].x, y + kCorners[i].y), {}}; };
                 const auto between = [&](int i) {
                     const int next = (i + 1) % 4;
-                    const Vec2 from(x + kCorners[i].x, y + kCorners[i].y), to(x + kCorners[next].x, y + kCorners[next].y);
+                    const Vec2 from(x + kCorners[i].x, y + kCorners[i].y),
+                        to(x + kCorners[next].x, y + kCorners[next].y);
                     const Vec2 inward = filled[i] ? from - to : to - from;
                     // Edges 0 and 2 of a square run east, 1 and 3 north; each is shared with one neighbour.
-                    const int lowX = FloorToInt(std::min(from.x, to.x)) + 1, lowY = FloorToInt(std::min(from.y, to.y)) + 1;
+                    const int lowX = FloorToInt(std::min(from.x, to.x)) + 1,
+                              lowY = FloorToInt(std::min(from.y, to.y)) + 1;
                     const int edge = (lowY * (width + 2) + lowX) * 2 + (i % 2);
                     return Corner{(from + to) / 2.0f, inward, edge};
                 };
@@ -167,7 +169,8 @@ private:
         for (const Corner& corner : outline)
             AddVertex(Place(corner.at + corner.inward * bevel, kBands[band].top), kUp, Paint(band));
         MeshData::Triangles& triangles = Triangles(band);
-        for (uint32_t i = 1; i + 1 < outline.size(); ++i) triangles.insert(triangles.end(), {first, first + i + 1, first + i});
+        for (uint32_t i = 1; i + 1 < outline.size(); ++i)
+            triangles.insert(triangles.end(), {first, first + i + 1, first + i});
     }
 
     void AddSides(int band, const std::vector<Corner>& outline) {
@@ -205,8 +208,7 @@ private:
                 // The two rows at the top of the slab's base meet at a seam of colour, with nothing between them.
                 const bool seam = row > 0 && rows[row - 1].y == r.y;
                 if (row > 0 && !seam) {
-                    Triangles(band).insert(Triangles(band).end(),
-                                           {previous, previous + 1, a + 1, previous, a + 1, a});
+                    Triangles(band).insert(Triangles(band).end(), {previous, previous + 1, a + 1, previous, a + 1, a});
                 }
                 previous = a;
             }

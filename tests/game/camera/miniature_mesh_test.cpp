@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "game/camera/miniature_mesh.h"
+
+#include <gtest/gtest.h>
 
 namespace Tarnwick {
 namespace {
