@@ -46,13 +46,13 @@ int BandOf(TileName kind) {
 struct Corner {
     Vec2 at;
     Vec2 inward;  ///< From the empty centre towards the filled one; zero for a centre.
-    int edge = -1;
+    int edge = -1;  ///< Which edge of the grid of squares it lies on, or -1 for a centre.
 };
 
 class Carver {
 public:
     Carver(const Image& grid, Vec3 offset, const MiniaturePalette& palette)
-        : grid(grid), offset(offset), palette(palette), width(grid.Width()), height(grid.Height()) {
+        : offset(offset), palette(palette), width(grid.Width()), height(grid.Height()) {
         bands.resize(static_cast<size_t>(width * height));
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) bands[y * width + x] = BandOf(TileKindAt(grid, x, y));
@@ -215,7 +215,6 @@ private:
         });
     }
 
-    const Image& grid;
     Vec3 offset;
     const MiniaturePalette& palette;
     int width;
