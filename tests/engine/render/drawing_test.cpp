@@ -370,7 +370,7 @@ TEST_F(Drawing, TheProfileExposesGradesAndBlooms) {
     EXPECT_LT(ColorSeenAt(grey).r, 0.2f);
 }
 
-TEST_F(Drawing, EdgesAreSmoothedAboveTheLowestQuality) {
+TEST_F(Drawing, EdgesAreSmoothedAboveTheLowestQualityAndSoftenedThereOnlyIfAsked) {
     ShowFromSouth("/Slanted { base: Card  rotation: [0 0 20]  scale: 3 }");
     Camera::Main()->profile->antialiasing = true;
     const auto betweens = [&] {
@@ -381,6 +381,9 @@ TEST_F(Drawing, EdgesAreSmoothedAboveTheLowestQuality) {
     Graphics().SetQuality(0);
     RunFrames();
     EXPECT_EQ(betweens(), 0);
+    Graphics().SetSoftensEdgesAtLowestQuality(true);
+    RunFrames();
+    EXPECT_GT(betweens(), 20) << "the cheaper softening";
 }
 
 TEST_F(Drawing, ALowResolutionShrinksThePictureButNotTheOverlay) {
