@@ -53,7 +53,7 @@ public:
     int Quality() const { return quality; }
     void SetQuality(int level) { quality = Clamp(level, 0, kTopQuality); }
     /// Whether the lowest quality softens the stairs along edges with a cheaper, blurrier filter than the others use.
-    /// It costs a software rasteriser about half a millisecond a frame at 1280 x 720; off unless asked for.
+    /// It costs a software rasteriser about an eighth of what the full smoothing does; off unless asked for.
     bool SoftensEdgesAtLowestQuality() const { return softensLowestQuality; }
     void SetSoftensEdgesAtLowestQuality(bool value) { softensLowestQuality = value; }
 
