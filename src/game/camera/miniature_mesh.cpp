@@ -45,7 +45,7 @@ int BandOf(TileName kind) {
 /// A point of a cut square: a cell's centre, or a point on the edge between a filled centre and an empty one.
 struct Corner {
     Vec2 at;
-    Vec2 inward;  ///< From the empty centre towards the filled one; zero for a centre.
+    Vec2 inward;    ///< From the empty centre towards the filled one; zero for a centre.
     int edge = -1;  ///< Which edge of the grid of squares it lies on, or -1 for a centre.
 };
 

@@ -104,9 +104,10 @@ void Renderer::DrawCamera(const Camera& camera, Framebuffer& scratch, Target tar
     SetPassState(true);
     Graphics().onWorldPass.Raise({gpu, target.size, &view});
 
-    // Smoothing the edges costs a software rasteriser nearly as much as all of the lighting; softening them, an eighth of that.
+    // Smoothing the edges costs a software rasteriser nearly as much as all of the lighting; softening them, an eighth
+    // of that.
     using Edges = PostChain::Edges;
-    const Edges edges = quality > 0                                 ? Edges::Smoothed
+    const Edges edges = quality > 0                                ? Edges::Smoothed
                         : Graphics().SoftensEdgesAtLowestQuality() ? Edges::Softened
                                                                    : Edges::Sharp;
     if (isPicture) return post.Finish(gpu, scratch, profile, quality > 0, edges, target);
