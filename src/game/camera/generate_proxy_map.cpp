@@ -240,7 +240,8 @@ void GenerateProxyMap::AddShadow(SceneObject& miniature, Vec3 middle, float scal
 void GenerateProxyMap::BuildTiles(SceneObject& miniature, const Image& grid, const LevelData& record,
                                   Vec3 offset) const {
     MeshData tiles = CarveMiniature(grid, offset, levelSet->GetPaletteForLevel(miniature.name));
-    const Vec4 wood = ToLinear(levelSet->GetColorForLevel(miniature.name));
+    // The planks take their wood from their material, tinted with the colour of their world.
+    const Vec4 worldTint = ToLinear(levelSet->GetColorForLevel(miniature.name));
     for (int y = 0; y < grid.Height(); ++y) {
         for (int x = 0; x < grid.Width(); ++x) {
             const TileName kind = TileKindAt(grid, x, y);
@@ -248,7 +249,7 @@ void GenerateProxyMap::BuildTiles(SceneObject& miniature, const Image& grid, con
             if (!plank) continue;
             const size_t first = tiles.positions.size();
             tiles.Append(plank->Data(), Compose(Vec3(x, 0, y) - offset, {}, Vec3(1)), static_cast<size_t>(kind));
-            std::fill(tiles.colors.begin() + first, tiles.colors.end(), wood);
+            std::fill(tiles.colors.begin() + first, tiles.colors.end(), worldTint);
         }
     }
 
