@@ -166,8 +166,13 @@ private:
     void AddTop(int band, const std::vector<Corner>& outline) {
         const float bevel = BevelOf(band);
         const uint32_t first = static_cast<uint32_t>(mesh.positions.size());
-        for (const Corner& corner : outline)
-            AddVertex(Place(corner.at + corner.inward * bevel, kBands[band].top), kUp, Paint(band));
+        for (const Corner& corner : outline) {
+            // Darker towards the foot of the step above, where less of the sky reaches.
+            const bool underStep =
+                corner.edge < 0 && Filled(band + 1, RoundToInt(corner.at.x), RoundToInt(corner.at.y));
+            const Vec4 color = underStep ? Paint(band, kFootShade, kFootOpenness) : Paint(band);
+            AddVertex(Place(corner.at + corner.inward * bevel, kBands[band].top), kUp, color);
+        }
         MeshData::Triangles& triangles = Triangles(band);
         for (uint32_t i = 1; i + 1 < outline.size(); ++i)
             triangles.insert(triangles.end(), {first, first + i + 1, first + i});
