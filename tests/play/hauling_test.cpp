@@ -1,6 +1,9 @@
 // Big pieces that the team hauls down passages they nearly fill, with the stick and the buttons alone.
 
+#include "engine/physics/physics.h"
 #include "game/fossils/piece_test.h"
+#include "game/fossils/schematic_door.h"
+#include "game/fossils/schematic_door_template.h"
 #include "support/explorer.h"
 
 namespace Tarnwick {
@@ -105,6 +108,54 @@ TEST_F(Hauling, AWidePieceTakesTheBendOfAPassageWide) {
     }
     ASSERT_TRUE(explorer.Haul(skull, Cell(10, 11), 0)) << explorer.LastTrouble();
     EXPECT_THAT(skull->Position(), IsNear(Cell(10, 11), 0.1f));
+}
+
+// Once the pieces round it are laid, the last empty outline of a door is open on one side alone, and no cell beside it
+// is free: the piece is brought a little further off, in front of that side, and slides in from there.
+TEST_F(Hauling, APieceGoesOntoAnOutlineThatLaidPiecesHemInOnThreeSides) {
+    Play({"###############",  //
+          "#####.....#####",  //
+          "#####..X..#####",  //
+          "#.............#",  //
+          "#.............#",  //
+          "#.............#",  //
+          "#.............#",  //
+          "#.............#",  //
+          "#.............#",  //
+          "#.............#",  //
+          "#.........ooo.#",  //
+          "#.........oEo.#",  //
+          "#.........ooo.#",  //
+          "###############"},
+         "legend { E { tile: Pit  scene: Elevator }  X { scene: WyvernDoor } }");
+    Stand(Cell(12, 7));
+    const Ref<SchematicDoor> door = FindFirst<SchematicDoor>();
+    ASSERT_TRUE(door);
+    Ref<SchematicDoorTemplate> hips;
+    for (const Ref<SchematicDoorTemplate>& outline : door->templates) {
+        if (outline->desiredPiece->Name() == "BodyHips") {
+            hips = outline;
+        } else {
+            (void)Lay(outline->desiredPiece->Name(), outline->Position(), outline->Object().Euler().y);
+        }
+    }
+    ASSERT_TRUE(hips);
+    const Ref<FossilPiece> piece = Lay("BodyHips", Cell(12, 8), 30);
+    Settle();
+    const auto isLaid = [&](Ref<SchematicDoorTemplate> outline) { return outline->IsTemplateComplete(); };
+    ASSERT_EQ(std::ranges::count_if(door->templates, isLaid), std::ssize(door->templates) - 1);
+    // Its west, east and south are taken.
+    for (const Vec3& side : {-kRight, kRight, -kForward}) {
+        const auto found = Physics().OverlapSphere(WithY(hips->Position() + side * 0.9f, 0.3f), 0.2f,
+                                                   {LayerMask::All(), Triggers::Ignore});
+        EXPECT_TRUE(std::ranges::any_of(
+            found, [](Ref<Collider> each) { return each->Object().GetInParents<FossilPiece>() != nullptr; }))
+            << "No piece lies " << Explorer::Where(side) << " of it";
+    }
+    ASSERT_TRUE(Explorer::WayToHaul(*piece, hips->Position(), hips->Object().Euler().y));
+
+    ASSERT_TRUE(explorer.Haul(piece, hips->Position(), hips->Object().Euler().y)) << explorer.LastTrouble();
+    EXPECT_TRUE(RunUntil([&] { return door->opened || std::ranges::all_of(door->templates, isLaid); }, 3));
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ constexpr float kRoomForAWideLoad = 0.1f;
 constexpr float kAmpleRoomForAWideLoad = 0.4f;
 constexpr float kTollForATightFit = 10;
 constexpr float kTollForATurn = 20;
+/// From the middle of the cell that a load is brought to, to the pose that it slides into from there.
+constexpr float kFurthestSlide = 3.2f;
 /// Degrees between the poses that are tried on a turn.
 constexpr float kTurningStep = 15;
 /// Where the cells on which a load goes turned begin; the level's cells are all nearer.
@@ -216,6 +218,27 @@ bool IsByAnEmptyOutline(Int2 cell, float reach) {
         return !outline->IsTemplateComplete() &&
                Distance(Explorer::MiddleOf(cell), WithY(outline->Position(), 0)) < reach + std::max(size.x, size.y) / 2;
     });
+}
+
+/// Whether the load, turned so, goes in a straight line from one point to the other on ground and past every piece
+/// that lies on an outline; other loose things are shoved aside.
+bool SlidesIn(const Hauler::Load& load, Vec3 from, Vec3 to, Quat rotation) {
+    constexpr float kStride = 0.1f;
+    constexpr float kRoom = 0.05f;
+    const int strides = std::max(1, int(std::ceil(Distance(WithY(from, 0), WithY(to, 0)) / kStride)));
+    for (int stride = 0; stride <= strides; ++stride) {
+        const Vec3 pivot = WithY(Lerp(from, to, float(stride) / float(strides)), 0);
+        if (!Explorer::Fits(load, pivot, rotation, kRoom)) return false;
+        const auto found = Physics().OverlapBox(WithY(pivot + rotation * load.middle, 0.45f),
+                                                Vec3(load.halfSize.x + kRoom, 0.25f, load.halfSize.z + kRoom), rotation,
+                                                {LayerMask::All(), Triggers::Ignore});
+        const auto isLaid = [&](Ref<Collider> each) {
+            const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
+            return piece && piece->OnSlab() && !each->Object().IsWithin(*load.thing);
+        };
+        if (std::ranges::any_of(found, isLaid)) return false;
+    }
+    return true;
 }
 
 std::vector<Int2> Block(Int2 middle) {
@@ -647,6 +670,15 @@ std::optional<Explorer::HaulingWay> Explorer::WayToHaul(const FossilPiece& piece
     };
     std::optional<Way> way = CheapestWay(start, isGoal, toll, keepsRoom ? turningThere : nullptr);
     if (!way && std::exchange(keepsRoom, false)) way = CheapestWay(start, isGoal, toll);
+    // Where pieces laid round the pose leave no cell beside it free, as round the last empty outline in a row of
+    // them, the load is brought a little further off, to where it slides in straight through the open side.
+    if (!way) {
+        const auto slidesIn = [&](Int2 cell) {
+            return !isTurned(cell) && Distance(MiddleOf(cell), WithY(position, 0)) < kFurthestSlide &&
+                   SlidesIn(load, MiddleOf(cell), position, AngleAxis(yaw, kUp));
+        };
+        way = CheapestWay(start, slidesIn, toll);
+    }
     if (!way) return std::nullopt;
     HaulingWay found{.keepsRoom = keepsRoom};
     for (const Int2& cell : *way) {
