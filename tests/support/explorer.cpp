@@ -41,6 +41,8 @@ constexpr float kTollForATightFit = 10;
 constexpr float kTollForATurn = 20;
 /// From the middle of the cell that a load is brought to, to the pose that it slides into from there.
 constexpr float kFurthestSlide = 3.2f;
+/// From a pose to the pieces round it, one of which may be taken off again to make way.
+constexpr float kFurthestHem = 2;
 /// Degrees between the poses that are tried on a turn.
 constexpr float kTurningStep = 15;
 /// Where the cells on which a load goes turned begin; the level's cells are all nearer.
@@ -221,8 +223,8 @@ bool IsByAnEmptyOutline(Int2 cell, float reach) {
 }
 
 /// Whether the load, turned so, goes in a straight line from one point to the other on ground and past every piece
-/// that lies on an outline; other loose things are shoved aside.
-bool SlidesIn(const Hauler::Load& load, Vec3 from, Vec3 to, Quat rotation) {
+/// that lies on an outline, but the one given; other loose things are shoved aside.
+bool SlidesIn(const Hauler::Load& load, Vec3 from, Vec3 to, Quat rotation, const FossilPiece* except = nullptr) {
     constexpr float kStride = 0.1f;
     constexpr float kRoom = 0.05f;
     const int strides = std::max(1, int(std::ceil(Distance(WithY(from, 0), WithY(to, 0)) / kStride)));
@@ -234,11 +236,31 @@ bool SlidesIn(const Hauler::Load& load, Vec3 from, Vec3 to, Quat rotation) {
                                                 {LayerMask::All(), Triggers::Ignore});
         const auto isLaid = [&](Ref<Collider> each) {
             const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
-            return piece && piece->OnSlab() && !each->Object().IsWithin(*load.thing);
+            return piece && piece->OnSlab() && piece != except && !each->Object().IsWithin(*load.thing);
         };
         if (std::ranges::any_of(found, isLaid)) return false;
     }
     return true;
+}
+
+/// Of the pieces laid round the pose, the one to take off again so that the load slides in from its side; the nearest
+/// to the load first. None if the load needs none taken off, or none would do.
+Ref<FossilPiece> HemmingIn(const FossilPiece& load, Vec3 position, float yaw) {
+    const Vec3 pose = WithY(position, 0);
+    const Hauler::Load shape = Hauler::Load::Of(load);
+    const Quat rotation = AngleAxis(yaw, kUp);
+    std::vector<Ref<FossilPiece>> round = FindAll<FossilPiece>();
+    std::erase_if(round, [&](Ref<FossilPiece> each) {
+        return each == &load || !each->OnSlab() || Distance(WithY(each->Position(), 0), pose) > kFurthestHem;
+    });
+    std::ranges::stable_sort(round, {},
+                             [&](Ref<FossilPiece> each) { return Distance(each->Position(), load.Position()); });
+    for (const Ref<FossilPiece>& each : round) {
+        const Vec3 side = Normalized(WithY(each->Position(), 0) - pose);
+        const Vec3 start = Explorer::MiddleOf(Explorer::CellOf(pose + side * kFurthestHem));
+        if (SlidesIn(shape, start, pose, rotation, each.Get())) return each;
+    }
+    return {};
 }
 
 std::vector<Int2> Block(Int2 middle) {
@@ -692,11 +714,19 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
     // Pieces in the way that wouldn't be dragged aside, as one wedged in a corner, are gone round.
     std::vector<Ref<FossilPiece>> stubborn;
     std::vector<Ref<FossilPiece>> pulledApart;
+    std::vector<Ref<FossilPiece>> liftedOff;
     for (int attempt = 0; attempt < 12 && piece; ++attempt) {
         TowClear(piece);
         if (!piece) break;
         const Hauler::Load load = Hauler::Load::Of(*piece);
         const std::optional<HaulingWay> found = WayToHaul(*piece, position, yaw, stubborn);
+        // A pose walled in on every side, as where its own piece was lost after those round it were laid, is opened
+        // by taking one of them off again; the team lays it once more afterwards.
+        const Ref<FossilPiece> hemming = found ? nullptr : HemmingIn(*piece, position, yaw);
+        if (hemming && !Contains(liftedOff, hemming)) {
+            liftedOff.push_back(hemming);
+            if (DragAside(hemming, {CellOf(position), CellOf(hemming->Position())})) continue;
+        }
         if (!found) {
             Trouble(
                 fmt::format("found no way {}from {}", load.IsWide() ? "wide enough " : "", Where(piece->Position())));
