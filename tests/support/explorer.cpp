@@ -243,26 +243,6 @@ bool SlidesIn(const Hauler::Load& load, Vec3 from, Vec3 to, Quat rotation, const
     return true;
 }
 
-/// Of the pieces laid round the pose, the one to take off again so that the load slides in from its side; the nearest
-/// to the load first. None if the load needs none taken off, or none would do.
-Ref<FossilPiece> HemmingIn(const FossilPiece& load, Vec3 position, float yaw) {
-    const Vec3 pose = WithY(position, 0);
-    const Hauler::Load shape = Hauler::Load::Of(load);
-    const Quat rotation = AngleAxis(yaw, kUp);
-    std::vector<Ref<FossilPiece>> round = FindAll<FossilPiece>();
-    std::erase_if(round, [&](Ref<FossilPiece> each) {
-        return each == &load || !each->OnSlab() || Distance(WithY(each->Position(), 0), pose) > kFurthestHem;
-    });
-    std::ranges::stable_sort(round, {},
-                             [&](Ref<FossilPiece> each) { return Distance(each->Position(), load.Position()); });
-    for (const Ref<FossilPiece>& each : round) {
-        const Vec3 side = Normalized(WithY(each->Position(), 0) - pose);
-        const Vec3 start = Explorer::MiddleOf(Explorer::CellOf(pose + side * kFurthestHem));
-        if (SlidesIn(shape, start, pose, rotation, each.Get())) return each;
-    }
-    return {};
-}
-
 std::vector<Int2> Block(Int2 middle) {
     std::vector<Int2> cells;
     for (int i = 0; i < 9; ++i) cells.push_back(middle + Int2(i % 3 - 1, i / 3 - 1));
@@ -708,6 +688,27 @@ std::optional<Explorer::HaulingWay> Explorer::WayToHaul(const FossilPiece& piece
         found.yaws.push_back(yawOn(cell));
     }
     return found;
+}
+
+// The load must get to that side, or taking the piece off would only leave another outline to fill.
+Ref<FossilPiece> Explorer::HemmingIn(const FossilPiece& load, Vec3 position, float yaw) {
+    const Vec3 pose = WithY(position, 0);
+    const Hauler::Load shape = Hauler::Load::Of(load);
+    const Quat rotation = AngleAxis(yaw, kUp);
+    std::vector<Ref<FossilPiece>> round = FindAll<FossilPiece>();
+    std::erase_if(round, [&](Ref<FossilPiece> each) {
+        return each == &load || !each->OnSlab() || Distance(WithY(each->Position(), 0), pose) > kFurthestHem;
+    });
+    std::ranges::stable_sort(round, {},
+                             [&](Ref<FossilPiece> each) { return Distance(each->Position(), load.Position()); });
+    for (const Ref<FossilPiece>& each : round) {
+        const Int2 start = CellOf(pose + Normalized(WithY(each->Position(), 0) - pose) * kFurthestHem);
+        const auto isStart = [&](Int2 cell) { return cell == start; };
+        if (SlidesIn(shape, MiddleOf(start), pose, rotation, each.Get()) &&
+            CheapestWay(CellOf(load.Position()), isStart, WalkingToll))
+            return each;
+    }
+    return {};
 }
 
 bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
