@@ -52,10 +52,6 @@ public:
     /// 0 has fewer lamps and no bloom; `kTopQuality` has the sun's shadows.
     int Quality() const { return quality; }
     void SetQuality(int level) { quality = Clamp(level, 0, kTopQuality); }
-    /// Whether the lowest quality softens the stairs along edges with a cheaper, blurrier filter than the others use.
-    /// It costs a software rasteriser about an eighth of what the full smoothing does; off unless asked for.
-    bool SoftensEdgesAtLowestQuality() const { return softensLowestQuality; }
-    void SetSoftensEdgesAtLowestQuality(bool value) { softensLowestQuality = value; }
 
     /// From small to large.
     std::vector<Int2> Resolutions() const;
@@ -84,7 +80,6 @@ public:
 private:
     Ref<Display> display;
     int quality = kTopQuality;
-    bool softensLowestQuality = false;
     Int2 requested;
     bool fullScreen = false;
     Int2 standInSize{1280, 720};

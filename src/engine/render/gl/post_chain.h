@@ -9,7 +9,7 @@ namespace Engine::Gl {
 class PostChain {
 public:
     /// How edges are treated, where the profile asks for antialiasing.
-    enum class Edges { Sharp, Softened, Smoothed };
+    enum class Edges { Softened, Smoothed };
 
     /// `target` has the size of `scene`.
     /// Bloom and antialiasing happen where the profile asks for them and the quality level allows them.

@@ -107,9 +107,7 @@ void Renderer::DrawCamera(const Camera& camera, Framebuffer& scratch, Target tar
     // Smoothing the edges costs a software rasteriser nearly as much as all of the lighting; softening them, an eighth
     // of that.
     using Edges = PostChain::Edges;
-    const Edges edges = quality > 0                                ? Edges::Smoothed
-                        : Graphics().SoftensEdgesAtLowestQuality() ? Edges::Softened
-                                                                   : Edges::Sharp;
+    const Edges edges = quality > 0 ? Edges::Smoothed : Edges::Softened;
     if (isPicture) return post.Finish(gpu, scratch, profile, quality > 0, edges, target);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
