@@ -333,7 +333,13 @@ bool CampaignPlayer::DigNear(Vec3 point) {
     digger.AwaitTheFall();
     const std::optional<Int2> dirt = digger.DirtNear(point);
     if (!dirt) return false;
-    if (!digger.DigOut(*dirt)) return Fail(fmt::format("dig out {}", Explorer::Where(Explorer::MiddleOf(*dirt))));
+    bool dug = digger.DigOut(*dirt);
+    if (!dug) {
+        // A crawler that stands in the cell beside the dirt keeps the digger from it until it has been swept off.
+        FendOffCrawlers();
+        dug = digger.DigOut(*dirt);
+    }
+    if (!dug) return Fail(fmt::format("dig out {}", Explorer::Where(Explorer::MiddleOf(*dirt))));
     FendOffCrawlers();
     KeepUp();
     return true;
