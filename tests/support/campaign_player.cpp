@@ -162,6 +162,19 @@ bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
 
 // A piece knocked askew on its own outline may lie across another's, where nothing can be brought until it has moved.
 void CampaignPlayer::SetStraight(const SchematicDoor& shut) {
+    // A loose piece of another kind that a haul has shoved onto an empty outline keeps its own from going in, and
+    // may push one laid beside it askew: it is dragged off first.
+    for (const Ref<FossilPiece>& stray : FindAll<FossilPiece>()) {
+        const auto isUnder = [&](Ref<SchematicDoorTemplate> outline) {
+            const Vec2 size = outline->desiredPiece->placementSize;
+            return !outline->IsTemplateComplete() && !stray->Name().starts_with(outline->desiredPiece->Name()) &&
+                   Distance(WithY(stray->Position(), 0), WithY(outline->Position(), 0)) < std::max(size.x, size.y) / 2;
+        };
+        const auto under = std::ranges::find_if(shut.templates, isUnder);
+        if (!IsLoose(*stray) || stray->IsBuried() || under == shut.templates.end()) continue;
+        KeepUp();
+        (void)Lead().DragAside(stray, {Explorer::CellOf((*under)->Position())});
+    }
     for (const Ref<SchematicDoorTemplate>& outline : shut.templates) {
         const Ref<FossilPiece> askew = outline->IsTemplateComplete() ? nullptr : outline->GetClosestFossil();
         if (!askew) continue;
@@ -239,7 +252,13 @@ void CampaignPlayer::GuardTheOutlines(const SchematicDoor& shut) {
             return Distance(Explorer::MiddleOf(cell), WithY(outline->Position(), 0)) < std::max(size.x, size.y) / 2 + 1;
         });
     };
-    SetALampBy(middle, isOffTheOutlines);
+    // The pieces come from the hall in front, so the lamp goes between the outlines and the slab, out of their way,
+    // where there is room.
+    const Vec3 towardsTheSlab = WithY(shut.Position() - middle, 0);
+    const auto isBehindTheOutlines = [&](Int2 cell) {
+        return isOffTheOutlines(cell) && dot(Explorer::MiddleOf(cell) - WithY(middle, 0), towardsTheSlab) > 0;
+    };
+    if (!SetALampBy(middle, isBehindTheOutlines)) SetALampBy(middle, isOffTheOutlines);
 }
 
 bool CampaignPlayer::FetchALamp() {
@@ -264,7 +283,13 @@ bool CampaignPlayer::SetALampBy(Vec3 point, const std::function<bool(Int2)>& isA
     std::erase_if(lamps, [](Ref<Lamp> each) { return each->isHeld; });
     std::ranges::stable_sort(lamps, {}, [&](Ref<Lamp> each) { return Distance(each->Position(), point); });
     if (!spot) return false;
-    const auto guards = [&](Ref<Lamp> each) { return each->on && Distance(each->Position(), *spot) < kLampReach; };
+    // One that stands lit on an allowed cell as near as the spot, as where it was set before, is let be: the cells
+    // next to it, which it fills, may have pushed the spot further off.
+    const auto guards = [&](Ref<Lamp> each) {
+        const Vec3 at = WithY(each->Position(), 0);
+        return each->on && (!isAllowed || isAllowed(Explorer::CellOf(at))) &&
+               (Distance(at, *spot) < kLampReach || Distance(at, WithY(point, 0)) <= Distance(*spot, WithY(point, 0)));
+    };
     if (std::ranges::any_of(lamps, guards)) return true;
     for (const Ref<Lamp>& lamp : lamps) {
         if (!Lead().Approach(lamp->Position())) continue;

@@ -67,7 +67,8 @@ private:
     /// Everyone walks the hinted way down from the elevator, if there is one.
     bool GoDown();
     bool FillTheOutline(Ref<SchematicDoor> door, Ref<SchematicDoorTemplate> outline);
-    /// Lays again each piece that lies askew on its own outline of the door, as one that a haul has knocked.
+    /// Drags off the door's empty outlines the loose pieces of other kinds, and lays again each piece that lies askew
+    /// on its own outline, as one that a haul has knocked.
     void SetStraight(const SchematicDoor& door);
     /// Takes the next digger's turn at the dirt nearest to the point.
     bool DigNear(Vec3 point);
@@ -80,12 +81,12 @@ private:
     /// Digs away every tile over a piece that spans several cells.
     bool DigFree(Ref<FossilPiece> piece);
     /// Carries the nearest lamp, lit or knocked over, to the open floor nearest the point, of the cells allowed, and
-    /// sets it down there until it stands lit; false if none can be brought. The piece may then be lost to crawlers,
-    /// but the level may have another.
+    /// sets it down there until it stands lit, unless one already stands lit on an allowed cell as near; false if none
+    /// can be brought. The piece may then be lost to crawlers, but the level may have another.
     bool SetALampBy(Vec3 point, const std::function<bool(Int2)>& isAllowed = {});
     /// Steps on the plate of a hatch that gives lamps, if the level has one; false if none came.
     bool FetchALamp();
-    /// Sets a lamp beside the door's outlines, on none of them.
+    /// Sets a lamp beside the door's outlines, on none of them, and between them and the slab where there is room.
     void GuardTheOutlines(const SchematicDoor& shut);
     /// Lights the barrel or stick nearest to the point, stands back and waits until all that it sets off has gone.
     bool SetOff(Vec3 near);

@@ -70,6 +70,8 @@ public:
     static bool IsBareFloor(Int2 cell);
 
     using Way = std::vector<Int2>;
+    /// To the nearest open floor that is off the way; false if it still lies on it.
+    bool DragAside(Ref<FossilPiece> piece, const Way& way);
     /// The price of a step between two cells; none if it can't be taken.
     using Toll = std::function<std::optional<float>(Int2 from, Int2 to)>;
     /// Without its first cell. Besides its four neighbours, a cell leads to those that `moreSteps` gives for it, if
@@ -97,8 +99,6 @@ private:
     /// Drags the loose pieces that lie on the way, but the load, off to its side; false if none moved. Those that
     /// won't come are added to the stubborn.
     bool ClearTheWay(const Way& way, const SceneObject& load, std::vector<Ref<FossilPiece>>& stubborn);
-    /// To the nearest open floor that is off the way; false if it still lies on it.
-    bool DragAside(Ref<FossilPiece> piece, const Way& way);
     bool DigBeside(Int2 cell);
     bool StepTo(Vec3 point);
     bool Holds(Ref<FossilPiece> piece) const;
