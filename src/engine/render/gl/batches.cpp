@@ -441,9 +441,10 @@ void MergedShapes::BeginPicture(Vec3 towards) {
 Mesh& MergedShapes::For(const Key& key, std::vector<Part> parts, const std::function<MeshData()>& gather) {
     Slot& slot = slots[key];
     slot.idle = 0;
-    if (!slot.mesh) slot.mesh = std::make_shared<Mesh>();
-    if (slot.parts != parts) {
-        slot.mesh->SetData(gather());
+    if (!slot.mesh || slot.parts != parts) {
+        // A mesh of its own each time rather than new data in the old one: a drawn mesh whose bounds change has every
+        // renderer sorted into the index again, and no renderer draws this one.
+        slot.mesh = std::make_shared<Mesh>(gather());
         gpu.CopyOf(*slot.mesh);
         slot.mesh->DropData();
         slot.parts = std::move(parts);
