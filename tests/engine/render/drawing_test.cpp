@@ -296,6 +296,37 @@ TEST_F(Drawing, TheSunCastsShadowsAwayFromItselfAtTheTopQualityOnly) {
     EXPECT_THAT(ColorSeenAt({2, 0, 0}), Is(lit));
 }
 
+TEST_F(Drawing, TheSunDrawsTheShadowsOfThingsAtRestOnceAndAgainOnlyWhatMovesOrGoes) {
+    ShowFromAbove(R"(/Floor { base: Floor }
+        /Sun { rotation: [45 90 0]  Light { type: Directional } }
+        /Still { position: [-1.5 2 0]  MeshRenderer { mesh: Cube } }
+        /Mover { position: [1.5 2 0]  MeshRenderer { mesh: Cube } })");
+    Graphics().SetQuality(1);
+    RunFrames();
+    const int picture = window->Triangles();
+    Graphics().SetQuality(GraphicsService::kTopQuality);
+    RunFrames(40);
+    const Vec3 lit = ColorSeenAt({-3.5f, 0, 0});
+    EXPECT_LT(ColorSeenAt({0.5f, 0, 0}).r, lit.r - 0.25f);
+    EXPECT_LT(ColorSeenAt({3.5f, 0, 0}).r, lit.r - 0.25f);
+    // Nothing has moved for a while: the shadows are those drawn before.
+    EXPECT_EQ(window->Triangles(), picture);
+
+    Object("Mover")->SetPosition({1.5f, 2, -2});
+    EXPECT_LT(ColorSeenAt({3.5f, 0, -2}).r, lit.r - 0.25f);
+    EXPECT_THAT(ColorSeenAt({3.5f, 0, 0}), Is(lit));
+    EXPECT_LT(ColorSeenAt({0.5f, 0, 0}).r, lit.r - 0.25f);
+    // Until it has stood still for a while, the one that moved is drawn again each time, and it alone.
+    RunFrames();
+    EXPECT_EQ(window->Triangles(), picture + 12);
+    RunFrames(40);
+    EXPECT_EQ(window->Triangles(), picture);
+
+    Object("Still")->SetActive(false);
+    EXPECT_THAT(ColorSeenAt({0.5f, 0, 0}), Is(lit));
+    EXPECT_LT(ColorSeenAt({3.5f, 0, -2}).r, lit.r - 0.25f);
+}
+
 TEST_F(Drawing, MarksLieOnTheFloorAndNotOverAPitOrOnWhatStandsThere) {
     ShowFromAbove(R"(
         /West { base: Card  position: [-5 0 0]  rotation: [90 0 0]  scale: 10 }
