@@ -247,15 +247,24 @@ TEST_F(Drawing, PartsDrawnTogetherCastTheirShadowsWithOnlyWhatFacesTheSun) {
     ShowFromAbove(R"(/Floor { base: Floor }
         /Sun { rotation: [45 90 0]  Light { type: Directional } }
         /Blocks { position: [0 2 0]  DrawnTogether {}
-            /West { position: [-1.5 0 0]  MeshRenderer { mesh: Cube } }
-            /East { position: [1.5 0 0]  MeshRenderer { mesh: Cube } } })");
+            /West { position: [-1.5 0 0]  MeshRenderer { mesh: Cube  tint: #ff0000 } }
+            /East { position: [1.5 0 0]  MeshRenderer { mesh: Cube  tint: #ff0000 } } })");
     // The east block's shadow: of its west side nearer, of its top further off.
     const Vec3 lit = ColorSeenAt({-4, 0, 0});
     EXPECT_LT(ColorSeenAt({3, 0, 0}).r, lit.r - 0.25f);
     EXPECT_LT(ColorSeenAt({4, 0, 0}).r, lit.r - 0.25f);
-    // The floor and the blocks, then their shadows: the floor's, and the tops and west sides of the blocks. The sun
-    // skims the other sides or lights their backs.
-    EXPECT_EQ(window->Triangles(), 2 + 2 * 12 + 2 + 2 * 4);
+    // The floor and the sides of the blocks that may face an eye near this one: all but the bottoms and the north
+    // sides. Then the shadows: the floor's, and the tops and west sides of the blocks. The sun skims the other sides or
+    // lights their backs.
+    EXPECT_EQ(window->Triangles(), 2 + 2 * 8 + 2 + 2 * 4);
+    // Seen from the north, the north sides are there, and not the floor through them.
+    Object("Eye")->SetPose({0, 8, 4}, FromEuler({63, 180, 0}));
+    for (const float x : {-1.5f, 1.5f}) {
+        const Vec3 northSide = ColorSeenAt({x, 2, 0.5f});
+        EXPECT_GT(northSide.r, 0.1f);
+        EXPECT_LT(northSide.g, northSide.r * 0.3f);
+    }
+    Object("Eye")->SetPose({0, 8, -4}, FromEuler({63, 0, 0}));
 
     // With the sun in the east, the west block's shadow takes its east side.
     Object("Sun")->SetRotation(FromEuler({45, 270, 0}));
