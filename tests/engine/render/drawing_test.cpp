@@ -331,9 +331,15 @@ TEST_F(Drawing, TheSunDrawsTheShadowsOfThingsAtRestOnceAndAgainOnlyWhatMovesOrGo
     RunFrames(40);
     EXPECT_EQ(window->Triangles(), picture);
 
-    Object("Still")->SetActive(false);
+    // Fading in place, it is drawn again each time, and it alone; faded out, it casts nothing.
+    On<MeshRenderer>("Still")->overrides.SetColor("_Color", kWhite.WithAlpha(0.5f));
+    RunFrames(2);
+    EXPECT_EQ(window->Triangles(), picture + 12);
+    On<MeshRenderer>("Still")->overrides.SetColor("_Color", kWhite.WithAlpha(0));
     EXPECT_THAT(ColorSeenAt({0.5f, 0, 0}), Is(lit));
     EXPECT_LT(ColorSeenAt({3.5f, 0, -2}).r, lit.r - 0.25f);
+    Object("Mover")->SetActive(false);
+    EXPECT_THAT(ColorSeenAt({3.5f, 0, -2}), Is(lit));
 }
 
 TEST_F(Drawing, MarksLieOnTheFloorAndNotOverAPitOrOnWhatStandsThere) {

@@ -48,24 +48,18 @@ void CombineBits(size_t& seed, const T& value) {
     Combine(seed, std::hash<std::string_view>()({reinterpret_cast<const char*>(&value), sizeof value}));
 }
 
-/// Differs, but for a rare accident, whenever a caster is added, taken away, moved or changed in what its shadow
-/// depends on.
-size_t Fingerprint(const DrawList& casters) {
-    size_t seed = casters.Meshes().size();
-    for (const DrawList::MeshItem& item : casters.Meshes()) {
-        for (const void* address : {static_cast<const void*>(item.mesh), static_cast<const void*>(item.material),
-                                    static_cast<const void*>(item.overrides), static_cast<const void*>(item.together)})
-            CombineBits(seed, address);
-        CombineBits(seed, item.mesh->GetRevision().Number());
-        CombineBits(seed, item.submesh);
-        CombineBits(seed, item.placement);
-        CombineBits(seed, item.tint);
-        if (!item.overrides) continue;
-        for (const Properties::Entry& entry : item.overrides->Entries()) {
-            Combine(seed, std::hash<std::string>()(entry.name));
-            CombineBits(seed, entry.numbers);
-            CombineBits(seed, static_cast<const void*>(entry.texture.Get()));
-        }
+/// Differs, but for a rare accident, whenever a renderer changes in what its shadow may depend on, short of a move.
+size_t Fingerprint(const MeshRenderer& renderer) {
+    const Mesh& mesh = *renderer.GetMesh();
+    size_t seed = mesh.GetRevision().Number();
+    CombineBits(seed, &mesh);
+    for (size_t submesh = 0; submesh < mesh.Data().submeshes.size(); ++submesh)
+        CombineBits(seed, renderer.GetMaterial(submesh).Get());
+    CombineBits(seed, renderer.tint);
+    for (const Properties::Entry& entry : renderer.overrides.Entries()) {
+        Combine(seed, std::hash<std::string>()(entry.name));
+        CombineBits(seed, entry.numbers);
+        CombineBits(seed, entry.texture.Get());
     }
     return seed;
 }
@@ -115,16 +109,27 @@ GLuint SunShadows::Draw(const DrawList& seen, SceneUniforms& scene, SurfacePaint
 
     DrawList stillCasters(view);
     DrawList movingCasters(view);
-    const int stillSince = Time().FrameCount() - kStillFrames;
+    const int now = Time().FrameCount();
     MovesOnItsOwn movesOnItsOwn(content);
+    Drawn drawn{view.Matrix(), 0};
     for (const RendererIndex::Entry* entry : World::Current().Get<RendererIndex>().SeenBy(view)) {
         const MeshRenderer& renderer = *entry->renderer;
         if (!renderer.castsShadows || Length(entry->bounds.Size()) <= kLeastCasterTexels * texel) continue;
-        const bool isStill = entry->settledIn <= stillSince && !movesOnItsOwn(renderer);
+        Caster& caster = known[&renderer];
+        const size_t fingerprint = Fingerprint(renderer);
+        if (std::exchange(caster.fingerprint, fingerprint) != fingerprint) caster.changedIn = now;
+        caster.seenIn = now;
+        const int lastChange = std::max(entry->settledIn, caster.changedIn);
+        const bool isStill = lastChange <= now - kStillFrames && !movesOnItsOwn(renderer);
         (isStill ? stillCasters : movingCasters).AddRenderer(renderer, entry->bounds);
+        if (!isStill) continue;
+        CombineBits(drawn.casters, &renderer);
+        Combine(drawn.casters, fingerprint);
+        CombineBits(drawn.casters, lastChange);
     }
+    // A renderer that is gone may leave its place to another.
+    if (now % kStillFrames == 0) std::erase_if(known, [&](const auto& each) { return each.second.seenIn < now; });
 
-    const Drawn drawn{view.Matrix(), Fingerprint(stillCasters)};
     if (drawn != stillDrawn) {
         const Batches batches = Batches::From(stillCasters, content, Batches::Purpose::Shadow, &stillShapes);
         still.Begin(Int2(kMapSize));

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/render/gl/surface_painter.h"
+
+namespace Engine {
+class MeshRenderer;
+}
 
 namespace Engine::Gl {
 
@@ -22,11 +28,20 @@ private:
         bool operator==(const Drawn&) const = default;
     };
 
+    /// What was last seen of a caster.
+    struct Caster {
+        size_t fingerprint = 0;
+        int changedIn = 0;
+        int seenIn = 0;
+    };
+
     /// Most casters stand still for long stretches, the ground above all. Those are drawn into `still` only when they,
     /// or the map's place, change; each picture copies it and adds those that move.
     Framebuffer still{Framebuffer::Holds::ShadowDepth};
     Framebuffer map{Framebuffer::Holds::ShadowDepth};
     std::optional<Drawn> stillDrawn;
+    // Only looked into, never walked in an order that shows.
+    std::unordered_map<const MeshRenderer*, Caster> known;
     MergedShapes stillShapes;
     MergedShapes movingShapes;
 };
