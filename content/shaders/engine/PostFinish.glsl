@@ -55,10 +55,21 @@ vec3 Antialias(vec3 center) {
     return narrow;
 }
 
+// The cheap stand-in: where this pixel steps in brightness from its neighbour to the east or to the north, it takes a
+// share of both. Two plain reads, no filtering; it blurs an edge by half a pixel to the north-east.
+vec3 Soften(vec3 center) {
+    vec3 east = At(1, 0), north = At(0, 1);
+    float here = Luma(center);
+    if (max(abs(Luma(east) - here), abs(Luma(north) - here)) < uEdgeThreshold) return center;
+    return center * 0.5 + (east + north) * 0.25;
+}
+
 void main() {
     vec3 color = texelFetch(uSource, ivec2(gl_FragCoord.xy), 0).rgb;
 #ifdef ANTIALIASED
     color = Antialias(color);
+#elif defined(SOFTENED)
+    color = Soften(color);
 #endif
 #ifdef BLOOMING
     color += textureLod(uBloom, vUv, 0.0).rgb * uBloomIntensity * (1.0 - 0.6 * color);
