@@ -313,9 +313,8 @@ private:
             const Vec3 c = data.positions[triangles[i + 2]];
             // Clockwise seen from the front. One seen edge on covers nothing.
             const Vec3 front = cross(b - a, c - a);
-            const bool isAway = seenFromAPoint
-                                    ? dot(front, *facing.eye - a) <= -MergedShapes::kEyeRoom * Length(front)
-                                    : dot(front, facing.toLight) <= kEdgeOn * Length(front);
+            const bool isAway = seenFromAPoint ? dot(front, *facing.eye - a) <= -MergedShapes::kEyeRoom * Length(front)
+                                               : dot(front, facing.toLight) <= kEdgeOn * Length(front);
             if (isAway) continue;
             std::copy_n(triangles.begin() + static_cast<std::ptrdiff_t>(i), 3,
                         triangles.begin() + static_cast<std::ptrdiff_t>(kept));
