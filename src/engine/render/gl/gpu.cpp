@@ -1,6 +1,7 @@
 #include "engine/render/gl/gpu.h"
 
 #include "engine/base/log.h"
+#include "engine/base/memory.h"
 #include "engine/base/text.h"
 
 namespace Engine::Gl {
@@ -71,6 +72,7 @@ void MeshCopy::FillPositions(std::span<const Vec3> positions) const {
 const Program& Gpu::ProgramNamed(std::string_view name, std::string_view defines) {
     std::string source = fmt::format("{}\n{}{}.glsl\"", defines, kInclude, name);
     if (const auto known = programs.find(source); known != programs.end()) return known->second;
+    NoteCompiled();
     return programs.try_emplace(source, name, WithIncludes(source)).first->second;
 }
 
@@ -149,6 +151,12 @@ void Gpu::BeginFrame() {
     std::erase_if(meshes, isOrphan);
     std::erase_if(textures, isOrphan);
     work = {};
+    // The driver keeps the shading language's built-in functions, several megabytes, from one compile to the next,
+    // and compiling leaves the heap full of holes. Both come back at the next burst, at a few milliseconds' cost.
+    if (std::exchange(hasCompiled, false)) {
+        glReleaseShaderCompiler();
+        ReturnFreedMemory();
+    }
 }
 
 }  // namespace Engine::Gl
