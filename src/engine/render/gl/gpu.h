@@ -86,7 +86,7 @@ public:
 private:
     struct TextureCopy {
         TextureObject pixels;
-        Int2 size;
+        std::pair<Int2, Texture::Holds> uploaded;
         std::optional<std::pair<Texture::Filter, Texture::Wrap>> sampling;
         std::optional<Framebuffer> target;
     };
