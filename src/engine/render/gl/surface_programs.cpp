@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/memory.h"
+
 namespace Engine::Gl {
 namespace {
 
@@ -60,6 +62,8 @@ void SurfacePrograms::KeepLamps(int lamps) {
         const int made = each.first.second.lamps;
         return made != 0 && made != lamps;
     });
+    // Before the programs of the new level are compiled, which would otherwise come on top of the pages these held.
+    ReturnFreedMemory();
 }
 
 }  // namespace Engine::Gl
