@@ -31,7 +31,7 @@ const std::vector<LevelHints> kHints = {
     {.level = "14Mushroom", .lampByBuriedPieces = true, .lampByTheDoors = true},
     {.level = "22Lava", .setOff = Vec3(23, 0, 26)},
     {.level = "24Lava", .lampByTheDoors = true},
-    {.level = "28Lava", .lampByTheDoors = true, .bridgesFrom = {{40, 28}}, .takeTheIdol = true},
+    {.level = "28Lava", .bridgesFrom = {{40, 28}}, .takeTheIdol = true},
     {.level = "29Final", .wayDown = {{20.5f, 0, 28.6f}, {18.6f, 0, 28.6f}, {10.6f, 0, 28.6f}}},
 };
 

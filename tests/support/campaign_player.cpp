@@ -35,6 +35,9 @@ constexpr float kGuardRadius = 6;
 constexpr int kBlowsAtACrawler = 4;
 /// How near a lamp must stand to guard a spot from crawlers.
 constexpr float kLampReach = 2.5f;
+/// Times that the team sets a lamp down where it tips over again, and seconds for one to come to rest.
+constexpr int kMostLampSettings = 3;
+constexpr float kLampSettling = 1;
 /// Pieces that the team tries to take along before it gives up.
 constexpr int kMostCargoTried = 3;
 /// Pieces that may break on the way to the elevator before the team gives up.
@@ -183,6 +186,8 @@ bool CampaignPlayer::FillTheOutline(Ref<SchematicDoor> shut, Ref<SchematicDoorTe
         const Ref<FossilPiece> found = hasAnother ? Unearth(isAnother, workplace) : Unearth(piece, workplace);
         if (!found) return false;
         stuck.push_back(found);
+        // A haul may have shoved the lamp away or knocked it over.
+        if (hints.lampByTheDoors) GuardTheOutlines(*shut);
         FendOffCrawlers();
         KeepUp();
         if (Lead().Haul(found, outline->Position(), outline->Object().Euler().y) &&
@@ -254,20 +259,25 @@ bool CampaignPlayer::SetALampBy(Vec3 point, const std::function<bool(Int2)>& isA
     const std::optional<Vec3> spot = Explorer::ClearingNear(point, {0, 0}, isAllowed);
     const auto shines = [](Ref<Lamp> each) { return each->on && !each->isHeld; };
     if (std::ranges::none_of(FindAll<Lamp>(), shines)) (void)FetchALamp();
+    // One that has been knocked over is taken too: it lights again when it is lifted.
     std::vector<Ref<Lamp>> lamps = FindAll<Lamp>();
-    std::erase_if(lamps, [](Ref<Lamp> each) { return !each->on; });
+    std::erase_if(lamps, [](Ref<Lamp> each) { return each->isHeld; });
     std::ranges::stable_sort(lamps, {}, [&](Ref<Lamp> each) { return Distance(each->Position(), point); });
     if (!spot) return false;
-    if (!lamps.empty() && Distance(lamps.front()->Position(), *spot) < kLampReach) return true;
+    const auto guards = [&](Ref<Lamp> each) { return each->on && Distance(each->Position(), *spot) < kLampReach; };
+    if (std::ranges::any_of(lamps, guards)) return true;
     for (const Ref<Lamp>& lamp : lamps) {
         if (!Lead().Approach(lamp->Position())) continue;
-        game.Press("Grab", Lead().Seat());
-        if (game.RunUntil([&] { return lamp->isHeld; }, 0.5f) && Lead().GoTo(*spot)) {
+        for (int setting = 0; setting < kMostLampSettings && lamp; ++setting) {
+            game.Press("Grab", Lead().Seat());
+            const bool carried = game.RunUntil([&] { return lamp && lamp->isHeld; }, 0.5f) && Lead().GoTo(*spot);
             game.Release("Grab", Lead().Seat());
-            if (game.RunUntil([&] { return lamp->on && !lamp->isHeld; }, 2)) return true;
+            // Let go on the move, it may slide on and tip over.
+            if (carried && game.RunUntil([&] { return !lamp || !lamp->isHeld; }, 2)) game.RunSeconds(kLampSettling);
+            if (carried && lamp && lamp->on) return true;
+            game.RunFrames();
+            if (!carried || !lamp || !Lead().Approach(lamp->Position())) break;
         }
-        game.Release("Grab", Lead().Seat());
-        game.RunFrames();
     }
     return false;
 }
@@ -323,7 +333,13 @@ bool CampaignPlayer::DigNear(Vec3 point) {
     digger.AwaitTheFall();
     const std::optional<Int2> dirt = digger.DirtNear(point);
     if (!dirt) return false;
-    if (!digger.DigOut(*dirt)) return Fail(fmt::format("dig out {}", Explorer::Where(Explorer::MiddleOf(*dirt))));
+    bool dug = digger.DigOut(*dirt);
+    if (!dug) {
+        // A crawler that stands in the cell beside the dirt keeps the digger from it until it has been swept off.
+        FendOffCrawlers();
+        dug = digger.DigOut(*dirt);
+    }
+    if (!dug) return Fail(fmt::format("dig out {}", Explorer::Where(Explorer::MiddleOf(*dirt))));
     FendOffCrawlers();
     KeepUp();
     return true;

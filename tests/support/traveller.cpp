@@ -101,14 +101,17 @@ bool Traveller::Ride(const std::vector<Explorer*>& riders, std::string_view leve
     // Side by side on the deck, clear of the cargo in its middle.
     const Vec3 deck = Loader::Instance()->GetElevatorPosition();
     if (!ClearTheGateway(*riders.front(), deck)) return false;
-    // A rider who stood where a piece lies would shove it into the gateway, so the free places come first.
+    // A rider who stood where a piece lies would shove it into the gateway, so the free places come first. A rider
+    // steps through the middle of the spot's cell, and drags a piece that lies in that cell out of the way, off the
+    // deck, so such a piece takes the spot too.
     std::vector<Vec3> spots;
     for (int place = 0; place < 4; ++place)
         spots.push_back(deck + Vec3(place % 2 == 0 ? -0.8f : 0.8f, 0, place < 2 ? -0.4f : 0.4f));
     const std::vector<Ref<FossilPiece>> pieces = FindAll<FossilPiece>();
     std::ranges::stable_partition(spots, [&](Vec3 spot) {
         return std::ranges::none_of(pieces, [&](Ref<FossilPiece> piece) {
-            return Distance(WithY(piece->Position(), 0), WithY(spot, 0)) < kRoomForARider;
+            return Distance(WithY(piece->Position(), 0), WithY(spot, 0)) < kRoomForARider ||
+                   Explorer::CellOf(piece->Position()) == Explorer::CellOf(spot);
         });
     });
     // Those who come aboard later may shove the first off their spots, so they go back to them.

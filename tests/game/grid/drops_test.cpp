@@ -107,6 +107,12 @@ TEST_F(DropTest, DiggingYieldsWhatTheDoorLacksHoweverTheOtherPiecesCame) {
     Break(1, 0);
     Break(4, 0);
     EXPECT_THAT(Pieces(), testing::UnorderedElementsAre("SkullBasic", "SpineStraight", "TailLong"));
+
+    // One that breaks, as under a lavamander that digs on in the same step, is wanted again at once.
+    RunSeconds(1);
+    const std::vector<Ref<FossilPiece>> pieces = FindAll<FossilPiece>();
+    (*std::ranges::find(pieces, "SpineStraight", &FossilPiece::Name))->OnBreak();
+    EXPECT_EQ(FindFirst<GuessDesiredFossil>()->GetNeededFossil(true)->Name(), "SpineStraight");
 }
 
 TEST_F(DropTest, BigPiecesAreGuessedFirstWhereTheyAreAllowed) {
