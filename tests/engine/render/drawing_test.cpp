@@ -375,6 +375,27 @@ TEST_F(Drawing, TexturesShowUprightAndFollowEditsAndCameras) {
     EXPECT_THAT(ColorAt(*On<Camera>("Spy")->Snapshot({20, 20}), {0.5f, 0.8f}), Is(kRed));
 }
 
+// A width of three leaves each row of a mask one byte short of a four-byte boundary.
+TEST_F(Drawing, AMaskKeepsTheRedChannelAloneRowByRowAndFollowsEdits) {
+    ShowFromSouth("/Screen { base: Card  scale: 3 }");
+    Image image(3, 2, kBlack);
+    image.SetPixel(0, 0, {1, 1, 1});
+    image.SetPixel(1, 0, {0, 1, 0});
+    image.SetPixel(2, 0, {1, 0, 1});
+    image.SetPixel(1, 1, {1, 1, 1});
+    const auto mask = Asset<Texture>::Make(std::move(image));
+    mask->filter = Texture::Filter::Nearest;
+    mask->holds = Texture::Holds::Mask;
+    On<MeshRenderer>("Screen")->overrides.SetTexture("_MainTex", mask);
+    EXPECT_THAT(ColorSeenAt({-1, -0.75f, 0}), Is(kRed));
+    EXPECT_THAT(ColorSeenAt({0, -0.75f, 0}), Is(kNothing));
+    EXPECT_THAT(ColorSeenAt({1, -0.75f, 0}), Is(kRed));
+    EXPECT_THAT(ColorSeenAt({-1, 0.75f, 0}), Is(kNothing));
+    EXPECT_THAT(ColorSeenAt({0, 0.75f, 0}), Is(kRed));
+    mask->Edit().SetPixel(1, 0, {1, 0, 0});
+    EXPECT_THAT(ColorSeenAt({0, -0.75f, 0}), Is(kRed));
+}
+
 TEST_F(Drawing, ATextureFromContentIsDecodedOnFirstUseAndADamagedOneIsReportedThen) {
     Define("textures/Green.png", Image(2, 2, Color{0, 1, 0}).EncodePng(Channels::Rgb));
     Define("textures/Damaged.png", "not a picture");
