@@ -11,6 +11,7 @@
 #include "game/grid/level_grid.h"
 #include "game/grid/tile_basic.h"
 #include "game/items/pickup_and_hold.h"
+#include "game/items/support.h"
 #include "game/players/player_behaviour.h"
 #include "support/speech.h"
 
@@ -45,6 +46,9 @@ constexpr float kFurthestSlide = 3.2f;
 constexpr float kFurthestHem = 2;
 /// Degrees between the poses that are tried on a turn.
 constexpr float kTurningStep = 15;
+/// Hauls in a row that bring a piece no nearer to its pose, after which it is given up. The hauler takes hold from
+/// another side after each that fails, so by then it has tried from all four.
+constexpr int kMostStalledTries = 3;
 /// Where the cells on which a load goes turned begin; the level's cells are all nearer.
 constexpr Int2 kTurnedMap{1000, 0};
 
@@ -69,10 +73,23 @@ bool IsDeck(Int2 cell) {
     return Distance(Explorer::MiddleOf(cell), Loader::Instance()->GetElevatorPosition()) < 1.5f;
 }
 
+/// The cells that standing props fill, post and all, while they stand. Their posts are on the tiles' layer, where
+/// pickaxes find them, so nothing that looks for things in the way sees them. Looked up again on each frame.
+const std::set<std::pair<int, int>>& Props() {
+    static std::set<std::pair<int, int>> cells;
+    static float lookedAt = -1;
+    if (std::exchange(lookedAt, Time().Now()) == Time().Now()) return cells;
+    cells.clear();
+    for (const Ref<Support>& prop : FindAll<Support>()) {
+        if (prop->IsStanding()) cells.emplace(RoundToInt(prop->Position().x), RoundToInt(prop->Position().z));
+    }
+    return cells;
+}
+
 bool IsFloor(Int2 cell) {
     const TileName kind = LevelGrid::Instance()->GetTileNameAt(cell.x, cell.y);
     return IsDeck(cell) || ((kind == TileName::Ground || kind == TileName::Custom1 || kind == TileName::Bridge) &&
-                            !Explorer::IsBlastWall(cell));
+                            !Explorer::IsBlastWall(cell) && !Props().contains({cell.x, cell.y}));
 }
 
 /// The cell nearest to the point that can be walked or dug: its own, unless that is rock, as in front of a door that
@@ -716,6 +733,10 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
     std::vector<Ref<FossilPiece>> stubborn;
     std::vector<Ref<FossilPiece>> pulledApart;
     std::vector<Ref<FossilPiece>> liftedOff;
+    // Each haul is judged by the way left when the next sets off: a load that is back where it was, again and again,
+    // is stuck there, and trying on only leaves it longer where it may be lost.
+    size_t fewestCells = SIZE_MAX;
+    int stalled = 0;
     for (int attempt = 0; attempt < 12 && piece; ++attempt) {
         TowClear(piece);
         if (!piece) break;
@@ -771,6 +792,11 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
         const bool hasCleared = !hasDug && ClearTheWay(way, piece->Object(), stubborn);
         if (!piece) break;
         if (hasDug || hasCleared) continue;
+        stalled = found->cells.size() < fewestCells ? 0 : stalled + 1;
+        fewestCells = std::min(fewestCells, found->cells.size());
+        if (stalled >= kMostStalledTries)
+            return Trouble(fmt::format("got the piece no nearer from {} in {} tries", Where(piece->Position()),
+                                       kMostStalledTries));
         if (ComeUpTo(piece) && piece && hauler.Deliver(piece, position, yaw, route, found->yaws)) return true;
         if (piece) Trouble(fmt::format("let go of the piece at {}", Where(piece->Position())));
     }
