@@ -60,6 +60,18 @@ struct Lexical {
     }
 };
 
+/// What `fill` finds, looked up again once on each frame. Each `fill`, being a lambda of its own, keeps its own.
+template <typename Cells, typename Fill>
+const Cells& AsOfThisFrame(Fill fill) {
+    static Cells cells;
+    static float lookedAt = -1;
+    if (std::exchange(lookedAt, Time().Now()) != Time().Now()) {
+        cells.clear();
+        fill(cells);
+    }
+    return cells;
+}
+
 bool IsDirt(Int2 cell) {
     return LevelGrid::Instance()->IsDirt(cell.x, cell.y);
 }
@@ -76,14 +88,11 @@ bool IsDeck(Int2 cell) {
 /// The cells that standing props fill, post and all, while they stand. Their posts are on the tiles' layer, where
 /// pickaxes find them, so nothing that looks for things in the way sees them. Looked up again on each frame.
 const std::set<std::pair<int, int>>& Props() {
-    static std::set<std::pair<int, int>> cells;
-    static float lookedAt = -1;
-    if (std::exchange(lookedAt, Time().Now()) == Time().Now()) return cells;
-    cells.clear();
-    for (const Ref<Support>& prop : FindAll<Support>()) {
-        if (prop->IsStanding()) cells.emplace(RoundToInt(prop->Position().x), RoundToInt(prop->Position().z));
-    }
-    return cells;
+    return AsOfThisFrame<std::set<std::pair<int, int>>>([](auto& cells) {
+        for (const Ref<Support>& prop : FindAll<Support>()) {
+            if (prop->IsStanding()) cells.emplace(RoundToInt(prop->Position().x), RoundToInt(prop->Position().z));
+        }
+    });
 }
 
 bool IsFloor(Int2 cell) {
@@ -113,14 +122,12 @@ Int2 OpenCellNear(Vec3 point) {
 /// The cells of the zones that may cave in, as the sifting sand shows them; those that are coming down now are kept
 /// apart. Looked up again on each frame.
 const std::map<std::pair<int, int>, bool>& LooseRoofs() {
-    static std::map<std::pair<int, int>, bool> cells;
-    static float lookedAt = -1;
-    if (std::exchange(lookedAt, Time().Now()) == Time().Now()) return cells;
-    cells.clear();
-    for (const Ref<CaveInZone>& zone : FindAll<CaveInZone>()) {
-        for (const Vec2& cell : zone->zone) cells[{RoundToInt(cell.x), RoundToInt(cell.y)}] |= zone->isCavingInRightNow;
-    }
-    return cells;
+    return AsOfThisFrame<std::map<std::pair<int, int>, bool>>([](auto& cells) {
+        for (const Ref<CaveInZone>& zone : FindAll<CaveInZone>()) {
+            for (const Vec2& cell : zone->zone)
+                cells[{RoundToInt(cell.x), RoundToInt(cell.y)}] |= zone->isCavingInRightNow;
+        }
+    });
 }
 
 bool IsComingDown(Int2 cell) {
@@ -134,20 +141,17 @@ bool IsAnyRoofComingDown() {
 
 /// The cells that walls which only a blast opens stand on, while they stand. Looked up again on each frame.
 const std::set<std::pair<int, int>>& BlastWalls() {
-    static std::set<std::pair<int, int>> cells;
-    static float lookedAt = -1;
-    if (std::exchange(lookedAt, Time().Now()) == Time().Now()) return cells;
-    cells.clear();
-    for (const Ref<ExplodableWall>& wall : FindAll<ExplodableWall>()) {
-        const Ref<BoxCollider> box = wall->Get<BoxCollider>();
-        if (!box || !box->IsActiveAndEnabled()) continue;
-        const Bounds bounds = box->WorldBounds();
-        for (int x = RoundToInt(bounds.min.x + 0.5f); x <= RoundToInt(bounds.max.x - 0.5f); ++x) {
-            for (int y = RoundToInt(bounds.min.z + 0.5f); y <= RoundToInt(bounds.max.z - 0.5f); ++y)
-                cells.emplace(x, y);
+    return AsOfThisFrame<std::set<std::pair<int, int>>>([](auto& cells) {
+        for (const Ref<ExplodableWall>& wall : FindAll<ExplodableWall>()) {
+            const Ref<BoxCollider> box = wall->Get<BoxCollider>();
+            if (!box || !box->IsActiveAndEnabled()) continue;
+            const Bounds bounds = box->WorldBounds();
+            for (int x = RoundToInt(bounds.min.x + 0.5f); x <= RoundToInt(bounds.max.x - 0.5f); ++x) {
+                for (int y = RoundToInt(bounds.min.z + 0.5f); y <= RoundToInt(bounds.max.z - 0.5f); ++y)
+                    cells.emplace(x, y);
+            }
         }
-    }
-    return cells;
+    });
 }
 
 float DiggingToll(Int2 cell) {
