@@ -33,7 +33,7 @@ constexpr int kMostDeliveries = 3;
 constexpr float kStraying = 4;
 /// Nearer than this, they step back from it.
 constexpr float kElbowRoom = 1;
-/// How near a crawler may come to the first player, who goes to swing at it.
+/// How near a crawler may come to the one at work before the nearest goes to swing at it.
 constexpr float kGuardRadius = 6;
 constexpr int kBlowsAtACrawler = 4;
 /// How near a lamp must stand to guard a spot from crawlers.
@@ -139,11 +139,9 @@ bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
             return Fail(fmt::format("lay a bridge from {}", Explorer::Where(Explorer::MiddleOf(bank))));
     }
     std::vector<Ref<SchematicDoor>> doors = FindAll<SchematicDoor>();
-    if (doors.empty() && FindFirst<GiantFossilSchematic>()) {
-        // The first player pushes, and the others join in.
-        Hand(0);
+    // The first player pushes, and the others join in.
+    if (doors.empty() && FindFirst<GiantFossilSchematic>())
         return GiantBuilder(game, Team(), [this] { KeepUp(); }).BuildTheSkeleton();
-    }
     if (doors.empty()) return Fail("find a door: the level's goal is of a kind that the team doesn't know");
     if (hints.setOff && !SetOff(*hints.setOff)) return false;
     const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
@@ -173,7 +171,7 @@ bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
     door = shut->Name() + " " + Explorer::Where(shut->Position());
     for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
         const std::vector<Explorer*> all = Team();
-        if (!Blaster(game, Hand(0), {all.begin() + 1, all.end()}).ClearTheWayTo(outline->Position()))
+        if (!Blaster(game, *all.front(), {all.begin() + 1, all.end()}).ClearTheWayTo(outline->Position()))
             return Fail("blast a way to the door");
     }
     if (hints.lampByTheDoors) GuardTheOutlines(*shut);
@@ -226,12 +224,7 @@ bool CampaignPlayer::FillTheOutline(Ref<SchematicDoor> shut, Ref<SchematicDoorTe
         const Ref<FossilPiece> found = hasAnother ? Unearth(isAnother, workplace) : Unearth(piece, workplace);
         if (!found) return false;
         stuck.push_back(found);
-        // Whoever came up to it hauls it; where there are hands to spare, it brushes it first and hands it on.
-        if (team.size() > 1 && (found->myProperties.IsDirty() || found->mossy)) {
-            (void)Worker().BrushClean(found);
-            if (!found) continue;
-            (void)TakeTurn();
-        }
+        // Whoever came up to it hauls it.
         Explorer& hauler = Worker();
         FendOffCrawlers();
         KeepUp();

@@ -532,14 +532,13 @@ bool Explorer::DigFree(Ref<FossilPiece> buried, const std::function<bool(Int2)>&
 }
 
 bool Explorer::BrushClean(Ref<FossilPiece> piece) {
-    // It may break meanwhile, as in a crawler's jaws.
-    const auto isDirty = [&] { return piece && (piece->myProperties.IsDirty() || piece->mossy); };
+    const auto isDirty = [&] { return piece->myProperties.IsDirty() || piece->mossy; };
     for (int stroke = 0; stroke < 12 && isDirty(); ++stroke) {
         if (!Approach(piece->Position())) return false;
         game.Tap("Action", Seat());
         game.RunSeconds(0.6f);
     }
-    return piece && !isDirty();
+    return !isDirty();
 }
 
 void Explorer::TowClear(Ref<FossilPiece> piece) {
