@@ -1,6 +1,9 @@
 // Big pieces that the team hauls down passages they nearly fill, with the stick and the buttons alone.
 
+#include "engine/physics/physics.h"
 #include "game/fossils/piece_test.h"
+#include "game/fossils/schematic_door.h"
+#include "game/fossils/schematic_door_template.h"
 #include "support/explorer.h"
 
 namespace Tarnwick {
@@ -105,6 +108,93 @@ TEST_F(Hauling, AWidePieceTakesTheBendOfAPassageWide) {
     }
     ASSERT_TRUE(explorer.Haul(skull, Cell(10, 11), 0)) << explorer.LastTrouble();
     EXPECT_THAT(skull->Position(), IsNear(Cell(10, 11), 0.1f));
+}
+
+/// A door whose nine outlines lie in three rows before it, each laid with its piece but the one named; a piece for
+/// that one lies in the east, where the player stands.
+class HemmedIn : public Hauling {
+protected:
+    void LayAllBut(const std::string& name) {
+        Play({"###############",  //
+              "#####.....#####",  //
+              "#####..X..#####",  //
+              "#.............#",  //
+              "#.............#",  //
+              "#.............#",  //
+              "#.............#",  //
+              "#.............#",  //
+              "#.............#",  //
+              "#.............#",  //
+              "#.........ooo.#",  //
+              "#.........oEo.#",  //
+              "#.........ooo.#",  //
+              "###############"},
+             "legend { E { tile: Pit  scene: Elevator }  X { scene: WyvernDoor } }");
+        Stand(Cell(12, 7));
+        door = FindFirst<SchematicDoor>();
+        ASSERT_TRUE(door);
+        for (const Ref<SchematicDoorTemplate>& outline : door->templates) {
+            if (outline->desiredPiece->Name() == name) {
+                empty = outline;
+            } else {
+                (void)Lay(outline->desiredPiece->Name(), outline->Position(), outline->Object().Euler().y);
+            }
+        }
+        ASSERT_TRUE(empty);
+        piece = Lay(name, Cell(12, 8), 30);
+        Settle();
+        ASSERT_EQ(Laid(), std::ssize(door->templates) - 1);
+    }
+
+    /// Whether a piece lies beside the empty outline, that way.
+    bool IsTaken(Vec3 side) const {
+        const auto found = Physics().OverlapSphere(WithY(empty->Position() + side * 0.9f, 0.3f), 0.2f,
+                                                   {LayerMask::All(), Triggers::Ignore});
+        return std::ranges::any_of(
+            found, [](Ref<Collider> each) { return each->Object().GetInParents<FossilPiece>() != nullptr; });
+    }
+
+    bool Haul() { return explorer.Haul(piece, empty->Position(), empty->Object().Euler().y); }
+
+    std::ptrdiff_t Laid() const {
+        return std::ranges::count_if(door->templates,
+                                     [](Ref<SchematicDoorTemplate> outline) { return outline->IsTemplateComplete(); });
+    }
+
+    Ref<SchematicDoor> door;
+    Ref<SchematicDoorTemplate> empty;
+    Ref<FossilPiece> piece;
+};
+
+// Open on its north alone, no cell beside the outline is free: the piece is brought a little further off, before that
+// side, and slides in from there.
+TEST_F(HemmedIn, APieceSlidesOntoAnOutlineOpenOnOneSide) {
+    LayAllBut("BodyHips");
+    EXPECT_TRUE(IsTaken(-kRight) && IsTaken(kRight) && IsTaken(-kForward) && !IsTaken(kForward));
+    ASSERT_TRUE(Explorer::WayToHaul(*piece, empty->Position(), empty->Object().Euler().y));
+
+    ASSERT_TRUE(Haul()) << explorer.LastTrouble();
+    EXPECT_TRUE(RunUntil([&] { return door->opened || Laid() == std::ssize(door->templates); }, 3));
+}
+
+// Walled in on every side, as where its own piece was lost after those round it were laid, the outline is opened by
+// taking one of them off again, which is left loose off the outlines to be laid once more.
+TEST_F(HemmedIn, APieceLaidBesideAnOutlineWalledInOnEverySideIsTakenOffToMakeWay) {
+    LayAllBut("BodyDrake");
+    EXPECT_TRUE(IsTaken(-kRight) && IsTaken(kRight) && IsTaken(-kForward) && IsTaken(kForward));
+    ASSERT_FALSE(Explorer::WayToHaul(*piece, empty->Position(), empty->Object().Euler().y));
+
+    ASSERT_TRUE(Haul()) << explorer.LastTrouble();
+    ASSERT_TRUE(RunUntil([&] { return empty->IsTemplateComplete(); }, 3));
+    EXPECT_FALSE(door->opened);
+    EXPECT_EQ(Laid(), std::ssize(door->templates) - 1);
+    for (const Ref<SchematicDoorTemplate>& outline : door->templates) {
+        if (outline->IsTemplateComplete()) continue;
+        std::vector<Ref<FossilPiece>> own = FindAll<FossilPiece>();
+        std::erase_if(own, [&](Ref<FossilPiece> each) { return each->Name() != outline->desiredPiece->Name(); });
+        ASSERT_EQ(own.size(), 1u) << outline->desiredPiece->Name();
+        EXPECT_FALSE(own.front()->OnSlab()) << outline->desiredPiece->Name() << " lies on an outline";
+    }
 }
 
 }  // namespace

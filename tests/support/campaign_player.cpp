@@ -38,6 +38,9 @@ constexpr float kGuardRadius = 6;
 constexpr int kBlowsAtACrawler = 4;
 /// How near a lamp must stand to guard a spot from crawlers.
 constexpr float kLampReach = 2.5f;
+/// Times that the team sets a lamp down where it tips over again, and seconds for one to come to rest.
+constexpr int kMostLampSettings = 3;
+constexpr float kLampSettling = 1;
 /// Pieces that the team tries to take along before it gives up.
 constexpr int kMostCargoTried = 3;
 /// Pieces that may break on the way to the elevator before the team gives up.
@@ -224,8 +227,11 @@ bool CampaignPlayer::FillTheOutline(Ref<SchematicDoor> shut, Ref<SchematicDoorTe
         const Ref<FossilPiece> found = hasAnother ? Unearth(isAnother, workplace) : Unearth(piece, workplace);
         if (!found) return false;
         stuck.push_back(found);
-        // Whoever came up to it hauls it.
-        Explorer& hauler = Worker();
+        // Whoever came up to it hauls it, once a lamp stands by the outlines again: a haul may have shoved it away or
+        // knocked it over.
+        const size_t cameUp = worker;
+        if (hints.lampByTheDoors) GuardTheOutlines(*shut);
+        Explorer& hauler = Hand(cameUp);
         FendOffCrawlers();
         KeepUp();
         if (hauler.Haul(found, outline->Position(), outline->Object().Euler().y) &&
@@ -296,20 +302,25 @@ bool CampaignPlayer::SetALampBy(Vec3 point, const std::function<bool(Int2)>& isA
     const auto shines = [](Ref<Lamp> each) { return each->on && !each->isHeld; };
     Explorer& bearer = TakeTurn();
     if (std::ranges::none_of(FindAll<Lamp>(), shines)) (void)FetchALamp(bearer);
+    // One that has been knocked over is taken too: it lights again when it is lifted.
     std::vector<Ref<Lamp>> lamps = FindAll<Lamp>();
-    std::erase_if(lamps, [](Ref<Lamp> each) { return !each->on; });
+    std::erase_if(lamps, [](Ref<Lamp> each) { return each->isHeld; });
     std::ranges::stable_sort(lamps, {}, [&](Ref<Lamp> each) { return Distance(each->Position(), point); });
     if (!spot) return false;
-    if (!lamps.empty() && Distance(lamps.front()->Position(), *spot) < kLampReach) return true;
+    const auto guards = [&](Ref<Lamp> each) { return each->on && Distance(each->Position(), *spot) < kLampReach; };
+    if (std::ranges::any_of(lamps, guards)) return true;
     for (const Ref<Lamp>& lamp : lamps) {
         if (!bearer.Approach(lamp->Position())) continue;
-        game.Press("Grab", bearer.Seat());
-        if (game.RunUntil([&] { return lamp->isHeld; }, 0.5f) && bearer.GoTo(*spot)) {
+        for (int setting = 0; setting < kMostLampSettings && lamp; ++setting) {
+            game.Press("Grab", bearer.Seat());
+            const bool carried = game.RunUntil([&] { return lamp && lamp->isHeld; }, 0.5f) && bearer.GoTo(*spot);
             game.Release("Grab", bearer.Seat());
-            if (game.RunUntil([&] { return lamp->on && !lamp->isHeld; }, 2)) return true;
+            // Let go on the move, it may slide on and tip over.
+            if (carried && game.RunUntil([&] { return !lamp || !lamp->isHeld; }, 2)) game.RunSeconds(kLampSettling);
+            if (carried && lamp && lamp->on) return true;
+            game.RunFrames();
+            if (!carried || !lamp || !bearer.Approach(lamp->Position())) break;
         }
-        game.Release("Grab", bearer.Seat());
-        game.RunFrames();
     }
     return false;
 }
@@ -365,8 +376,13 @@ bool CampaignPlayer::DigNear(Vec3 point) {
     Worker().AwaitTheFall();
     const std::optional<Int2> dirt = Worker().DirtNear(point);
     if (!dirt) return false;
-    if (!InTurn([&](Explorer& digger) { return digger.DigOut(*dirt); }))
-        return Fail(fmt::format("dig out {}", Explorer::Where(Explorer::MiddleOf(*dirt))));
+    // A crawler that stands in the cell beside the dirt keeps a digger from it until it has been swept off.
+    const auto digOut = [&](Explorer& digger) {
+        if (digger.DigOut(*dirt)) return true;
+        FendOffCrawlers();
+        return digger.DigOut(*dirt);
+    };
+    if (!InTurn(digOut)) return Fail(fmt::format("dig out {}", Explorer::Where(Explorer::MiddleOf(*dirt))));
     FendOffCrawlers();
     KeepUp();
     return true;

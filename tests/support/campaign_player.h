@@ -14,7 +14,8 @@ struct LevelHints {
     /// Crawlers break what is buried: stand a lamp beside each buried piece, where one can be brought, while digging
     /// it free.
     bool lampByBuriedPieces = false;
-    /// Crawlers gnaw the pieces on the outlines: stand a lamp beside them before laying the first.
+    /// Crawlers gnaw the pieces on the outlines: stand a lamp beside them before laying the first, and again before
+    /// each of the others where a haul has shoved it away or knocked it over.
     bool lampByTheDoors = false;
     /// A barrel or a stick that opens the way, as the first of a chain: the one nearest to this point is lit, from
     /// the side that the team comes from, before the doors.
@@ -89,9 +90,9 @@ private:
     void KeepUpOnTheWay(size_t walker);
     /// Digs away every tile over a piece that spans several cells.
     bool DigFree(Ref<FossilPiece> piece);
-    /// Carries the nearest lamp that shines to the open floor nearest the point, of the cells allowed, and sets it
-    /// down there; false if none can be brought. The piece may then be lost to crawlers, but the level may have
-    /// another.
+    /// Carries the nearest lamp, lit or knocked over, to the open floor nearest the point, of the cells allowed, and
+    /// sets it down there until it stands lit; false if none can be brought. The piece may then be lost to crawlers,
+    /// but the level may have another.
     bool SetALampBy(Vec3 point, const std::function<bool(Int2)>& isAllowed = {});
     /// Steps on the plate of a hatch that gives lamps, if the level has one; false if none came.
     bool FetchALamp(Explorer& bearer);

@@ -39,6 +39,10 @@ constexpr float kRoomForAWideLoad = 0.1f;
 constexpr float kAmpleRoomForAWideLoad = 0.4f;
 constexpr float kTollForATightFit = 10;
 constexpr float kTollForATurn = 20;
+/// From the middle of the cell that a load is brought to, to the pose that it slides into from there.
+constexpr float kFurthestSlide = 3.2f;
+/// From a pose to the pieces round it, one of which may be taken off again to make way.
+constexpr float kFurthestHem = 2;
 /// Degrees between the poses that are tried on a turn.
 constexpr float kTurningStep = 15;
 /// Where the cells on which a load goes turned begin; the level's cells are all nearer.
@@ -216,6 +220,27 @@ bool IsByAnEmptyOutline(Int2 cell, float reach) {
         return !outline->IsTemplateComplete() &&
                Distance(Explorer::MiddleOf(cell), WithY(outline->Position(), 0)) < reach + std::max(size.x, size.y) / 2;
     });
+}
+
+/// Whether the load, turned so, goes in a straight line from one point to the other on ground and past every piece
+/// that lies on an outline, but the one given; other loose things are shoved aside.
+bool SlidesIn(const Hauler::Load& load, Vec3 from, Vec3 to, Quat rotation, const FossilPiece* except = nullptr) {
+    constexpr float kStride = 0.1f;
+    constexpr float kRoom = 0.05f;
+    const int strides = std::max(1, int(std::ceil(Distance(WithY(from, 0), WithY(to, 0)) / kStride)));
+    for (int stride = 0; stride <= strides; ++stride) {
+        const Vec3 pivot = WithY(Lerp(from, to, float(stride) / float(strides)), 0);
+        if (!Explorer::Fits(load, pivot, rotation, kRoom)) return false;
+        const auto found = Physics().OverlapBox(WithY(pivot + rotation * load.middle, 0.45f),
+                                                Vec3(load.halfSize.x + kRoom, 0.25f, load.halfSize.z + kRoom), rotation,
+                                                {LayerMask::All(), Triggers::Ignore});
+        const auto isLaid = [&](Ref<Collider> each) {
+            const Ref<FossilPiece> piece = each->Object().GetInParents<FossilPiece>();
+            return piece && piece->OnSlab() && piece != except && !each->Object().IsWithin(*load.thing);
+        };
+        if (std::ranges::any_of(found, isLaid)) return false;
+    }
+    return true;
 }
 
 std::vector<Int2> Block(Int2 middle) {
@@ -662,6 +687,15 @@ std::optional<Explorer::HaulingWay> Explorer::WayToHaul(const FossilPiece& piece
     };
     std::optional<Way> way = CheapestWay(start, isGoal, toll, keepsRoom ? turningThere : nullptr);
     if (!way && std::exchange(keepsRoom, false)) way = CheapestWay(start, isGoal, toll);
+    // Where pieces laid round the pose leave no cell beside it free, as round the last empty outline in a row of
+    // them, the load is brought a little further off, to where it slides in straight through the open side.
+    if (!way) {
+        const auto slidesIn = [&](Int2 cell) {
+            return !isTurned(cell) && Distance(MiddleOf(cell), WithY(position, 0)) < kFurthestSlide &&
+                   SlidesIn(load, MiddleOf(cell), position, AngleAxis(yaw, kUp));
+        };
+        way = CheapestWay(start, slidesIn, toll);
+    }
     if (!way) return std::nullopt;
     HaulingWay found{.keepsRoom = keepsRoom};
     for (const Int2& cell : *way) {
@@ -671,15 +705,44 @@ std::optional<Explorer::HaulingWay> Explorer::WayToHaul(const FossilPiece& piece
     return found;
 }
 
+// The load must get to that side, or taking the piece off would only leave another outline to fill.
+Ref<FossilPiece> Explorer::HemmingIn(const FossilPiece& load, Vec3 position, float yaw) {
+    const Vec3 pose = WithY(position, 0);
+    const Hauler::Load shape = Hauler::Load::Of(load);
+    const Quat rotation = AngleAxis(yaw, kUp);
+    std::vector<Ref<FossilPiece>> round = FindAll<FossilPiece>();
+    std::erase_if(round, [&](Ref<FossilPiece> each) {
+        return each == &load || !each->OnSlab() || Distance(WithY(each->Position(), 0), pose) > kFurthestHem;
+    });
+    std::ranges::stable_sort(round, {},
+                             [&](Ref<FossilPiece> each) { return Distance(each->Position(), load.Position()); });
+    for (const Ref<FossilPiece>& each : round) {
+        const Int2 start = CellOf(pose + Normalized(WithY(each->Position(), 0) - pose) * kFurthestHem);
+        const auto isStart = [&](Int2 cell) { return cell == start; };
+        if (SlidesIn(shape, MiddleOf(start), pose, rotation, each.Get()) &&
+            CheapestWay(CellOf(load.Position()), isStart, WalkingToll))
+            return each;
+    }
+    return {};
+}
+
 bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
     // Pieces in the way that wouldn't be dragged aside, as one wedged in a corner, are gone round.
     std::vector<Ref<FossilPiece>> stubborn;
     std::vector<Ref<FossilPiece>> pulledApart;
+    std::vector<Ref<FossilPiece>> liftedOff;
     for (int attempt = 0; attempt < 12 && piece; ++attempt) {
         TowClear(piece);
         if (!piece) break;
         const Hauler::Load load = Hauler::Load::Of(*piece);
         const std::optional<HaulingWay> found = WayToHaul(*piece, position, yaw, stubborn);
+        // A pose walled in on every side, as where its own piece was lost after those round it were laid, is opened
+        // by taking one of them off again; the team lays it once more afterwards.
+        const Ref<FossilPiece> hemming = found ? nullptr : HemmingIn(*piece, position, yaw);
+        if (hemming && !Contains(liftedOff, hemming)) {
+            liftedOff.push_back(hemming);
+            if (DragAside(hemming, {CellOf(position), CellOf(hemming->Position())})) continue;
+        }
         if (!found) {
             Trouble(
                 fmt::format("found no way {}from {}", load.IsWide() ? "wide enough " : "", Where(piece->Position())));

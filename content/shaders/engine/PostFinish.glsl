@@ -37,10 +37,23 @@ vec3 Antialias(vec3 center) {
     return narrow;
 }
 
+// The cheap stand-in: where this pixel steps in brightness from its neighbour to the east or to the north, it takes a
+// share of both. Two plain reads, no filtering; it blurs an edge by half a pixel to the north-east.
+vec3 Soften(vec3 center) {
+    ivec2 at = ivec2(gl_FragCoord.xy), last = textureSize(uSource, 0) - 1;
+    vec3 east = texelFetch(uSource, min(at + ivec2(1, 0), last), 0).rgb;
+    vec3 north = texelFetch(uSource, min(at + ivec2(0, 1), last), 0).rgb;
+    float here = Luma(center);
+    if (max(abs(Luma(east) - here), abs(Luma(north) - here)) < uEdgeThreshold) return center;
+    return center * 0.5 + (east + north) * 0.25;
+}
+
 void main() {
     vec3 color = texelFetch(uSource, ivec2(gl_FragCoord.xy), 0).rgb;
 #ifdef ANTIALIASED
     color = Antialias(color);
+#elif defined(SOFTENED)
+    color = Soften(color);
 #endif
 #ifdef BLOOMING
     color += textureLod(uBloom, vUv, 0.0).rgb * uBloomIntensity * (1.0 - 0.6 * color);

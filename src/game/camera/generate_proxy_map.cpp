@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "game/camera/fog_of_war_overlay.h"
 #include "game/camera/level_select.h"
+#include "game/camera/miniature_mesh.h"
 #include "game/camera/proxy_map_level.h"
 #include "game/core/level_set.h"
 #include "game/core/loader.h"
@@ -24,9 +25,12 @@ constexpr float kDarkestFog = 0.5f;
 constexpr float kGlowAlpha = 0.14f;
 constexpr float kGlowDepth = 0.25f;
 const Vec3 kLockPosition{0, -10, 0};
+/// How far below a miniature its shadow lies, and how far it is pushed along the view's right, in cells.
+constexpr float kShadowDrop = 9;
+const Vec3 kShadowShift{4, 0, 0};
 /// The least room on screen between one miniature and any other, in units at the miniatures' distance. It also takes
 /// up the view's perspective, which draws a lower miniature up towards the middle of the picture.
-constexpr float kMiniatureGap = 5;
+constexpr float kMiniatureGap = 5.5f;
 /// The width of the strips of the view in which miniatures are kept apart.
 constexpr float kColumnWidth = 1;
 /// The perspective draws a lower miniature in from the sides as well, so each strip of it is kept clear of this many
@@ -51,14 +55,6 @@ Outline OutlineOf(const SceneObject& miniature, Vec3 origin, Vec3 right, Vec3 up
     return outline;
 }
 
-TileName KindAt(const Image& grid, int x, int y) {
-    return static_cast<TileName>(RoundToInt(grid.GetPixel(x, y).r * 100));
-}
-
-bool IsDirt(TileName kind) {
-    return kind >= TileName::Soft && kind <= TileName::Rock;
-}
-
 bool IsFossil(std::string_view name) {
     return name.starts_with("Basic_") || name.starts_with("Dig_") || name.starts_with("Mush_") ||
            name.starts_with("Lava_");
@@ -81,27 +77,14 @@ std::optional<Image> FogOf(const LevelData& record) {
 }  // namespace
 
 void ProxyMapCubes::Describe(Description<ProxyMapCubes>& self) {
-    self.Field("wallCube", &ProxyMapCubes::wallCube);
-    self.Field("groundCube", &ProxyMapCubes::groundCube);
-    self.Field("softDirtCube", &ProxyMapCubes::softDirtCube);
-    self.Field("hardDirtCube", &ProxyMapCubes::hardDirtCube);
-    self.Field("rockyDirtCube", &ProxyMapCubes::rockyDirtCube);
-    self.Field("pitCube", &ProxyMapCubes::pitCube);
     self.Field("platformCube", &ProxyMapCubes::platformCube);
     self.Field("bridgeCube", &ProxyMapCubes::bridgeCube);
 }
 
 Asset<Mesh> ProxyMapCubes::ChooseTileMesh(TileName kind) const {
     switch (kind) {
-        case TileName::Wall: return wallCube;
-        case TileName::Ground: return groundCube;
-        case TileName::Soft: return softDirtCube;
-        case TileName::Hard: return hardDirtCube;
-        case TileName::Rock: return rockyDirtCube;
         case TileName::Custom1: return platformCube;
         case TileName::Bridge: return bridgeCube;
-        case TileName::Pit:
-        case TileName::Null: return pitCube;
         default: return nullptr;
     }
 }
@@ -119,6 +102,9 @@ void GenerateProxyMap::Describe(Description<GenerateProxyMap>& self) {
     self.Field("elevatorPrefab", &GenerateProxyMap::elevatorPrefab);
     self.Field("labPrefab", &GenerateProxyMap::labPrefab);
     self.Field("lockedLevelPrefab", &GenerateProxyMap::lockedLevelPrefab);
+    self.Field("doorMarkPrefab", &GenerateProxyMap::doorMarkPrefab);
+    self.Field("shaftMarkPrefab", &GenerateProxyMap::shaftMarkPrefab);
+    self.Field("shadowColor", &GenerateProxyMap::shadowColor);
     self.Field("glowResoluton", &GenerateProxyMap::glowResoluton);
     self.Field("glowPadding", &GenerateProxyMap::glowPadding);
     self.Field("glowStamp", &GenerateProxyMap::glowStamp);
@@ -168,14 +154,17 @@ Ref<ProxyMapLevel> GenerateProxyMap::BuildMiniature(int index, const std::string
     if (offset == Vec3(0)) offset = Vec3(1, 0, 1) * (grid.Width() * 0.5f);
     miniature->Add<MeshRenderer>();
     if (record) BuildTiles(*miniature, grid, *record, offset);
+    if (scene != "Lab") AddMarks(*miniature, offset);
 
     const auto glowMaterial = Asset<Material>::Make("Particles/Additive");
     glowMaterial->properties.SetColor(ProxyMapLevel::kTint, levelSet->GetColorForLevel(scene).WithAlpha(kGlowAlpha));
     const Ref<ProxyMapLevel> level = miniature->Add<ProxyMapLevel>();
     level->SetLevelSize(grid.Width(), grid.Height());
-    level->CreateGlowPlane(middle - offset - kUp * kGlowDepth,
-                           grid.Width() * (1 + 2 * glowPadding.x / glowResoluton.x));
-    level->Initialize(scene, index, glowMaterial, Asset<Texture>::Make(GetLevelGlow(grid)));
+    const float glowScale = grid.Width() * (1 + 2 * glowPadding.x / glowResoluton.x);
+    level->CreateGlowPlane(middle - offset - kUp * kGlowDepth, glowScale);
+    const auto glow = Asset<Texture>::Make(GetLevelGlow(grid));
+    level->Initialize(scene, index, glowMaterial, glow);
+    AddShadow(*miniature, middle - offset, glowScale, glow);
     level->secretsUncovered = record && record->undiscoveredNotes == 0;
     level->backgroundColor = levelSet->GetBGColorForLevel(scene);
     return level;
@@ -221,44 +210,62 @@ void GenerateProxyMap::StackMiniatures(const std::vector<Ref<ProxyMapLevel>>& le
     }
 }
 
+void GenerateProxyMap::AddMarks(SceneObject& miniature, Vec3 offset) const {
+    if (shaftMarkPrefab) Instantiate(shaftMarkPrefab, {.parent = &miniature})->name = "MarkShaft";
+    const LevelMapProperties* properties = levelSet->GetLevelProperties(miniature.name);
+    if (!properties || !doorMarkPrefab) return;
+    for (const Vec2& door : properties->doors) {
+        const Ref<SceneObject> mark = Instantiate(doorMarkPrefab, {.parent = &miniature});
+        mark->name = "MarkDoor";
+        mark->SetLocalPosition(Vec3(door.x, 0, door.y) - offset);
+    }
+}
+
+// The glow's own picture of the floor serves as the shadow's shape. It lies flat well below the miniature, so that the
+// view sees it on the sheet, down and to the side of the miniature as the sun would throw it.
+void GenerateProxyMap::AddShadow(SceneObject& miniature, Vec3 middle, float scale, Asset<Texture> shape) const {
+    const Ref<SceneObject> shadow = SceneObject::Create("GlowShadow", &miniature);
+    shadow->SetLayer(layer);
+    const Vec3 across = Inverse(miniature.Rotation()) * kShadowShift;
+    shadow->SetLocalPose(middle + across - kUp * kShadowDrop, FromEuler(90, 0, 0), Vec3(scale));
+    const auto material = Asset<Material>::Make("MapShadow");
+    material->properties.SetTexture("_MainTex", shape);
+    material->properties.SetColor("_Color", shadowColor);
+    const Ref<MeshRenderer> renderer = shadow->Add<MeshRenderer>();
+    renderer->SetMesh(Resources().Find<Mesh>("Quad"));
+    renderer->SetMaterial(material);
+    renderer->castsShadows = false;
+}
+
 void GenerateProxyMap::BuildTiles(SceneObject& miniature, const Image& grid, const LevelData& record,
                                   Vec3 offset) const {
-    MeshData tiles;
-    MeshData ground;
+    MeshData tiles = CarveMiniature(grid, offset, levelSet->GetPaletteForLevel(miniature.name));
+    // The planks take their wood from their material, tinted with the colour of their world.
+    const Vec4 worldTint = ToLinear(levelSet->GetColorForLevel(miniature.name));
     for (int y = 0; y < grid.Height(); ++y) {
         for (int x = 0; x < grid.Width(); ++x) {
-            const TileName kind = KindAt(grid, x, y);
-            const Asset<Mesh> cube = cubeSet.ChooseTileMesh(kind);
-            if (!cube || kind == TileName::Wall || kind == TileName::Pit || kind == TileName::Null) continue;
-            const Mat4 place = Compose(Vec3(x, 0, y) - offset, {}, Vec3(1));
-            tiles.Append(cube->Data(), place, static_cast<size_t>(kind));
-            if (IsDirt(kind)) ground.Append(cubeSet.groundCube->Data(), place);
+            const TileName kind = TileKindAt(grid, x, y);
+            const Asset<Mesh> plank = cubeSet.ChooseTileMesh(kind);
+            if (!plank) continue;
+            const size_t first = tiles.positions.size();
+            tiles.Append(plank->Data(), Compose(Vec3(x, 0, y) - offset, {}, Vec3(1)), static_cast<size_t>(kind));
+            std::fill(tiles.colors.begin() + first, tiles.colors.end(), worldTint);
         }
     }
 
-    const std::optional<Image> fog = FogOf(record);
-    const Color worldColor = levelSet->GetColorForLevel(miniature.name);
-    // A level that records no exploring, such as the lab, is seen whole, in its world's colour like the rest.
-    for (MeshData* mesh : {&tiles, &ground}) {
-        mesh->colors.clear();
-        for (const Vec3& vertex : mesh->positions) {
-            Color light = kWhite;
-            if (fog) {
-                const Vec2 pixel =
-                    Vec2(vertex.x + offset.x, vertex.z + offset.z) / Vec2(grid.Size()) * Vec2(fog->Size());
-                light = fog->GetPixel(RoundToInt(pixel.x), RoundToInt(pixel.y));
-            }
-            mesh->colors.push_back(glm::max(light.Channels(), kDarkestFog) * ToLinear(worldColor));
+    // What the players haven't seen is dimmed. A level that records no exploring, such as the lab, is seen whole.
+    if (const std::optional<Image> fog = FogOf(record)) {
+        for (size_t i = 0; i < tiles.positions.size(); ++i) {
+            const Vec3 vertex = tiles.positions[i];
+            const Vec2 pixel = Vec2(vertex.x + offset.x, vertex.z + offset.z) / Vec2(grid.Size()) * Vec2(fog->Size());
+            const Color light = fog->GetPixel(RoundToInt(pixel.x), RoundToInt(pixel.y));
+            tiles.colors[i] *= Vec4(glm::max(Vec3(light.Channels()), kDarkestFog), 1);
         }
     }
 
-    if (ground.positions.size() >= kVertexLimit)
-        Log::Error("ERROR: GroundMesh for level {} is over the vertex limit (65000)!", miniature.name);
     if (tiles.positions.size() >= kVertexLimit)
-        Log::Error("ERROR: TilesMesh for level {} is over the vertex limit ({}/65000)!", miniature.name,
-                   tiles.positions.size());
-    AddMesh(*SceneObject::Create(miniature.name + "_ground", &miniature), "groundMesh", std::move(ground),
-            {submeshMaterials[static_cast<size_t>(TileName::Ground)]});
+        Log::Error("The miniature of {} has {} corners, more than the map's {}.", miniature.name,
+                   tiles.positions.size(), kVertexLimit);
     AddMesh(miniature, "levelMesh", std::move(tiles), {submeshMaterials.begin(), submeshMaterials.end()});
 }
 
@@ -278,7 +285,8 @@ Image GenerateProxyMap::GetLevelGlow(const Image& grid) const {
     const float inner = glowResoluton.x - 2 * glowPadding.x;
     for (int cell = 0; cell < grid.Width() * grid.Height(); cell += std::max(1, paintTileDownRes)) {
         const Int2 at(cell % grid.Width(), cell / grid.Width());
-        if (const TileName kind = KindAt(grid, at.x, at.y); kind != TileName::Ground && !IsDirt(kind)) continue;
+        if (const TileName kind = TileKindAt(grid, at.x, at.y); kind < TileName::Ground || kind > TileName::Rock)
+            continue;
         const Vec2 pixel = Vec2(at) / static_cast<float>(grid.Height()) * inner + glowPadding;
         Stamp(glowStamp->GetImage(), {RoundToInt(pixel.x), RoundToInt(pixel.y)}, glow,
               [](Color below, Color above) { return below.r < above.r ? above : below; });
@@ -289,7 +297,7 @@ Image GenerateProxyMap::GetLevelGlow(const Image& grid) const {
 void GenerateProxyMap::ToggleLevelChildren(int levelNumber, bool enable) {
     if (!HasIndex(levelParents, levelNumber)) return;
     for (const Ref<SceneObject>& child : levelParents[levelNumber]->Children()) {
-        if (child->name.starts_with("Glow") || child->name.ends_with("_ground") || IsFossil(child->name))
+        if (child->name.starts_with("Glow") || child->name.starts_with("Mark") || IsFossil(child->name))
             child->SetActive(enable);
     }
 }

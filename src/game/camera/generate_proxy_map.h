@@ -16,19 +16,14 @@ class LevelSelect;
 class LevelSet;
 class ProxyMapLevel;
 
-/// The block that stands for each kind of tile.
+/// The planks that stand for platforms and bridges; the rest of a level is carved whole.
 struct ProxyMapCubes {
-    Asset<Mesh> wallCube;
-    Asset<Mesh> groundCube;
-    Asset<Mesh> softDirtCube;
-    Asset<Mesh> hardDirtCube;
-    Asset<Mesh> rockyDirtCube;
-    Asset<Mesh> pitCube;
     Asset<Mesh> platformCube;
     Asset<Mesh> bridgeCube;
 
     static void Describe(Description<ProxyMapCubes>& self);
 
+    /// None for a kind that isn't made of planks.
     Asset<Mesh> ChooseTileMesh(TileName kind) const;
 };
 
@@ -47,6 +42,9 @@ public:
     Ref<SceneObject> elevatorPrefab;
     Ref<SceneObject> labPrefab;
     Ref<SceneObject> lockedLevelPrefab;
+    Ref<SceneObject> doorMarkPrefab;               ///< Stands on each door of a miniature.
+    Ref<SceneObject> shaftMarkPrefab;              ///< Rings the elevator's shaft on a miniature.
+    Color shadowColor{0.04f, 0.02f, 0.01f, 0.7f};  ///< Of the shadow that each miniature throws on the sheet.
     Vec2 glowResoluton{128, 128};
     Vec2 glowPadding{32, 32};  ///< Pixels.
     Asset<Texture> glowStamp;
@@ -65,6 +63,8 @@ private:
     Sequence Begin();
     Ref<ProxyMapLevel> BuildMiniature(int index, const std::string& scene);
     void StackMiniatures(const std::vector<Ref<ProxyMapLevel>>& levels) const;
+    void AddMarks(SceneObject& miniature, Vec3 offset) const;
+    void AddShadow(SceneObject& miniature, Vec3 middle, float scale, Asset<Texture> shape) const;
     void BuildTiles(SceneObject& miniature, const Image& grid, const LevelData& record, Vec3 offset) const;
     void AddMesh(SceneObject& object, const char* meshName, MeshData data,
                  std::vector<Asset<Material>> materials) const;

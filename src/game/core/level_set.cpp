@@ -18,12 +18,21 @@ const LevelMapProperties* FindLevel(const WorldMapProperties& world, const std::
 
 }  // namespace
 
+void MiniaturePalette::Describe(Description<MiniaturePalette>& self) {
+    self.Field("floor", &MiniaturePalette::floor);
+    self.Field("soft", &MiniaturePalette::soft);
+    self.Field("hard", &MiniaturePalette::hard);
+    self.Field("rock", &MiniaturePalette::rock);
+    self.Field("base", &MiniaturePalette::base);
+}
+
 void LevelMapProperties::Describe(Description<LevelMapProperties>& self) {
     self.Field("levelName", &LevelMapProperties::levelName);
     self.Field("parentWorld", &LevelMapProperties::parentWorld);
     self.Field("possibleLevels", &LevelMapProperties::possibleLevels);
     self.Field("pivot", &LevelMapProperties::pivot);
     self.Field("totalNotes", &LevelMapProperties::totalNotes);
+    self.Field("doors", &LevelMapProperties::doors);
 }
 
 void WorldMapProperties::Describe(Description<WorldMapProperties>& self) {
@@ -34,6 +43,7 @@ void WorldMapProperties::Describe(Description<WorldMapProperties>& self) {
     self.Field("backgroundColor", &WorldMapProperties::backgroundColor);
     self.Field("loaderColor", &WorldMapProperties::loaderColor);
     self.Field("loaderTextColor", &WorldMapProperties::loaderTextColor);
+    self.Field("miniature", &WorldMapProperties::miniature);
 }
 
 void LevelInfo::Describe(Description<LevelInfo>& self) {
@@ -178,6 +188,11 @@ Color LevelSet::GetLoaderTextColorForLevel(const std::string& levelName) const {
 
 Color LevelSet::GetBGColorForLevel(const std::string& levelName) const {
     return ColorOf(levelName, &WorldMapProperties::backgroundColor);
+}
+
+MiniaturePalette LevelSet::GetPaletteForLevel(const std::string& levelName) const {
+    const WorldMapProperties* world = WorldOf(levelName);
+    return world ? world->miniature : MiniaturePalette();
 }
 
 Color LevelSet::GetColorForWorld(World thisWorld) const {

@@ -4,6 +4,17 @@
 
 namespace Tarnwick {
 
+/// The colours in which a world's levels are carved on the map, from the dug floor up to solid rock.
+struct MiniaturePalette {
+    Color floor{0.8f, 0.7f, 0.55f, 1};
+    Color soft{0.9f, 0.84f, 0.72f, 1};
+    Color hard{0.7f, 0.5f, 0.36f, 1};
+    Color rock{0.4f, 0.36f, 0.34f, 1};
+    Color base{0.45f, 0.33f, 0.24f, 1};  ///< The sides of the slab that carries a level.
+
+    static void Describe(Description<MiniaturePalette>& self);
+};
+
 /// One level slot.
 struct LevelMapProperties {
     std::string levelName;  ///< "level_3" for the third of its world.
@@ -12,6 +23,7 @@ struct LevelMapProperties {
     Ref<SceneObject> levelParent;             ///< What stands for it on the map.
     Vec2 pivot;                               ///< Its place on the map.
     int totalNotes = 0;
+    std::vector<Vec2> doors;  ///< The cells of its doors, which the map marks.
 
     static void Describe(Description<LevelMapProperties>& self);
 };
@@ -24,6 +36,7 @@ struct WorldMapProperties {
     Color backgroundColor = kClear;
     Color loaderColor;
     Color loaderTextColor;
+    MiniaturePalette miniature;
 
     static void Describe(Description<WorldMapProperties>& self);
 };
@@ -62,6 +75,8 @@ public:
     Color GetLoaderTextColorForLevel(const std::string& levelName) const;
     Color GetBGColorForLevel(const std::string& levelName) const;
     Color GetColorForWorld(World thisWorld) const;
+    /// The default colours for a scene that it doesn't know.
+    MiniaturePalette GetPaletteForLevel(const std::string& levelName) const;
 
 private:
     void OnLoaded() override;

@@ -1,5 +1,5 @@
 // What the content check holds the campaign to: every door has its note on the lab's board, every idol and every
-// quest can be found, and the counted achievements ask for no more than the levels hold.
+// quest can be found, the counted achievements ask for no more than the levels hold, and the map knows the doors.
 
 #include <set>
 
@@ -164,6 +164,24 @@ void CheckQuests(const Campaign& campaign, std::vector<std::string>& faults) {
     }
 }
 
+/// The map marks each level's doors where the campaign says they stand, so it must say where they do.
+void CheckDoorMarks(const Campaign& campaign, const CheckedScenes& scenes, std::vector<std::string>& faults) {
+    const Ref<Loader> loader = campaign.game ? campaign.game->Get<Loader>() : nullptr;
+    if (!loader || !loader->levelSet) return;
+    for (const std::string& level : campaign.levels) {
+        const LevelMapProperties* slot = loader->levelSet->GetLevelProperties(level);
+        if (!slot) continue;
+        std::set<std::pair<int, int>> marked, standing;
+        for (const Vec2& door : slot->doors) marked.emplace(RoundToInt(door.x), RoundToInt(door.y));
+        for (const Ref<SchematicDoor>& door : AllIn<SchematicDoor>(scenes, level)) {
+            const Vec3 at = door->Object().Position();
+            standing.emplace(RoundToInt(at.x), RoundToInt(at.z));
+        }
+        if (marked != standing)
+            faults.push_back(fmt::format("The campaign's doors of {} are not the cells where its doors stand.", level));
+    }
+}
+
 void CheckCampaign(ContentStore& content, const CheckedScenes& scenes, std::vector<std::string>& faults) {
     const Campaign campaign(scenes);
     if (campaign.levels.empty()) return;
@@ -171,6 +189,7 @@ void CheckCampaign(ContentStore& content, const CheckedScenes& scenes, std::vect
     CheckIdols(campaign, content, scenes, faults);
     CheckCounters(campaign, scenes, faults);
     CheckQuests(campaign, faults);
+    CheckDoorMarks(campaign, scenes, faults);
 }
 
 const ContentRule kCampaignRule(CheckCampaign);

@@ -370,17 +370,22 @@ TEST_F(Drawing, TheProfileExposesGradesAndBlooms) {
     EXPECT_LT(ColorSeenAt(grey).r, 0.2f);
 }
 
-TEST_F(Drawing, EdgesAreSmoothedAboveTheLowestQuality) {
+TEST_F(Drawing, EdgesAreSmoothedAboveTheLowestQualityAndSoftenedThere) {
     ShowFromSouth("/Slanted { base: Card  rotation: [0 0 20]  scale: 3 }");
     Camera::Main()->profile->antialiasing = true;
     const auto betweens = [&] {
         const Image picture = window->Capture();
         return std::ranges::count_if(picture.Pixels(), [](Pixel pixel) { return pixel.r > 20 && pixel.r < 235; });
     };
-    EXPECT_GT(betweens(), 20);
+    const auto smoothed = betweens();
+    EXPECT_GT(smoothed, 20);
     Graphics().SetQuality(0);
     RunFrames();
-    EXPECT_EQ(betweens(), 0);
+    const auto softened = betweens();
+    EXPECT_GT(softened, 20) << "the cheaper softening";
+    Camera::Main()->profile->antialiasing = false;
+    RunFrames();
+    EXPECT_EQ(betweens(), 0) << "a profile without antialiasing keeps its edges sharp";
 }
 
 TEST_F(Drawing, ALowResolutionShrinksThePictureButNotTheOverlay) {

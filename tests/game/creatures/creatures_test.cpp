@@ -138,6 +138,27 @@ TEST_F(CreatureTest, TheFourthDigHasCrawlersInTheSouthEastOfItsHallAndALamp) {
     EXPECT_GT(crawler.x, Player()->Position().x + 5);
 }
 
+// The sun slants, so a roof's shade lies off to one side of it; here it must fall on the field and nowhere else, or
+// crawlers come up beside the door's outlines.
+TEST_F(CreatureTest, TheLastDigsCrawlersKeepToTheShadeOfItsRockField) {
+    EnterLevel("28Lava");
+    const auto inTheField = [](int x, int z) { return x >= 6 && x <= 18 && z >= 18 && z <= 28; };
+    const CrawlerSpawner& spawner = *CrawlerSpawner::Instance();
+    for (int x = 0; x < 50; ++x) {
+        for (int z = 0; z < 50; ++z) {
+            const TileName kind = LevelGrid::Instance()->GetTileNameAt(x, z);
+            if (kind == TileName::Wall || kind == TileName::Null) continue;
+            EXPECT_EQ(spawner.InLight(Vec3(x, 0, z)), !inTheField(x, z)) << "at " << x << " " << z;
+        }
+    }
+    const std::vector<Ref<SceneObject>> points = Object("Crawlers")->Children();
+    ASSERT_FALSE(points.empty());
+    for (const Ref<SceneObject>& point : points) {
+        EXPECT_TRUE(inTheField(RoundToInt(point->Position().x), RoundToInt(point->Position().z)))
+            << point->Position().x << " " << point->Position().z;
+    }
+}
+
 TEST_F(CreatureTest, ALavamanderSmashesDirtAndFossilsAndLeavesAtTheWall) {
     DefineTemplate("Straight", "base: Lavamander  Lavamander { angle: 0 }");
     PlayInHall(R"(scene { /Lavamanders { base: LavamanderSpawner  LavamanderSpawner { lavamanderPrefab: @Straight }

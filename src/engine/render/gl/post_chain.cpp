@@ -12,7 +12,7 @@ constexpr float kContrastPerDoubling = 6;
 
 }  // namespace
 
-void PostChain::Finish(Gpu& gpu, const Framebuffer& scene, const PostProfile& profile, bool blooms, bool smooths,
+void PostChain::Finish(Gpu& gpu, const Framebuffer& scene, const PostProfile& profile, bool blooms, Edges edges,
                        Target target) {
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
@@ -23,7 +23,8 @@ void PostChain::Finish(Gpu& gpu, const Framebuffer& scene, const PostProfile& pr
     const int preset = Clamp(profile.antialiasingPreset, 0, PostProfile::kBestAntialiasing);
     std::string defines;
     if (blooms) defines += "#define BLOOMING\n";
-    if (profile.antialiasing && smooths) defines += "#define ANTIALIASED\n";
+    if (profile.antialiasing && edges == Edges::Smoothed) defines += "#define ANTIALIASED\n";
+    if (profile.antialiasing && edges == Edges::Softened) defines += "#define SOFTENED\n";
     if (preset == PostProfile::kBestAntialiasing) defines += "#define LONG_EDGES\n";
 
     target.Bind();

@@ -8,9 +8,12 @@ namespace Engine::Gl {
 /// Turns a drawn scene into the finished picture: bloom, antialiasing and grading.
 class PostChain {
 public:
+    /// How edges are treated, where the profile asks for antialiasing.
+    enum class Edges { Softened, Smoothed };
+
     /// `target` has the size of `scene`.
     /// Bloom and antialiasing happen where the profile asks for them and the quality level allows them.
-    void Finish(Gpu& gpu, const Framebuffer& scene, const PostProfile& profile, bool blooms, bool smooths,
+    void Finish(Gpu& gpu, const Framebuffer& scene, const PostProfile& profile, bool blooms, Edges edges,
                 Target target);
 
 private:

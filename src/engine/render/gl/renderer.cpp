@@ -104,8 +104,11 @@ void Renderer::DrawCamera(const Camera& camera, Framebuffer& scratch, Target tar
     SetPassState(true);
     Graphics().onWorldPass.Raise({gpu, target.size, &view});
 
-    // Smoothing the edges costs a software rasteriser nearly as much as all of the lighting.
-    if (isPicture) return post.Finish(gpu, scratch, profile, quality > 0, quality > 0, target);
+    // Smoothing the edges costs a software rasteriser nearly as much as all of the lighting; softening them, an eighth
+    // of that.
+    using Edges = PostChain::Edges;
+    const Edges edges = quality > 0 ? Edges::Smoothed : Edges::Softened;
+    if (isPicture) return post.Finish(gpu, scratch, profile, quality > 0, edges, target);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
     glBlitFramebuffer(0, 0, drawn.size.x, drawn.size.y, 0, 0, target.size.x, target.size.y, GL_COLOR_BUFFER_BIT,
