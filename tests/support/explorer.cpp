@@ -421,6 +421,11 @@ bool Explorer::StepTo(Vec3 point) {
     return arrived;
 }
 
+void Explorer::StepAlong(Int2 cell) {
+    StepTo(MiddleOf(cell));
+    if (betweenSteps) betweenSteps();
+}
+
 // It looks again after every step, since digging throws new things in the way. A step that fails, as where a thing
 // stands in a cell but doesn't fill it, is not tried again. A player who carries something goes round the dirt.
 bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
@@ -493,6 +498,10 @@ bool Explorer::Approach(Vec3 thing) {
     return arrived;
 }
 
+bool Explorer::StandOnAny(const std::function<bool(Int2)>& isAllowed) {
+    return Reach([&](Int2 cell) { return IsFloor(cell) && isAllowed(cell); });
+}
+
 // The hauler goes round a wide one to the side that it takes hold of, so beside it is near enough.
 bool Explorer::ComeUpTo(Ref<FossilPiece> piece) {
     if (!piece || Approach(piece->Position()) || !piece) return static_cast<bool>(piece);
@@ -548,6 +557,12 @@ std::optional<Vec3> Explorer::ClearingNear(Vec3 point, Int2 reach, const std::fu
 }
 
 bool Explorer::DigFree(Ref<FossilPiece> buried, const std::function<void()>& onceOpen) {
+    return DigFree(
+        buried, [this](Int2 cell) { return DigOut(cell); }, onceOpen);
+}
+
+bool Explorer::DigFree(Ref<FossilPiece> buried, const std::function<bool(Int2)>& digOut,
+                       const std::function<void()>& onceOpen) {
     if (!buried->IsBuried()) return true;
     const Vec3 half = WithY(buried->myCollider->WorldShape().halfSize, 0);
     const Int2 from = CellOf(buried->Position() - half);
@@ -555,7 +570,7 @@ bool Explorer::DigFree(Ref<FossilPiece> buried, const std::function<void()>& onc
     bool opened = false;
     for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x) {
         for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y) {
-            if (!buried || !DigOut({x, y}) || !buried) return false;
+            if (!buried || !digOut({x, y}) || !buried) return false;
             if (!std::exchange(opened, true) && onceOpen) onceOpen();
         }
     }
@@ -589,7 +604,7 @@ void Explorer::TowClear(Ref<FossilPiece> piece) {
     for (int leg = 0; leg < 6 && piece && Holds(piece) && !hasRoom(CellOf(piece->Position())); ++leg) {
         const auto isGoal = [&](Int2 cell) { return hasRoom(cell) && Distance(MiddleOf(cell), Here()) > 1.4f; };
         const auto toll = [&](Int2 from, Int2 to) { return IsDirt(to) ? std::nullopt : WalkingToll(from, to); };
-        for (const Int2& cell : CheapestWay(CellOf(Here()), isGoal, toll).value_or(Way())) StepTo(MiddleOf(cell));
+        for (const Int2& cell : CheapestWay(CellOf(Here()), isGoal, toll).value_or(Way())) StepAlong(cell);
     }
     game.Release("Grab", Seat());
     game.RunSeconds(0.4f);
@@ -633,7 +648,7 @@ bool Explorer::DragAside(Ref<FossilPiece> piece, const Way& way) {
     if (game.RunUntil([&] { return !piece || Holds(piece); }, 0.5f) && piece) {
         // The piece comes to rest a step behind its digger.
         const auto toll = [&](Int2 from, Int2 to) { return IsDirt(to) ? std::nullopt : WalkingToll(from, to); };
-        for (const Int2& cell : CheapestWay(CellOf(Here()), isGoal, toll).value_or(Way())) StepTo(MiddleOf(cell));
+        for (const Int2& cell : CheapestWay(CellOf(Here()), isGoal, toll).value_or(Way())) StepAlong(cell);
     }
     game.Release("Grab", Seat());
     game.RunSeconds(0.4f);
@@ -801,6 +816,7 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
         if (stalled >= kMostStalledTries)
             return Trouble(fmt::format("got the piece no nearer from {} in {} tries", Where(piece->Position()),
                                        kMostStalledTries));
+        hauler.betweenStretches = betweenSteps;
         if (ComeUpTo(piece) && piece && hauler.Deliver(piece, position, yaw, route, found->yaws)) return true;
         if (piece) Trouble(fmt::format("let go of the piece at {}", Where(piece->Position())));
     }
