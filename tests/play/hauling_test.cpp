@@ -4,6 +4,7 @@
 #include "game/fossils/piece_test.h"
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
+#include "game/items/support.h"
 #include "support/explorer.h"
 
 namespace Tarnwick {
@@ -53,6 +54,30 @@ TEST_F(Hauling, ALongPieceGoesDownTheMiddleOfAPassageTurnedAlongIt) {
     ASSERT_TRUE(explorer.Haul(ribcage, Cell(5, 14), 0)) << explorer.LastTrouble();
     EXPECT_THAT(ribcage->Position(), IsNear(Cell(5, 14), 0.1f));
     EXPECT_NEAR(DeltaAngle(ribcage->Object().Euler().y, 0), 0, 4);
+}
+
+// A standing prop fills its cell with its post, though nothing stands there for a walker to bump into: a load is
+// brought round it, down the passage beside it, where it would otherwise be pushed against the post again and again.
+TEST_F(Hauling, APieceIsHauledRoundAPropThatStandsInThePassage) {
+    std::vector<std::string> rows{"###########"};
+    rows.insert(rows.end(), 5, "#.........#");
+    rows.insert(rows.end(), 2, "####...####");
+    rows.insert(rows.end(), {"####.T.####", "####...####", "####...####"});
+    rows.insert(rows.end(), 2, "#.........#");
+    rows.insert(rows.end(), {"#......ooo#", "#......oEo#", "#......ooo#", "###########"});
+    Play(rows, "legend { E { tile: Pit  scene: Elevator }  T { saved: TrapSupport  data: deployed } }");
+    Stand(Cell(2, 2));
+    const Ref<FossilPiece> body = Lay("BodyDrake", Cell(5, 4));
+    Settle();
+    const Int2 prop = Explorer::CellOf(Cell(5, 8));
+    ASSERT_EQ(FindAll<Support>().size(), 1u);
+    ASSERT_TRUE(FindAll<Support>().front()->IsStanding());
+
+    const std::optional<Explorer::HaulingWay> way = Explorer::WayToHaul(*body, Cell(5, 13), 0);
+    ASSERT_TRUE(way);
+    EXPECT_FALSE(Contains(way->cells, prop)) << "The way goes through the prop";
+    ASSERT_TRUE(explorer.Haul(body, Cell(5, 13), 0)) << explorer.LastTrouble();
+    EXPECT_THAT(body->Position(), IsNear(Cell(5, 13), 0.1f));
 }
 
 // Two pieces that have snapped together lie fast, but come apart once taken hold of: the team drags them out of the

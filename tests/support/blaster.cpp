@@ -67,6 +67,7 @@ bool Blaster::Blast(Int2 cell, Int2 spot) {
     if (carried) game.Face(Vec2(cell - spot), explorer.Index());
     game.Release("Grab", seat);
     if (!carried || !game.RunUntil([&] { return !stick->isHeld; }, 1)) return false;
+    for (Explorer* other : others) (void)other->KeepAwayFrom(stick->Position(), stick->explosionRadius + kSafeMargin);
     // The fuse is lit by the use button, as the stick's prompt says.
     if (!explorer.Approach(stick->Position())) return false;
     const bool lit = game.RunUntil(

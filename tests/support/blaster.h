@@ -10,7 +10,9 @@ class DynamicExplosion;
 /// that lies loose, or steps on a hatch's plate for one, carries it to the wall, lights it and keeps clear.
 class Blaster {
 public:
-    Blaster(GameTest& game, Explorer& explorer) : game(game), explorer(explorer) {}
+    /// The others stand clear before the fuse is lit.
+    Blaster(GameTest& game, Explorer& explorer, std::vector<Explorer*> others = {})
+        : game(game), explorer(explorer), others(std::move(others)) {}
 
     /// Blasts each such wall that stands in the way to the point, and nothing else does; false if one stays.
     [[nodiscard]] bool ClearTheWayTo(Vec3 point);
@@ -22,6 +24,7 @@ private:
 
     GameTest& game;
     Explorer& explorer;
+    std::vector<Explorer*> others;
 };
 
 }  // namespace Tarnwick

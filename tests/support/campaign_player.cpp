@@ -15,6 +15,7 @@
 #include "game/items/lamp.h"
 #include "game/items/treasure_pickup.h"
 #include "game/players/player_behaviour.h"
+#include "game/players/player_manager.h"
 #include "game/progression/journal_event_trigger.h"
 #include "support/blaster.h"
 #include "support/bridge_layer.h"
@@ -28,9 +29,11 @@ namespace {
 constexpr int kMostTiles = 200;
 /// Deliveries of one piece to its outline.
 constexpr int kMostDeliveries = 3;
-/// How far the others may be from the first player before they go to it, as players who follow one another do.
+/// How far the others may be from the one at work before they go to it, as players who follow one another do.
 constexpr float kStraying = 4;
-/// How near a crawler may come to the first player, who goes to swing at it.
+/// Nearer than this, they step back from it.
+constexpr float kElbowRoom = 1;
+/// How near a crawler may come to the one at work before the nearest goes to swing at it.
 constexpr float kGuardRadius = 6;
 constexpr int kBlowsAtACrawler = 4;
 /// How near a lamp must stand to guard a spot from crawlers.
@@ -65,13 +68,31 @@ bool IsLoose(const FossilPiece& piece) {
            !piece.wasSubmitted;
 }
 
+/// Where a piece would lie on one of the outlines, or beside it.
+bool IsByAnOutline(Int2 cell, const std::vector<Ref<SchematicDoorTemplate>>& outlines) {
+    return std::ranges::any_of(outlines, [&](Ref<SchematicDoorTemplate> outline) {
+        const Vec2 size = outline->desiredPiece ? outline->desiredPiece->placementSize : Vec2(1);
+        return Distance(Explorer::MiddleOf(cell), WithY(outline->Position(), 0)) < std::max(size.x, size.y) / 2 + 1;
+    });
+}
+
 }  // namespace
 
 CampaignPlayer::CampaignPlayer(GameTest& game, int players) : game(game) {
     for (int player = 0; player < players; ++player) team.emplace_back(game, player);
-    if (players > 1) team.front().betweenSteps = [this] { KeepUpOnTheWay(); };
+    for (size_t member = 0; players > 1 && member < team.size(); ++member)
+        team[member].betweenSteps = [this, member] { KeepUpOnTheWay(member); };
     SkeletonUtility::OnFossilBroken.Subscribe(
         &listening, [this](Ref<FossilPiece> broken, const std::string& cause) { causes[broken.Get()] = cause; });
+    // Each keeps busy, or keeps up with the others, and none is sent home for standing idle. A team that is made before
+    // the game has launched plays alone.
+    if (const Ref<PlayerManager> manager = PlayerManager::Instance(); manager && players > 1)
+        manager->OnPlayerRemoved.Subscribe(&listening, [this](Ref<PlayerBehaviour> gone) {
+            if (Time().Now() <= gone->timeSinceInput + gone->maxIdleTime) return;
+            const auto index = std::ranges::find(PlayerManager::Instance()->activePlayers, gone);
+            Fail(fmt::format("keep player {} busy, who went home after standing idle for a minute",
+                             index - PlayerManager::Instance()->activePlayers.begin() + 1));
+        });
     FossilPiece::OnFossilDestroyed.Subscribe(&listening, [this](Ref<FossilPiece> gone) {
         const auto cause = causes.find(gone.Get());
         if (!door.empty() && !gone->claimedByDoor && !gone->wasSubmitted)
@@ -82,16 +103,32 @@ CampaignPlayer::CampaignPlayer(GameTest& game, int players) : game(game) {
 }
 
 std::vector<Explorer*> CampaignPlayer::Team() {
+    Hand(0);
     std::vector<Explorer*> all;
     for (Explorer& each : team) all.push_back(&each);
     return all;
 }
 
+// One who can't get there, as one walled in by the others' digging, leaves it to the next.
+bool CampaignPlayer::InTurn(const std::function<bool(Explorer&)>& job) {
+    for (size_t tried = 0; tried < team.size(); ++tried) {
+        if (job(TakeTurn())) return true;
+    }
+    return false;
+}
+
+Explorer& CampaignPlayer::Hand(size_t member) {
+    worker = member;
+    return team[member];
+}
+
 bool CampaignPlayer::Fail(std::string_view trying) const {
+    const Explorer& busy = team[worker];
     ADD_FAILURE() << "In " << Scenes().Active()->Name() << (door.empty() ? "" : " at the door " + door)
-                  << (piece.empty() ? "" : " with the piece " + piece) << ", the team failed to " << trying
-                  << "; the first player stands at " << Explorer::Where(GameTest::Player()->Position())
-                  << (team.front().LastTrouble().empty() ? "" : "; it last " + team.front().LastTrouble())
+                  << (piece.empty() ? "" : " with the piece " + piece) << ", the team failed to " << trying << "; "
+                  << (team.size() > 1 ? fmt::format("player {}, at work,", worker + 1) : "the first player")
+                  << " stands at " << Explorer::Where(GameTest::Player(int(worker))->Position())
+                  << (busy.LastTrouble().empty() ? "" : "; it last " + busy.LastTrouble())
                   << (lost.empty() ? "" : fmt::format("; pieces lost on the way: {}", fmt::join(lost, ", ")));
     return false;
 }
@@ -101,10 +138,11 @@ bool CampaignPlayer::OpenTheDoors(const LevelHints& given) {
     lost.clear();
     if (!GoDown()) return false;
     for (const Int2& bank : hints.bridgesFrom) {
-        if (!BridgeLayer(game, Lead()).LayFrom(bank))
+        if (!BridgeLayer(game, Hand(0)).LayFrom(bank))
             return Fail(fmt::format("lay a bridge from {}", Explorer::Where(Explorer::MiddleOf(bank))));
     }
     std::vector<Ref<SchematicDoor>> doors = FindAll<SchematicDoor>();
+    // The first player pushes, and the others join in.
     if (doors.empty() && FindFirst<GiantFossilSchematic>())
         return GiantBuilder(game, Team(), [this] { KeepUp(); }).BuildTheSkeleton();
     if (doors.empty()) return Fail("find a door: the level's goal is of a kind that the team doesn't know");
@@ -135,7 +173,9 @@ bool CampaignPlayer::GoDown() {
 bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
     door = shut->Name() + " " + Explorer::Where(shut->Position());
     for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
-        if (!Blaster(game, Lead()).ClearTheWayTo(outline->Position())) return Fail("blast a way to the door");
+        const std::vector<Explorer*> all = Team();
+        if (!Blaster(game, *all.front(), {all.begin() + 1, all.end()}).ClearTheWayTo(outline->Position()))
+            return Fail("blast a way to the door");
     }
     if (hints.lampByTheDoors) GuardTheOutlines(*shut);
     // Hauling a piece past the slab may knock a laid one out of place, so it goes round again for those.
@@ -165,21 +205,24 @@ void CampaignPlayer::SetStraight(const SchematicDoor& shut) {
     // A loose piece of another kind that a haul has shoved onto an empty outline keeps its own from going in, and
     // may push one laid beside it askew: it is dragged off first.
     for (const Ref<FossilPiece>& stray : FindAll<FossilPiece>()) {
+        if (!stray || !IsLoose(*stray) || stray->IsBuried()) continue;
         const auto isUnder = [&](Ref<SchematicDoorTemplate> outline) {
             const Vec2 size = outline->desiredPiece->placementSize;
             return !outline->IsTemplateComplete() && !stray->Name().starts_with(outline->desiredPiece->Name()) &&
                    Distance(WithY(stray->Position(), 0), WithY(outline->Position(), 0)) < std::max(size.x, size.y) / 2;
         };
         const auto under = std::ranges::find_if(shut.templates, isUnder);
-        if (!IsLoose(*stray) || stray->IsBuried() || under == shut.templates.end()) continue;
+        if (under == shut.templates.end()) continue;
+        Explorer& hauler = TakeTurn();
         KeepUp();
-        (void)Lead().DragAside(stray, {Explorer::CellOf((*under)->Position())});
+        (void)hauler.DragAside(stray, {Explorer::CellOf((*under)->Position())});
     }
     for (const Ref<SchematicDoorTemplate>& outline : shut.templates) {
         const Ref<FossilPiece> askew = outline->IsTemplateComplete() ? nullptr : outline->GetClosestFossil();
         if (!askew) continue;
+        Explorer& hauler = TakeTurn();
         KeepUp();
-        if (Lead().Haul(askew, outline->Position(), outline->Object().Euler().y))
+        if (hauler.Haul(askew, outline->Position(), outline->Object().Euler().y))
             (void)game.RunUntil([&] { return shut.opened || outline->IsTemplateComplete(); }, 3);
     }
 }
@@ -199,11 +242,14 @@ bool CampaignPlayer::FillTheOutline(Ref<SchematicDoor> shut, Ref<SchematicDoorTe
         const Ref<FossilPiece> found = hasAnother ? Unearth(isAnother, workplace) : Unearth(piece, workplace);
         if (!found) return false;
         stuck.push_back(found);
-        // A haul may have shoved the lamp away or knocked it over.
+        // Whoever came up to it hauls it, once a lamp stands by the outlines again: a haul may have shoved it away or
+        // knocked it over.
+        const size_t cameUp = worker;
         if (hints.lampByTheDoors) GuardTheOutlines(*shut);
+        Explorer& hauler = Hand(cameUp);
         FendOffCrawlers();
         KeepUp();
-        if (Lead().Haul(found, outline->Position(), outline->Object().Euler().y) &&
+        if (hauler.Haul(found, outline->Position(), outline->Object().Euler().y) &&
             game.RunUntil([&] { return shut->opened || outline->IsTemplateComplete(); }, 3))
             return true;
     }
@@ -219,13 +265,15 @@ Ref<FossilPiece> CampaignPlayer::Unearth(const std::function<bool(const FossilPi
         std::vector<Ref<FossilPiece>> loose = FindAll<FossilPiece>();
         std::erase_if(loose, [&](Ref<FossilPiece> each) { return !wanted(*each) || !IsLoose(*each); });
         // Those under a loose roof come last, as the sifting sand warns.
-        const Vec3 here = GameTest::Player()->Position();
+        const Vec3 here = GameTest::Player(int(worker))->Position();
         std::ranges::stable_sort(loose, {}, [&](Ref<FossilPiece> each) {
             return Distance(each->Position(), here) +
                    (Explorer::IsUnderALooseRoof(each->Position()) ? kFarUnderARoof : 0);
         });
         for (const Ref<FossilPiece>& each : loose) {
-            if (each && DigFree(each) && each && Lead().ComeUpTo(each) && each) return each;
+            if (each && DigFree(each) && each &&
+                InTurn([&](Explorer& hauler) { return each && hauler.ComeUpTo(each); }) && each)
+                return each;
         }
         if (!DigNear(near)) {
             Fail(fmt::format("reach more dirt near {}, after {} tiles", Explorer::Where(near), tiles));
@@ -238,20 +286,16 @@ Ref<FossilPiece> CampaignPlayer::Unearth(const std::function<bool(const FossilPi
 
 // The way in that the first cell opens is where a lamp can stand near enough.
 bool CampaignPlayer::DigFree(Ref<FossilPiece> buried) {
-    if (!hints.lampByBuriedPieces) return Lead().DigFree(buried);
-    return Lead().DigFree(buried, [&] { SetALampBy(buried->Position()); });
+    const auto digOut = [this](Int2 cell) { return InTurn([&](Explorer& digger) { return digger.DigOut(cell); }); };
+    if (!hints.lampByBuriedPieces) return Worker().DigFree(buried, digOut);
+    return Worker().DigFree(buried, digOut, [&] { SetALampBy(buried->Position()); });
 }
 
 void CampaignPlayer::GuardTheOutlines(const SchematicDoor& shut) {
     Vec3 middle;
     for (const Ref<SchematicDoorTemplate>& outline : shut.templates)
         middle += outline->Position() / float(shut.templates.size());
-    const auto isOffTheOutlines = [&](Int2 cell) {
-        return std::ranges::none_of(shut.templates, [&](Ref<SchematicDoorTemplate> outline) {
-            const Vec2 size = outline->desiredPiece->placementSize;
-            return Distance(Explorer::MiddleOf(cell), WithY(outline->Position(), 0)) < std::max(size.x, size.y) / 2 + 1;
-        });
-    };
+    const auto isOffTheOutlines = [&](Int2 cell) { return !IsByAnOutline(cell, shut.templates); };
     // The pieces come from the hall in front, so the lamp goes between the outlines and the slab, out of their way,
     // where there is room.
     const Vec3 towardsTheSlab = WithY(shut.Position() - middle, 0);
@@ -261,14 +305,14 @@ void CampaignPlayer::GuardTheOutlines(const SchematicDoor& shut) {
     if (!SetALampBy(middle, isBehindTheOutlines)) SetALampBy(middle, isOffTheOutlines);
 }
 
-bool CampaignPlayer::FetchALamp() {
+bool CampaignPlayer::FetchALamp(Explorer& bearer) {
     for (const Ref<SpecialLamp>& hatch : FindAll<SpecialLamp>()) {
         const size_t before = FindAll<Lamp>().size();
         const Ref<SceneObject> plate = hatch->Object().Find("Step");
-        if (!plate || !Lead().GoTo(plate->Position())) continue;
+        if (!plate || !bearer.GoTo(plate->Position())) continue;
         const bool given = game.RunUntil([&] { return FindAll<Lamp>().size() > before; }, 3);
         // Off the plate again, which would give another at each step.
-        (void)Lead().GoTo(plate->Position() - plate->Forward() * 1.5f);
+        (void)bearer.GoTo(plate->Position() - plate->Forward() * 1.5f);
         if (given) return true;
     }
     return false;
@@ -277,7 +321,8 @@ bool CampaignPlayer::FetchALamp() {
 bool CampaignPlayer::SetALampBy(Vec3 point, const std::function<bool(Int2)>& isAllowed) {
     const std::optional<Vec3> spot = Explorer::ClearingNear(point, {0, 0}, isAllowed);
     const auto shines = [](Ref<Lamp> each) { return each->on && !each->isHeld; };
-    if (std::ranges::none_of(FindAll<Lamp>(), shines)) (void)FetchALamp();
+    Explorer& bearer = TakeTurn();
+    if (std::ranges::none_of(FindAll<Lamp>(), shines)) (void)FetchALamp(bearer);
     // One that has been knocked over is taken too: it lights again when it is lifted.
     std::vector<Ref<Lamp>> lamps = FindAll<Lamp>();
     std::erase_if(lamps, [](Ref<Lamp> each) { return each->isHeld; });
@@ -292,16 +337,16 @@ bool CampaignPlayer::SetALampBy(Vec3 point, const std::function<bool(Int2)>& isA
     };
     if (std::ranges::any_of(lamps, guards)) return true;
     for (const Ref<Lamp>& lamp : lamps) {
-        if (!Lead().Approach(lamp->Position())) continue;
+        if (!bearer.Approach(lamp->Position())) continue;
         for (int setting = 0; setting < kMostLampSettings && lamp; ++setting) {
-            game.Press("Grab", Lead().Seat());
-            const bool carried = game.RunUntil([&] { return lamp && lamp->isHeld; }, 0.5f) && Lead().GoTo(*spot);
-            game.Release("Grab", Lead().Seat());
+            game.Press("Grab", bearer.Seat());
+            const bool carried = game.RunUntil([&] { return lamp && lamp->isHeld; }, 0.5f) && bearer.GoTo(*spot);
+            game.Release("Grab", bearer.Seat());
             // Let go on the move, it may slide on and tip over.
             if (carried && game.RunUntil([&] { return !lamp || !lamp->isHeld; }, 2)) game.RunSeconds(kLampSettling);
             if (carried && lamp && lamp->on) return true;
             game.RunFrames();
-            if (!carried || !lamp || !Lead().Approach(lamp->Position())) break;
+            if (!carried || !lamp || !bearer.Approach(lamp->Position())) break;
         }
     }
     return false;
@@ -312,7 +357,7 @@ bool CampaignPlayer::SetOff(Vec3 near) {
     std::ranges::stable_sort(charges, {}, [&](Ref<DynamicExplosion> each) { return Distance(each->Position(), near); });
     if (charges.empty()) return Fail(fmt::format("find a barrel or a stick to light near {}", Explorer::Where(near)));
     const Ref<DynamicExplosion> charge = charges.front();
-    if (!Lead().Approach(charge->Position())) return Fail("reach the barrel that opens the way");
+    if (!Hand(0).Approach(charge->Position())) return Fail("reach the barrel that opens the way");
     game.Tap("Action", Lead().Seat());
     if (!game.RunUntil([&] { return !charge || charge->detonated; }, 1)) return Fail("light the barrel");
     // Back the way it came, out of the blast.
@@ -330,6 +375,7 @@ bool CampaignPlayer::SetOff(Vec3 near) {
 bool CampaignPlayer::TakeTheIdol(const LevelHints& given) {
     hints = given;
     if (!hints.takeTheIdol) return true;
+    Hand(0);
     const Ref<Idol> idol = FindFirst<Idol>();
     if (!idol) return Fail("find the idol");
     // Its note lies beside it.
@@ -353,18 +399,17 @@ bool CampaignPlayer::TakeTheIdol(const LevelHints& given) {
 }
 
 bool CampaignPlayer::DigNear(Vec3 point) {
-    Explorer& digger = team[nextDigger++ % team.size()];
     // A roof that is coming down fills the dig again once it has fallen.
-    digger.AwaitTheFall();
-    const std::optional<Int2> dirt = digger.DirtNear(point);
+    Worker().AwaitTheFall();
+    const std::optional<Int2> dirt = Worker().DirtNear(point);
     if (!dirt) return false;
-    bool dug = digger.DigOut(*dirt);
-    if (!dug) {
-        // A crawler that stands in the cell beside the dirt keeps the digger from it until it has been swept off.
+    // A crawler that stands in the cell beside the dirt keeps a digger from it until it has been swept off.
+    const auto digOut = [&](Explorer& digger) {
+        if (digger.DigOut(*dirt)) return true;
         FendOffCrawlers();
-        dug = digger.DigOut(*dirt);
-    }
-    if (!dug) return Fail(fmt::format("dig out {}", Explorer::Where(Explorer::MiddleOf(*dirt))));
+        return digger.DigOut(*dirt);
+    };
+    if (!InTurn(digOut)) return Fail(fmt::format("dig out {}", Explorer::Where(Explorer::MiddleOf(*dirt))));
     FendOffCrawlers();
     KeepUp();
     return true;
@@ -376,46 +421,74 @@ void CampaignPlayer::FendOffCrawlers() {
         return each.InEnabledState() && (each.crawlerState == State::Walking || each.crawlerState == State::Idle ||
                                          each.crawlerState == State::Attacking);
     };
+    const auto work = [&] { return GameTest::Player(int(worker))->Position(); };
     for (const Ref<Crawler>& crawler : FindAll<Crawler>()) {
+        if (!crawler || Distance(crawler->Position(), work()) > kGuardRadius) continue;
+        Explorer& guard = *std::ranges::min_element(team, {}, [&](const Explorer& each) {
+            return Distance(GameTest::Player(each.Index())->Position(), crawler->Position());
+        });
         for (int blow = 0; blow < kBlowsAtACrawler && crawler && isGnawing(*crawler); ++blow) {
-            if (Distance(crawler->Position(), GameTest::Player()->Position()) > kGuardRadius) break;
-            if (!Lead().Approach(crawler->Position())) continue;
-            game.Tap("Action", Lead().Seat());
+            if (Distance(crawler->Position(), work()) > kGuardRadius) break;
+            if (!guard.Approach(crawler->Position())) continue;
+            game.Tap("Action", guard.Seat());
             game.RunSeconds(0.4f);
         }
     }
 }
 
-void CampaignPlayer::KeepUpOnTheWay() {
+void CampaignPlayer::KeepUpOnTheWay(size_t walker) {
     // Players who stray off the screen are brought back beside the others, and those who stand idle go home.
     constexpr float kLongIdle = 20;
-    const auto strays = [](size_t member) {
-        return Distance(GameTest::Player(member)->Position(), GameTest::Player()->Position()) > kStraying * 2;
+    const Vec3 work = GameTest::Player(int(worker))->Position();
+    const auto lags = [&](size_t member) {
+        const Ref<PlayerBehaviour> player = GameTest::Player(int(member));
+        return member != worker && member != walker &&
+               (Distance(player->Position(), work) > kStraying * 2 ||
+                Time().Now() > player->timeSinceInput + kLongIdle);
     };
-    bool anyStrays = false;
-    for (size_t member = 1; member < team.size(); ++member) anyStrays |= strays(member);
-    if (anyStrays || Time().Now() > keptUp + kLongIdle) KeepUp();
+    for (size_t member = 0; member < team.size(); ++member) {
+        if (lags(member)) return KeepUp(walker);
+    }
 }
 
-void CampaignPlayer::KeepUp() {
-    keptUp = Time().Now();
-    const Vec3 lead = GameTest::Player()->Position();
-    for (size_t member = 1; member < team.size(); ++member) {
-        const Vec3 way = lead - GameTest::Player(member)->Position();
-        if (Length(way) > kStraying) {
-            (void)team[member].Approach(lead);
-        } else if (Length(way) > 0.1f) {
-            // A half step towards it.
-            GameTest::SetStick(Normalized(Vec2(way.x, way.z)), team[member].Seat());
+// One who goes to the others walks, and so calls for keeping up again on the way; that goes no deeper. One who holds
+// something is busy with it. Where the level has doors, they keep off their outlines, where a piece that is hauled past
+// would shove them into those laid there and knock them out of place; where it has none, they come right up, as to
+// join in pushing a giant's bone.
+void CampaignPlayer::KeepUp(size_t walker) {
+    if (std::exchange(keepingUp, true)) return;
+    const Vec3 work = WithY(GameTest::Player(int(worker))->Position(), 0);
+    const std::vector<Ref<SchematicDoorTemplate>> outlines = FindAll<SchematicDoorTemplate>();
+    const auto isAside = [&](Int2 cell) {
+        const float away = Distance(Explorer::MiddleOf(cell), work);
+        return away >= kElbowRoom && away <= kStraying / 2 && !IsByAnOutline(cell, outlines);
+    };
+    for (size_t member = 0; member < team.size(); ++member) {
+        const Ref<PlayerBehaviour> player = GameTest::Player(int(member));
+        if (member == worker || member == walker || player->dragObject || player->carryObject) continue;
+        const Vec3 way = work - WithY(player->Position(), 0);
+        // One who can't get there, as where the one at work has fallen, turns to it where it stands.
+        bool went = false;
+        if (outlines.empty() && Length(way) > kStraying) {
+            went = team[member].Approach(work);
+        } else if (Length(way) > kStraying || IsByAnOutline(Explorer::CellOf(player->Position()), outlines)) {
+            went = team[member].StandOnAny(isAside);
+        }
+        if (!went && Length(way) > 0.1f) {
+            // A half step towards it, or back where it stands too close.
+            const Vec2 step = Normalized(Vec2(way.x, way.z));
+            GameTest::SetStick(Length(way) < kElbowRoom ? -step : step, team[member].Seat());
             game.RunFrames(2);
             GameTest::SetStick({}, team[member].Seat());
         }
     }
+    keepingUp = false;
 }
 
 // Where every pile is out of reach, as behind a wall that only a blast opens, the dirt by the elevator may give one.
 bool CampaignPlayer::PickUpCoins() {
     const int before = LiveSave().cash;
+    Hand(0);
     const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
     for (int tiles = 0; tiles < kMostTiles; ++tiles) {
         std::vector<Ref<TreasurePickup>> piles = FindAll<TreasurePickup>();
@@ -427,6 +500,7 @@ bool CampaignPlayer::PickUpCoins() {
         }
         if (LiveSave().cash > before) return true;
         if (!DigNear(elevator)) break;
+        Hand(0);
     }
     return Fail("pick up any coins");
 }
@@ -440,7 +514,7 @@ Ref<FossilPiece> CampaignPlayer::LoadCargo() {
     for (const Ref<FossilPiece>& aboard : FindAll<FossilPiece>()) {
         if (!aboard->Get<SmallFossil>() && IsLoose(*aboard) && Traveller::IsAboard(aboard->Position())) return aboard;
     }
-    if (!Lead().GoTo(deck)) {
+    if (!TakeTurn().GoTo(deck)) {
         Fail("go back to the elevator");
         return {};
     }
@@ -454,8 +528,9 @@ Ref<FossilPiece> CampaignPlayer::LoadCargo() {
         const Ref<FossilPiece> cargo = Unearth(isWanted, deck);
         if (!cargo) return {};
         piece = cargo->Name();
+        Explorer& hauler = Worker();
         FendOffCrawlers();
-        if (Lead().Haul(cargo, deck + Vec3(0.3f, 0, 0.3f), 0)) {
+        if (hauler.Haul(cargo, deck + Vec3(0.3f, 0, 0.3f), 0)) {
             piece.clear();
             return cargo;
         }

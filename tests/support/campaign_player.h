@@ -35,8 +35,9 @@ struct LevelHints {
 
 /// A team of players who see the whole level but act with the stick and the buttons alone, and open its doors: they
 /// find each shut door, learn from its outlines which pieces it wants, take those where they lie loose or dig for them,
-/// and haul them onto the outlines. They take turns at digging. Where they get stuck, the test fails with the level,
-/// the door, the piece and what they were trying.
+/// and haul them onto the outlines. Several take turns at the work: each tile is dug, each piece hauled and each lamp
+/// brought by the next in turn, while the others keep near whoever is at it. Where they get stuck, the test fails with
+/// the level, the door, the piece and what they were trying.
 class CampaignPlayer {
 public:
     explicit CampaignPlayer(GameTest& game, int players = 1);
@@ -58,10 +59,19 @@ public:
     /// failure, if the cash doesn't grow.
     [[nodiscard]] bool PickUpCoins();
 
+    /// The first player, who reads the hints: lays the bridges, lights the barrels and fetches the coins and the idol.
     Explorer& Lead() { return team.front(); }
+    /// All of them, with the first at work, whom the others follow, as on the way to the elevator.
     std::vector<Explorer*> Team();
 
 private:
+    /// Sets that member to work, whom the others keep near.
+    Explorer& Hand(size_t member);
+    /// The next member in turn, set to work.
+    Explorer& TakeTurn() { return Hand(nextHand++ % team.size()); }
+    Explorer& Worker() { return team[worker]; }
+    /// Sets the next in turn to the job, and the one after where it fails; false if it fails for all.
+    bool InTurn(const std::function<bool(Explorer&)>& job);
     Ref<FossilPiece> Unearth(const std::function<bool(const FossilPiece&)>& wanted, Vec3 near);
     bool OpenTheDoor(Ref<SchematicDoor> door);
     /// Everyone walks the hinted way down from the elevator, if there is one.
@@ -72,12 +82,13 @@ private:
     void SetStraight(const SchematicDoor& door);
     /// Takes the next digger's turn at the dirt nearest to the point.
     bool DigNear(Vec3 point);
-    /// Swings at each crawler that has come near the first player, which sends it off.
+    /// Swings at each crawler that has come near the one at work, which sends it off; whoever is nearest to it swings.
     void FendOffCrawlers();
-    /// Brings the others near the first player, who hauls, or turns them to it; they would go home if they stood idle.
-    void KeepUp();
-    /// The same, while the first player walks, where one has fallen behind or stood still for long.
-    void KeepUpOnTheWay();
+    /// Brings the others near the one at work, or turns them to it, but the walker, who is on the way somewhere; they
+    /// would go home if they stood idle.
+    void KeepUp(size_t walker = SIZE_MAX);
+    /// The same, while that member walks or hauls, where another has fallen behind or stood still for long.
+    void KeepUpOnTheWay(size_t walker);
     /// Digs away every tile over a piece that spans several cells.
     bool DigFree(Ref<FossilPiece> piece);
     /// Carries the nearest lamp, lit or knocked over, to the open floor nearest the point, of the cells allowed, and
@@ -85,7 +96,7 @@ private:
     /// can be brought. The piece may then be lost to crawlers, but the level may have another.
     bool SetALampBy(Vec3 point, const std::function<bool(Int2)>& isAllowed = {});
     /// Steps on the plate of a hatch that gives lamps, if the level has one; false if none came.
-    bool FetchALamp();
+    bool FetchALamp(Explorer& bearer);
     /// Sets a lamp beside the door's outlines, on none of them, and between them and the slab where there is room.
     void GuardTheOutlines(const SchematicDoor& shut);
     /// Lights the barrel or stick nearest to the point, stands back and waits until all that it sets off has gone.
@@ -95,8 +106,9 @@ private:
 
     GameTest& game;
     std::vector<Explorer> team;
-    size_t nextDigger = 0;
-    float keptUp = 0;  ///< When the others last moved to keep up.
+    size_t nextHand = 0;  ///< Whose turn is next.
+    size_t worker = 0;    ///< The member at work.
+    bool keepingUp = false;
     LevelHints hints;
     Referent listening;
     std::vector<std::string> lost;                     ///< Pieces that broke while the team opened the level's doors.

@@ -11,6 +11,7 @@
 #include "game/grid/level_grid.h"
 #include "game/grid/tile_basic.h"
 #include "game/items/pickup_and_hold.h"
+#include "game/items/support.h"
 #include "game/players/player_behaviour.h"
 #include "support/speech.h"
 
@@ -45,6 +46,9 @@ constexpr float kFurthestSlide = 3.2f;
 constexpr float kFurthestHem = 2;
 /// Degrees between the poses that are tried on a turn.
 constexpr float kTurningStep = 15;
+/// Hauls in a row that bring a piece no nearer to its pose, after which it is given up. The hauler takes hold from
+/// another side after each that fails, so by then it has tried from all four.
+constexpr int kMostStalledTries = 3;
 /// Where the cells on which a load goes turned begin; the level's cells are all nearer.
 constexpr Int2 kTurnedMap{1000, 0};
 
@@ -55,6 +59,18 @@ struct Lexical {
                std::tie(b.first.x, b.first.y, b.second.x, b.second.y);
     }
 };
+
+/// What `fill` finds, looked up again once on each frame. Each `fill`, being a lambda of its own, keeps its own.
+template <typename Cells, typename Fill>
+const Cells& AsOfThisFrame(Fill fill) {
+    static Cells cells;
+    static float lookedAt = -1;
+    if (std::exchange(lookedAt, Time().Now()) != Time().Now()) {
+        cells.clear();
+        fill(cells);
+    }
+    return cells;
+}
 
 bool IsDirt(Int2 cell) {
     return LevelGrid::Instance()->IsDirt(cell.x, cell.y);
@@ -69,10 +85,20 @@ bool IsDeck(Int2 cell) {
     return Distance(Explorer::MiddleOf(cell), Loader::Instance()->GetElevatorPosition()) < 1.5f;
 }
 
+/// The cells that standing props fill, post and all, while they stand. Their posts are on the tiles' layer, where
+/// pickaxes find them, so nothing that looks for things in the way sees them. Looked up again on each frame.
+const std::set<std::pair<int, int>>& Props() {
+    return AsOfThisFrame<std::set<std::pair<int, int>>>([](auto& cells) {
+        for (const Ref<Support>& prop : FindAll<Support>()) {
+            if (prop->IsStanding()) cells.emplace(RoundToInt(prop->Position().x), RoundToInt(prop->Position().z));
+        }
+    });
+}
+
 bool IsFloor(Int2 cell) {
     const TileName kind = LevelGrid::Instance()->GetTileNameAt(cell.x, cell.y);
     return IsDeck(cell) || ((kind == TileName::Ground || kind == TileName::Custom1 || kind == TileName::Bridge) &&
-                            !Explorer::IsBlastWall(cell));
+                            !Explorer::IsBlastWall(cell) && !Props().contains({cell.x, cell.y}));
 }
 
 /// The cell nearest to the point that can be walked or dug: its own, unless that is rock, as in front of a door that
@@ -96,14 +122,12 @@ Int2 OpenCellNear(Vec3 point) {
 /// The cells of the zones that may cave in, as the sifting sand shows them; those that are coming down now are kept
 /// apart. Looked up again on each frame.
 const std::map<std::pair<int, int>, bool>& LooseRoofs() {
-    static std::map<std::pair<int, int>, bool> cells;
-    static float lookedAt = -1;
-    if (std::exchange(lookedAt, Time().Now()) == Time().Now()) return cells;
-    cells.clear();
-    for (const Ref<CaveInZone>& zone : FindAll<CaveInZone>()) {
-        for (const Vec2& cell : zone->zone) cells[{RoundToInt(cell.x), RoundToInt(cell.y)}] |= zone->isCavingInRightNow;
-    }
-    return cells;
+    return AsOfThisFrame<std::map<std::pair<int, int>, bool>>([](auto& cells) {
+        for (const Ref<CaveInZone>& zone : FindAll<CaveInZone>()) {
+            for (const Vec2& cell : zone->zone)
+                cells[{RoundToInt(cell.x), RoundToInt(cell.y)}] |= zone->isCavingInRightNow;
+        }
+    });
 }
 
 bool IsComingDown(Int2 cell) {
@@ -117,20 +141,17 @@ bool IsAnyRoofComingDown() {
 
 /// The cells that walls which only a blast opens stand on, while they stand. Looked up again on each frame.
 const std::set<std::pair<int, int>>& BlastWalls() {
-    static std::set<std::pair<int, int>> cells;
-    static float lookedAt = -1;
-    if (std::exchange(lookedAt, Time().Now()) == Time().Now()) return cells;
-    cells.clear();
-    for (const Ref<ExplodableWall>& wall : FindAll<ExplodableWall>()) {
-        const Ref<BoxCollider> box = wall->Get<BoxCollider>();
-        if (!box || !box->IsActiveAndEnabled()) continue;
-        const Bounds bounds = box->WorldBounds();
-        for (int x = RoundToInt(bounds.min.x + 0.5f); x <= RoundToInt(bounds.max.x - 0.5f); ++x) {
-            for (int y = RoundToInt(bounds.min.z + 0.5f); y <= RoundToInt(bounds.max.z - 0.5f); ++y)
-                cells.emplace(x, y);
+    return AsOfThisFrame<std::set<std::pair<int, int>>>([](auto& cells) {
+        for (const Ref<ExplodableWall>& wall : FindAll<ExplodableWall>()) {
+            const Ref<BoxCollider> box = wall->Get<BoxCollider>();
+            if (!box || !box->IsActiveAndEnabled()) continue;
+            const Bounds bounds = box->WorldBounds();
+            for (int x = RoundToInt(bounds.min.x + 0.5f); x <= RoundToInt(bounds.max.x - 0.5f); ++x) {
+                for (int y = RoundToInt(bounds.min.z + 0.5f); y <= RoundToInt(bounds.max.z - 0.5f); ++y)
+                    cells.emplace(x, y);
+            }
         }
-    }
-    return cells;
+    });
 }
 
 float DiggingToll(Int2 cell) {
@@ -400,6 +421,11 @@ bool Explorer::StepTo(Vec3 point) {
     return arrived;
 }
 
+void Explorer::StepAlong(Int2 cell) {
+    StepTo(MiddleOf(cell));
+    if (betweenSteps) betweenSteps();
+}
+
 // It looks again after every step, since digging throws new things in the way. A step that fails, as where a thing
 // stands in a cell but doesn't fill it, is not tried again. A player who carries something goes round the dirt.
 bool Explorer::Reach(const std::function<bool(Int2)>& isGoal) {
@@ -472,6 +498,10 @@ bool Explorer::Approach(Vec3 thing) {
     return arrived;
 }
 
+bool Explorer::StandOnAny(const std::function<bool(Int2)>& isAllowed) {
+    return Reach([&](Int2 cell) { return IsFloor(cell) && isAllowed(cell); });
+}
+
 // The hauler goes round a wide one to the side that it takes hold of, so beside it is near enough.
 bool Explorer::ComeUpTo(Ref<FossilPiece> piece) {
     if (!piece || Approach(piece->Position()) || !piece) return static_cast<bool>(piece);
@@ -527,6 +557,12 @@ std::optional<Vec3> Explorer::ClearingNear(Vec3 point, Int2 reach, const std::fu
 }
 
 bool Explorer::DigFree(Ref<FossilPiece> buried, const std::function<void()>& onceOpen) {
+    return DigFree(
+        buried, [this](Int2 cell) { return DigOut(cell); }, onceOpen);
+}
+
+bool Explorer::DigFree(Ref<FossilPiece> buried, const std::function<bool(Int2)>& digOut,
+                       const std::function<void()>& onceOpen) {
     if (!buried->IsBuried()) return true;
     const Vec3 half = WithY(buried->myCollider->WorldShape().halfSize, 0);
     const Int2 from = CellOf(buried->Position() - half);
@@ -534,7 +570,7 @@ bool Explorer::DigFree(Ref<FossilPiece> buried, const std::function<void()>& onc
     bool opened = false;
     for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x) {
         for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y) {
-            if (!buried || !DigOut({x, y}) || !buried) return false;
+            if (!buried || !digOut({x, y}) || !buried) return false;
             if (!std::exchange(opened, true) && onceOpen) onceOpen();
         }
     }
@@ -568,7 +604,7 @@ void Explorer::TowClear(Ref<FossilPiece> piece) {
     for (int leg = 0; leg < 6 && piece && Holds(piece) && !hasRoom(CellOf(piece->Position())); ++leg) {
         const auto isGoal = [&](Int2 cell) { return hasRoom(cell) && Distance(MiddleOf(cell), Here()) > 1.4f; };
         const auto toll = [&](Int2 from, Int2 to) { return IsDirt(to) ? std::nullopt : WalkingToll(from, to); };
-        for (const Int2& cell : CheapestWay(CellOf(Here()), isGoal, toll).value_or(Way())) StepTo(MiddleOf(cell));
+        for (const Int2& cell : CheapestWay(CellOf(Here()), isGoal, toll).value_or(Way())) StepAlong(cell);
     }
     game.Release("Grab", Seat());
     game.RunSeconds(0.4f);
@@ -612,7 +648,7 @@ bool Explorer::DragAside(Ref<FossilPiece> piece, const Way& way) {
     if (game.RunUntil([&] { return !piece || Holds(piece); }, 0.5f) && piece) {
         // The piece comes to rest a step behind its digger.
         const auto toll = [&](Int2 from, Int2 to) { return IsDirt(to) ? std::nullopt : WalkingToll(from, to); };
-        for (const Int2& cell : CheapestWay(CellOf(Here()), isGoal, toll).value_or(Way())) StepTo(MiddleOf(cell));
+        for (const Int2& cell : CheapestWay(CellOf(Here()), isGoal, toll).value_or(Way())) StepAlong(cell);
     }
     game.Release("Grab", Seat());
     game.RunSeconds(0.4f);
@@ -716,6 +752,10 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
     std::vector<Ref<FossilPiece>> stubborn;
     std::vector<Ref<FossilPiece>> pulledApart;
     std::vector<Ref<FossilPiece>> liftedOff;
+    // Each haul is judged by the way left when the next sets off: a load that is back where it was, again and again,
+    // is stuck there, and trying on only leaves it longer where it may be lost.
+    size_t fewestCells = SIZE_MAX;
+    int stalled = 0;
     for (int attempt = 0; attempt < 12 && piece; ++attempt) {
         TowClear(piece);
         if (!piece) break;
@@ -771,6 +811,12 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
         const bool hasCleared = !hasDug && ClearTheWay(way, piece->Object(), stubborn);
         if (!piece) break;
         if (hasDug || hasCleared) continue;
+        stalled = found->cells.size() < fewestCells ? 0 : stalled + 1;
+        fewestCells = std::min(fewestCells, found->cells.size());
+        if (stalled >= kMostStalledTries)
+            return Trouble(fmt::format("got the piece no nearer from {} in {} tries", Where(piece->Position()),
+                                       kMostStalledTries));
+        hauler.betweenStretches = betweenSteps;
         if (ComeUpTo(piece) && piece && hauler.Deliver(piece, position, yaw, route, found->yaws)) return true;
         if (piece) Trouble(fmt::format("let go of the piece at {}", Where(piece->Position())));
     }

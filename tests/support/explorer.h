@@ -18,6 +18,8 @@ public:
     [[nodiscard]] bool StandAt(Vec3 point);
     /// Ends up close to the thing, facing it.
     [[nodiscard]] bool Approach(Vec3 thing);
+    /// Ends up on the nearest floor of the cells allowed.
+    [[nodiscard]] bool StandOnAny(const std::function<bool(Int2)>& isAllowed);
     /// Up to the piece, to take hold of it; beside one wider than a cell, which can be walked right up to only at its
     /// ends, where that fails.
     [[nodiscard]] bool ComeUpTo(Ref<FossilPiece> piece);
@@ -41,6 +43,9 @@ public:
     [[nodiscard]] bool KeepAwayFrom(Vec3 point, float distance);
     /// Digs out the cells that a buried big piece lies in, until it comes loose; `onceOpen` is called after the first.
     [[nodiscard]] bool DigFree(Ref<FossilPiece> buried, const std::function<void()>& onceOpen = {});
+    /// The same, with each cell dug out by `digOut`, as by whoever's turn it is.
+    [[nodiscard]] bool DigFree(Ref<FossilPiece> buried, const std::function<bool(Int2)>& digOut,
+                               const std::function<void()>& onceOpen = {});
     /// Of dirt and moss.
     [[nodiscard]] bool BrushClean(Ref<FossilPiece> piece);
     /// Digs a way wide enough for both, and brings the piece along it.
@@ -101,6 +106,8 @@ private:
     bool ClearTheWay(const Way& way, const SceneObject& load, std::vector<Ref<FossilPiece>>& stubborn);
     bool DigBeside(Int2 cell);
     bool StepTo(Vec3 point);
+    /// To the middle of the cell, on a way that was found before, as with a piece in tow.
+    void StepAlong(Int2 cell);
     bool Holds(Ref<FossilPiece> piece) const;
     Vec3 Here() const;
     /// Notes the trouble, and gives false.

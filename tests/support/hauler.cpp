@@ -18,6 +18,8 @@ constexpr float kYawTolerance = 3;
 /// Degrees that a wide piece may swing round from its heading on the way.
 constexpr float kMostSwing = 10;
 constexpr float kPatience = 20;
+/// Seconds of steering after which the digger stops for a moment, for those who follow.
+constexpr float kStretch = 10;
 constexpr float kRunUp = 0.7f;
 /// Times that a digger who is stuck on the way lets go and takes hold from another side, at one waypoint.
 constexpr int kMostGrips = 3;
@@ -239,6 +241,11 @@ bool Hauler::Steer(const std::function<Vec3()>& wayLeft, float tolerance, const 
     const bool arrived = game.RunUntil(
         [&] {
             (void)HearOut(game, index);
+            if (betweenStretches && Time().Now() > pausedAt + kStretch) {
+                for (const int seat : seats) game.SetStick({}, seat);
+                betweenStretches();
+                pausedAt = Time().Now();
+            }
             if (holding && !held.thing) return lost = true;
             const Vec3 way = wayLeft();
             settled = Length(way) <= tolerance ? settled + 1 : 0;

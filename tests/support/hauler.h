@@ -56,6 +56,8 @@ public:
     /// The seats of players who hold the same load beside this one, and tilt their sticks and hold their locks as it
     /// does.
     std::vector<int> alongside;
+    /// Called now and then on a long haul, with the stick at rest, as for others who follow this player.
+    std::function<void()> betweenStretches;
 
 private:
     /// The heading is the way that the piece leaves in. Of those with room, the first, or that many further round where
@@ -73,7 +75,8 @@ private:
     GameTest& game;
     int index;
     Load held;
-    int failures = 0;  ///< Deliveries in a row that didn't arrive.
+    int failures = 0;    ///< Deliveries in a row that didn't arrive.
+    float pausedAt = 0;  ///< When the digger last stopped for those who follow.
 };
 
 }  // namespace Tarnwick

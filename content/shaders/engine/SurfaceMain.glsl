@@ -62,6 +62,7 @@ void main() {}
 
 #else
 const int kOpaque = 0, kAlpha = 1, kAdditive = 2;
+uniform int uBlend;
 
 // An opaque pixel's fourth channel tells the bloom how much it glows.
 out vec4 oColor;
@@ -112,7 +113,7 @@ void main() {
 #endif
     vec3 light = Reflect(surface, received) + surface.emission;
 #endif
-    light = max(mix(light, BLEND == kAdditive ? vec3(0) : uFogColor, Saturate(vShineAndFog.w)), 0.0) * uExposure;
+    light = max(mix(light, uBlend == kAdditive ? vec3(0) : uFogColor, Saturate(vShineAndFog.w)), 0.0) * uExposure;
 
     float peak = max(light.r, max(light.g, light.b));
     float excess = peak * uGlowScale;
@@ -122,6 +123,6 @@ void main() {
 #else
     vec3 color = ToScreen(ToneMap(light));
 #endif
-    oColor = BLEND == kOpaque ? vec4(color, glow) : vec4(color, BLEND == kAlpha ? 1.0 : glow) * alpha;
+    oColor = uBlend == kOpaque ? vec4(color, glow) : vec4(color, uBlend == kAlpha ? 1.0 : glow) * alpha;
 }
 #endif

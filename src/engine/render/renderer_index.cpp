@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/clock.h"
 
 namespace Engine {
 namespace {
@@ -53,7 +54,7 @@ void RendererIndex::Settle() {
     }
     for (const Entry& entry : unsettled.entries) {
         const Bounds bounds = entry.renderer->WorldBounds();
-        Put(patches[PatchKey(bounds)], {entry.renderer, bounds});
+        Put(patches[PatchKey(bounds)], {entry.renderer, bounds, Time().FrameCount()});
     }
     unsettled.entries.clear();
     std::erase_if(patches, [](const auto& each) { return each.second.entries.empty(); });

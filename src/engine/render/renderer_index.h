@@ -39,6 +39,8 @@ public:
     struct Entry {
         MeshRenderer* renderer;
         Bounds bounds;
+        /// The frame in which it was last sorted in: since then it has neither moved nor changed its fields.
+        int settledIn = 0;
     };
 
     RendererIndex();

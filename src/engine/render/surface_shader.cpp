@@ -54,6 +54,18 @@ bool ReadProperty(SurfaceShader& shader, const Words& words, std::string_view li
     return reader.problems.empty();
 }
 
+constexpr int kDeepestInclude = 8;
+
+bool ReadsClock(const ContentStore& content, std::string_view code, int depth = 0) {
+    if (HasText(code, "uTime") || HasText(code, "uRealTime")) return true;
+    for (const std::string_view line : Split(code, '\n')) {
+        if (!line.starts_with("#include \"") || depth >= kDeepestInclude) continue;
+        const auto included = content.Read(fmt::format("shaders/{}", Split(line, '"')[1]));
+        if (included && ReadsClock(content, *included, depth + 1)) return true;
+    }
+    return false;
+}
+
 std::shared_ptr<SurfaceShader> Parse(const std::string& name, std::string_view text) {
     auto shader = std::make_shared<SurfaceShader>(SurfaceShader{name});
     int number = 0;
@@ -78,8 +90,11 @@ std::shared_ptr<SurfaceShader> Parse(const std::string& name, std::string_view t
 std::shared_ptr<const SurfaceShader> SurfaceShader::Find(ContentStore& content, std::string_view name) {
     std::string file(name);
     std::erase(file, '/');
-    return content.Decoded<SurfaceShader>(fmt::format("shaders/{}.glsl", file),
-                                          [&](std::string_view text) { return Parse(file, text); });
+    return content.Decoded<SurfaceShader>(fmt::format("shaders/{}.glsl", file), [&](std::string_view text) {
+        std::shared_ptr<SurfaceShader> shader = Parse(file, text);
+        shader->readsClock = ReadsClock(content, shader->code);
+        return shader;
+    });
 }
 
 const SurfaceShader::Property* SurfaceShader::FindProperty(std::string_view propertyName) const {

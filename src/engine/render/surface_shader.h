@@ -43,6 +43,8 @@ struct SurfaceShader {
     bool writesDepth = false;  ///< Even when blended.
     bool perPixel = false;     ///< Never lit by the vertex, however small its triangles.
     bool displaces = false;
+    /// It reads the game's or the real clock, in its own code or in a file that it includes.
+    bool readsClock = false;
     /// Its surface depends on where it lies in the mesh's own space, so it can't be drawn in another mesh's space.
     bool readsLocalSpace = false;
     /// The tint does no more than scale the albedo, just as the vertex colour does, so the one may stand in for the

@@ -28,11 +28,13 @@ public:
     explicit Texture(Image image = {});
     /// One from content repeats and is mipmapped.
     static std::shared_ptr<Texture> Load(std::string_view name);
-    /// What a camera's target keeps of each pixel.
+    /// What the graphics card keeps of each pixel.
     enum class Holds {
-        Color,  ///< Red, green, blue and glow, 8 bits each.
+        Color,  ///< Red, green, blue and glow (or opacity), 8 bits each.
         Mask,   ///< Red alone, 8 bits: a shader reads it in `.r`, and the other channels as 0 and 1.
     };
+    /// Of a picture that is not a target; a mask takes a quarter of the memory.
+    Holds holds = Holds::Color;
 
     /// Something for a camera to draw into. Its pixels stay on the graphics card, so its image is empty.
     static Asset<Texture> MakeTarget(Int2 size, Holds holds = Holds::Color);

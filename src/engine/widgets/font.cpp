@@ -37,7 +37,11 @@ const Font::Glyph& Font::GlyphOf(char32_t code) const {
 }
 
 const Texture* Font::Atlas() const {
-    if (!atlas) atlas = Resources().Find<Texture>(atlasName);
+    if (!atlas) {
+        atlas = Resources().Find<Texture>(atlasName);
+        // The letters read their distances from the red channel alone.
+        if (atlas) atlas->holds = Texture::Holds::Mask;
+    }
     return atlas.Get();
 }
 

@@ -247,15 +247,24 @@ TEST_F(Drawing, PartsDrawnTogetherCastTheirShadowsWithOnlyWhatFacesTheSun) {
     ShowFromAbove(R"(/Floor { base: Floor }
         /Sun { rotation: [45 90 0]  Light { type: Directional } }
         /Blocks { position: [0 2 0]  DrawnTogether {}
-            /West { position: [-1.5 0 0]  MeshRenderer { mesh: Cube } }
-            /East { position: [1.5 0 0]  MeshRenderer { mesh: Cube } } })");
+            /West { position: [-1.5 0 0]  MeshRenderer { mesh: Cube  tint: #ff0000 } }
+            /East { position: [1.5 0 0]  MeshRenderer { mesh: Cube  tint: #ff0000 } } })");
     // The east block's shadow: of its west side nearer, of its top further off.
     const Vec3 lit = ColorSeenAt({-4, 0, 0});
     EXPECT_LT(ColorSeenAt({3, 0, 0}).r, lit.r - 0.25f);
     EXPECT_LT(ColorSeenAt({4, 0, 0}).r, lit.r - 0.25f);
-    // The floor and the blocks, then their shadows: the floor's, and the tops and west sides of the blocks. The sun
-    // skims the other sides or lights their backs.
-    EXPECT_EQ(window->Triangles(), 2 + 2 * 12 + 2 + 2 * 4);
+    // The floor and the sides of the blocks that may face an eye near this one: all but the bottoms and the north
+    // sides. Then the shadows: the floor's, and the tops and west sides of the blocks. The sun skims the other sides or
+    // lights their backs.
+    EXPECT_EQ(window->Triangles(), 2 + 2 * 8 + 2 + 2 * 4);
+    // Seen from the north, the north sides are there, and not the floor through them.
+    Object("Eye")->SetPose({0, 8, 4}, FromEuler({63, 180, 0}));
+    for (const float x : {-1.5f, 1.5f}) {
+        const Vec3 northSide = ColorSeenAt({x, 2, 0.5f});
+        EXPECT_GT(northSide.r, 0.1f);
+        EXPECT_LT(northSide.g, northSide.r * 0.3f);
+    }
+    Object("Eye")->SetPose({0, 8, -4}, FromEuler({63, 0, 0}));
 
     // With the sun in the east, the west block's shadow takes its east side.
     Object("Sun")->SetRotation(FromEuler({45, 270, 0}));
@@ -296,6 +305,43 @@ TEST_F(Drawing, TheSunCastsShadowsAwayFromItselfAtTheTopQualityOnly) {
     EXPECT_THAT(ColorSeenAt({2, 0, 0}), Is(lit));
 }
 
+TEST_F(Drawing, TheSunDrawsTheShadowsOfThingsAtRestOnceAndAgainOnlyWhatMovesOrGoes) {
+    ShowFromAbove(R"(/Floor { base: Floor }
+        /Sun { rotation: [45 90 0]  Light { type: Directional } }
+        /Still { position: [-1.5 2 0]  MeshRenderer { mesh: Cube } }
+        /Mover { position: [1.5 2 0]  MeshRenderer { mesh: Cube } })");
+    Graphics().SetQuality(1);
+    RunFrames();
+    const int picture = window->Triangles();
+    Graphics().SetQuality(GraphicsService::kTopQuality);
+    RunFrames(40);
+    const Vec3 lit = ColorSeenAt({-3.5f, 0, 0});
+    EXPECT_LT(ColorSeenAt({0.5f, 0, 0}).r, lit.r - 0.25f);
+    EXPECT_LT(ColorSeenAt({3.5f, 0, 0}).r, lit.r - 0.25f);
+    // Nothing has moved for a while: the shadows are those drawn before.
+    EXPECT_EQ(window->Triangles(), picture);
+
+    Object("Mover")->SetPosition({1.5f, 2, -2});
+    EXPECT_LT(ColorSeenAt({3.5f, 0, -2}).r, lit.r - 0.25f);
+    EXPECT_THAT(ColorSeenAt({3.5f, 0, 0}), Is(lit));
+    EXPECT_LT(ColorSeenAt({0.5f, 0, 0}).r, lit.r - 0.25f);
+    // Until it has stood still for a while, the one that moved is drawn again each time, and it alone.
+    RunFrames();
+    EXPECT_EQ(window->Triangles(), picture + 12);
+    RunFrames(40);
+    EXPECT_EQ(window->Triangles(), picture);
+
+    // Fading in place, it is drawn again each time, and it alone; faded out, it casts nothing.
+    On<MeshRenderer>("Still")->overrides.SetColor("_Color", kWhite.WithAlpha(0.5f));
+    RunFrames(2);
+    EXPECT_EQ(window->Triangles(), picture + 12);
+    On<MeshRenderer>("Still")->overrides.SetColor("_Color", kWhite.WithAlpha(0));
+    EXPECT_THAT(ColorSeenAt({0.5f, 0, 0}), Is(lit));
+    EXPECT_LT(ColorSeenAt({3.5f, 0, -2}).r, lit.r - 0.25f);
+    Object("Mover")->SetActive(false);
+    EXPECT_THAT(ColorSeenAt({3.5f, 0, -2}), Is(lit));
+}
+
 TEST_F(Drawing, MarksLieOnTheFloorAndNotOverAPitOrOnWhatStandsThere) {
     ShowFromAbove(R"(
         /West { base: Card  position: [-5 0 0]  rotation: [90 0 0]  scale: 10 }
@@ -327,6 +373,27 @@ TEST_F(Drawing, TexturesShowUprightAndFollowEditsAndCameras) {
     EXPECT_THAT(ColorSeenAt({0, 1, 0}), Is(kRed));
     EXPECT_THAT(ColorSeenAt({0, -1, 0}), Is(kBlue));
     EXPECT_THAT(ColorAt(*On<Camera>("Spy")->Snapshot({20, 20}), {0.5f, 0.8f}), Is(kRed));
+}
+
+// A width of three leaves each row of a mask one byte short of a four-byte boundary.
+TEST_F(Drawing, AMaskKeepsTheRedChannelAloneRowByRowAndFollowsEdits) {
+    ShowFromSouth("/Screen { base: Card  scale: 3 }");
+    Image image(3, 2, kBlack);
+    image.SetPixel(0, 0, {1, 1, 1});
+    image.SetPixel(1, 0, {0, 1, 0});
+    image.SetPixel(2, 0, {1, 0, 1});
+    image.SetPixel(1, 1, {1, 1, 1});
+    const auto mask = Asset<Texture>::Make(std::move(image));
+    mask->filter = Texture::Filter::Nearest;
+    mask->holds = Texture::Holds::Mask;
+    On<MeshRenderer>("Screen")->overrides.SetTexture("_MainTex", mask);
+    EXPECT_THAT(ColorSeenAt({-1, -0.75f, 0}), Is(kRed));
+    EXPECT_THAT(ColorSeenAt({0, -0.75f, 0}), Is(kNothing));
+    EXPECT_THAT(ColorSeenAt({1, -0.75f, 0}), Is(kRed));
+    EXPECT_THAT(ColorSeenAt({-1, 0.75f, 0}), Is(kNothing));
+    EXPECT_THAT(ColorSeenAt({0, 0.75f, 0}), Is(kRed));
+    mask->Edit().SetPixel(1, 0, {1, 0, 0});
+    EXPECT_THAT(ColorSeenAt({0, -0.75f, 0}), Is(kRed));
 }
 
 TEST_F(Drawing, ATextureFromContentIsDecodedOnFirstUseAndADamagedOneIsReportedThen) {

@@ -236,10 +236,7 @@ private:
             // One part alone is drawn as it is.
             if (bucketOf[index] != SIZE_MAX && buckets[bucketOf[index]].parts.size() > 1) merged[index] = true;
         }
-        // The sun's view is orthographic, so a triangle that faces away from it does so wherever it lies, and would
-        // be culled after its corners had been worked out.
-        const Vec3 toLight = forShadow ? -list.GetView().Forward() : Vec3(0);
-        shapes->BeginPicture(toLight);
+        const MergedShapes::Facing facing = shapes->BeginPicture(list.GetView(), forShadow);
         for (Bucket& bucket : buckets) {
             if (bucket.parts.size() < 2) continue;
             // Renderers come in an order that changes as they are sorted into the ground; put in one of their own,
@@ -257,7 +254,7 @@ private:
                 parts.push_back(
                     {&part->mesh->Data(), part->submesh, part->placement, bucket.bakesTint ? tint : Vec4(1)});
             }
-            Mesh& mesh = shapes->For(bucket.key, std::move(parts), [&] { return Gather(bucket, forShadow, toLight); });
+            Mesh& mesh = shapes->For(bucket.key, std::move(parts), [&] { return Gather(bucket, forShadow, facing); });
             const DrawList::MeshItem& first = *bucket.parts.front().first;
             Bounds bounds = first.bounds;
             for (const auto& [part, tint] : bucket.parts) {
@@ -271,9 +268,9 @@ private:
         }
     }
 
-    /// The parts' triangles, with only the vertices that they use. A shadow takes their lighter stand-ins and their
-    /// positions alone, and only the triangles that face `toLight` unless that is zero.
-    static MeshData Gather(const Bucket& bucket, bool shadow, Vec3 toLight) {
+    /// The parts' triangles that may face whoever `facing` names, with only the vertices that they use. A shadow takes
+    /// their lighter stand-ins and their positions alone.
+    static MeshData Gather(const Bucket& bucket, bool shadow, const MergedShapes::Facing& facing) {
         MeshData data;
         data.submeshes.emplace_back();
         std::vector<uint32_t> renumbered;
@@ -307,7 +304,8 @@ private:
             MeshData::Triangles& gathered = data.submeshes.front();
             for (size_t i = firstOfPart; i + 2 < gathered.size(); i += 3) std::swap(gathered[i + 1], gathered[i + 2]);
         }
-        if (toLight == Vec3(0)) return data;
+        const bool seenFromAPoint = facing.eye && !bucket.evaluated.look.material->twoSided;
+        if (facing.toLight == Vec3(0) && !seenFromAPoint) return data;
         MeshData::Triangles& triangles = data.submeshes.front();
         size_t kept = 0;
         for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
@@ -315,7 +313,9 @@ private:
             const Vec3 c = data.positions[triangles[i + 2]];
             // Clockwise seen from the front. One seen edge on covers nothing.
             const Vec3 front = cross(b - a, c - a);
-            if (dot(front, toLight) <= kEdgeOn * Length(front)) continue;
+            const bool isAway = seenFromAPoint ? dot(front, *facing.eye - a) <= -MergedShapes::kEyeRoom * Length(front)
+                                               : dot(front, facing.toLight) <= kEdgeOn * Length(front);
+            if (isAway) continue;
             std::copy_n(triangles.begin() + static_cast<std::ptrdiff_t>(i), 3,
                         triangles.begin() + static_cast<std::ptrdiff_t>(kept));
             kept += 3;
@@ -432,18 +432,27 @@ const Properties::Entry* Look::Find(std::string_view property) const {
     return entry ? entry : material->properties.Find(property);
 }
 
-void MergedShapes::BeginPicture(Vec3 towards) {
-    if (std::exchange(facing, towards) != towards) slots.clear();
+MergedShapes::Facing MergedShapes::BeginPicture(const View& view, bool forShadow) {
+    Facing wanted;
+    if (forShadow) {
+        wanted.toLight = -view.Forward();
+    } else if (!view.IsOrthographic()) {
+        const bool isNear = facing.eye && Distance(*facing.eye, view.Position()) <= kEyeRoom;
+        wanted.eye = isNear ? facing.eye : view.Position();
+    }
+    if (std::exchange(facing, wanted) != wanted) slots.clear();
     for (auto& [key, slot] : slots) ++slot.idle;
     std::erase_if(slots, [](const auto& each) { return each.second.idle > kIdlePictures; });
+    return facing;
 }
 
 Mesh& MergedShapes::For(const Key& key, std::vector<Part> parts, const std::function<MeshData()>& gather) {
     Slot& slot = slots[key];
     slot.idle = 0;
-    if (!slot.mesh) slot.mesh = std::make_shared<Mesh>();
-    if (slot.parts != parts) {
-        slot.mesh->SetData(gather());
+    if (!slot.mesh || slot.parts != parts) {
+        // A mesh of its own each time rather than new data in the old one: a drawn mesh whose bounds change has every
+        // renderer sorted into the index again, and no renderer draws this one.
+        slot.mesh = std::make_shared<Mesh>(gather());
         gpu.CopyOf(*slot.mesh);
         slot.mesh->DropData();
         slot.parts = std::move(parts);

@@ -87,8 +87,18 @@ public:
         bool operator==(const Part&) const = default;
     };
 
-    /// A shadow's meshes leave out what faces away from the light, which lies towards `facing`; otherwise it is zero.
-    void BeginPicture(Vec3 facing = Vec3(0));
+    /// Whom the triangles of a merged mesh are to face; those that face away from them all are left out, as they would
+    /// be culled once their corners had been worked out.
+    struct Facing {
+        Vec3 toLight{0};          ///< A shadow's: the way to the sun, whose view is orthographic.
+        std::optional<Vec3> eye;  ///< A picture's from a point: any eye this near to it, give or take `kEyeRoom`.
+
+        bool operator==(const Facing&) const = default;
+    };
+    static constexpr float kEyeRoom = 2.5f;
+
+    /// Everything is gathered anew when the eye strays too far, or the light turns.
+    Facing BeginPicture(const View& view, bool forShadow);
     /// The mesh of these parts, gathered anew if they differ from what it holds.
     Mesh& For(const Key& key, std::vector<Part> parts, const std::function<MeshData()>& gather);
 
@@ -105,7 +115,7 @@ private:
     Gpu& gpu;
     // Only looked into, never walked in an order that shows.
     std::map<Key, Slot> slots;
-    Vec3 facing{0};
+    Facing facing;
 };
 
 /// A draw list sorted into as few draw calls as its order allows: solid things from near to far, so that hidden pixels

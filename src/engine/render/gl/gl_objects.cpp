@@ -65,7 +65,9 @@ void Framebuffer::Allocate() {
         glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
     };
     if (holds == Holds::ShadowDepth) {
-        attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, GL_DEPTH_COMPONENT, GL_FLOAT);
+        // Sixteen bits part the depths of the sun's view finer than its shadows are pushed off their surfaces, at half
+        // the memory.
+        attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glDrawBuffer(GL_NONE);
         glReadBuffer(GL_NONE);

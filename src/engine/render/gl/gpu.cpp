@@ -1,6 +1,7 @@
 #include "engine/render/gl/gpu.h"
 
 #include "engine/base/log.h"
+#include "engine/base/memory.h"
 #include "engine/base/text.h"
 
 namespace Engine::Gl {
@@ -37,6 +38,28 @@ void Upload(MeshCopy& copy, const MeshData& data) {
     Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
 }
 
+/// `uploaded` is the size and kind of what the graphics card holds, which new pixels of the same replace in place.
+void UploadPixels(std::pair<Int2, Texture::Holds>& uploaded, const Texture& texture) {
+    const Int2 size = texture.Size();
+    const std::span<const Pixel> pixels = texture.GetImage().Pixels();
+    const bool isMask = texture.holds == Texture::Holds::Mask;
+    std::vector<uint8_t> reds;
+    if (isMask) {
+        reds.reserve(pixels.size());
+        for (const Pixel& pixel : pixels) reds.push_back(pixel.r);
+    }
+    const void* data = pixels.empty() ? nullptr : isMask ? static_cast<const void*>(reds.data()) : pixels.data();
+    const GLenum format = isMask ? GL_RED : GL_RGBA;
+    const std::pair shape(size, texture.holds);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (std::exchange(uploaded, shape) == shape && data) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, data);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, isMask ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, data);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 void ApplySampling(const Texture& texture) {
     const GLenum magnified = texture.filter == Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
     const bool mipmapped = texture.filter == Texture::Filter::Mipmapped && !texture.IsTarget();
@@ -71,6 +94,7 @@ void MeshCopy::FillPositions(std::span<const Vec3> positions) const {
 const Program& Gpu::ProgramNamed(std::string_view name, std::string_view defines) {
     std::string source = fmt::format("{}\n{}{}.glsl\"", defines, kInclude, name);
     if (const auto known = programs.find(source); known != programs.end()) return known->second;
+    NoteCompiled();
     return programs.try_emplace(source, name, WithIncludes(source)).first->second;
 }
 
@@ -100,13 +124,7 @@ void Gpu::Bind(int unit, const Texture& texture) {
     BindTexture(unit, copy.target ? copy.target->ColorTexture() : GLuint(copy.pixels));
 
     if (changed && !copy.target) {
-        const Int2 size = texture.Size();
-        const Pixel* pixels = texture.GetImage().Pixels().data();
-        if (std::exchange(copy.size, size) == size && pixels) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        }
+        UploadPixels(copy.uploaded, texture);
         texture.LetGoOfPixels();
     }
     const std::pair sampling(texture.filter, texture.wrap);
@@ -149,6 +167,12 @@ void Gpu::BeginFrame() {
     std::erase_if(meshes, isOrphan);
     std::erase_if(textures, isOrphan);
     work = {};
+    // The driver keeps the shading language's built-in functions, several megabytes, from one compile to the next,
+    // and compiling leaves the heap full of holes. Both come back at the next burst, at a few milliseconds' cost.
+    if (std::exchange(hasCompiled, false)) {
+        glReleaseShaderCompiler();
+        ReturnFreedMemory();
+    }
 }
 
 }  // namespace Engine::Gl

@@ -54,6 +54,8 @@ public:
 
     /// "shaders/<name>.glsl", which holds both stages, compiled once for each text of `defines`.
     const Program& ProgramNamed(std::string_view name, std::string_view defines = "");
+    /// Says that a program has been compiled, so that the compiler's memory is given back once the frame is done.
+    void NoteCompiled() { hasCompiled = true; }
     /// Replaces each line `#include "Name.glsl"` by that file.
     std::string WithIncludes(std::string_view source, int depth = 0) const;
 
@@ -77,13 +79,14 @@ public:
     }
 
     ContentStore& Content() const { return content; }
-    /// Drops the copies whose sources are gone, and resets `work`.
+    /// Drops the copies whose sources are gone, and resets `work`. After a frame that compiled programs, it gives back
+    /// what the compiler held: programs come in bursts, as a scene or a quality level is first drawn.
     void BeginFrame();
 
 private:
     struct TextureCopy {
         TextureObject pixels;
-        Int2 size;
+        std::pair<Int2, Texture::Holds> uploaded;
         std::optional<std::pair<Texture::Filter, Texture::Wrap>> sampling;
         std::optional<Framebuffer> target;
     };
@@ -107,6 +110,7 @@ private:
     std::map<uint32_t, Followed<TextureCopy>> textures;
     std::map<std::type_index, std::shared_ptr<void>> states;
     VertexArray noVertices;
+    bool hasCompiled = false;
 };
 
 }  // namespace Engine::Gl

@@ -16,6 +16,11 @@ Program::Program(std::string_view name, const std::string& source) {
     GLint status = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &status);
     linked = status == GL_TRUE;
+    // The stages were marked for deletion when attached: once detached, the driver frees what it compiled them to.
+    GLuint stages[2] = {};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, 2, &count, stages);
+    for (GLsizei i = 0; i < count; ++i) glDetachShader(program, stages[i]);
     if (linked) return;
     char report[kLongestReport] = "";
     glGetProgramInfoLog(program, kLongestReport, nullptr, report);

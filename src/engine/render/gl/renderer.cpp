@@ -94,7 +94,8 @@ void Renderer::DrawCamera(const Camera& camera, Framebuffer& scratch, Target tar
     const View view = camera.GetView(target.size);
     const DrawList list = Collect(view);
     SceneUniforms scene = SceneUniforms::Gather(view, ambience, profile, quality);
-    const bool hasShadows = quality == GraphicsService::kTopQuality;
+    // A mask keeps what was drawn as it is, and the sun's shadows have no part in it.
+    const bool hasShadows = quality == GraphicsService::kTopQuality && isPicture;
     const GLuint shadowMap = hasShadows ? shadows.Draw(list, scene, painter, gpu.Content()) : 0;
 
     const Target drawn = scratch.Begin(target.size);

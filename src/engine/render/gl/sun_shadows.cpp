@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/clock.h"
 
 namespace Engine::Gl {
 namespace {
@@ -16,6 +17,11 @@ constexpr float kLeastRadius = 0.5f;
 constexpr float kLeastCasterTexels = 8;
 /// The map's radius changes in steps, this many to a doubling; a smooth change would make edges crawl.
 constexpr float kRadiusSteps = 5;
+/// The map follows the camera in steps of this many texels, and reaches that much further, so that it stays in place
+/// while the camera glides and the still casters need not be drawn again.
+constexpr float kStepTexels = 32;
+/// A caster counts as still once it has neither moved nor changed for so many frames.
+constexpr int kStillFrames = 30;
 
 /// The part of the ground in view that has something on it.
 Bounds ShadedGround(const DrawList& seen) {
@@ -33,41 +39,123 @@ Bounds ShadedGround(const DrawList& seen) {
     return {glm::clamp(inView.min, things.min, things.max), glm::clamp(inView.max, things.min, things.max)};
 }
 
+void Combine(size_t& seed, size_t value) {
+    seed ^= value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2);
+}
+
+template <class T>
+void CombineBits(size_t& seed, const T& value) {
+    Combine(seed, std::hash<std::string_view>()({reinterpret_cast<const char*>(&value), sizeof value}));
+}
+
+/// Differs, but for a rare accident, whenever a renderer changes in what its shadow may depend on, short of a move.
+size_t Fingerprint(const MeshRenderer& renderer) {
+    const Mesh& mesh = *renderer.GetMesh();
+    size_t seed = mesh.GetRevision().Number();
+    CombineBits(seed, &mesh);
+    for (size_t submesh = 0; submesh < mesh.Data().submeshes.size(); ++submesh)
+        CombineBits(seed, renderer.GetMaterial(submesh).Get());
+    CombineBits(seed, renderer.tint);
+    for (const Properties::Entry& entry : renderer.overrides.Entries()) {
+        Combine(seed, std::hash<std::string>()(entry.name));
+        CombineBits(seed, entry.numbers);
+        CombineBits(seed, entry.texture.Get());
+    }
+    return seed;
+}
+
+/// Tells whether a renderer's shadow changes while it stands still: its shader moves vertices with the clock.
+class MovesOnItsOwn {
+public:
+    explicit MovesOnItsOwn(ContentStore& content) : content(content) {}
+
+    bool operator()(const MeshRenderer& renderer) {
+        for (size_t submesh = 0; submesh < renderer.GetMesh()->Data().submeshes.size(); ++submesh) {
+            const Material* material = renderer.GetMaterial(submesh).Get();
+            const auto [found, isNew] = known.try_emplace(material, false);
+            if (isNew && material) {
+                const std::shared_ptr<const SurfaceShader> shader = SurfaceShader::Find(content, material->shader);
+                found->second = shader && shader->displaces && shader->readsClock;
+            }
+            if (found->second) return true;
+        }
+        return false;
+    }
+
+private:
+    ContentStore& content;
+    // Only looked into, never walked.
+    std::map<const Material*, bool> known;
+};
+
 }  // namespace
 
 GLuint SunShadows::Draw(const DrawList& seen, SceneUniforms& scene, SurfacePainter& painter, ContentStore& content) {
     if (scene.shadowStrength <= 0 || seen.Meshes().empty()) return 0;
     const Bounds ground = ShadedGround(seen);
     const float needed = std::max(Length(ground.Size()) / 2, kLeastRadius);
-    const float radius = std::exp2(std::ceil(std::log2(needed) * kRadiusSteps) / kRadiusSteps);
+    const float fitted = std::exp2(std::ceil(std::log2(needed) * kRadiusSteps) / kRadiusSteps);
+    const float radius = fitted * (1 + 2 * kStepTexels / kMapSize);
     const float texel = 2 * radius / kMapSize;
 
     // The map moves by whole texels, so that shadows stand still while the camera glides.
     const Quat rotation = LookRotation(-scene.toSun);
-    const Vec3 center = rotation * (glm::round(Inverse(rotation) * ground.Center() / texel) * texel);
+    const float step = kStepTexels * texel;
+    const Vec3 center = rotation * (glm::round(Inverse(rotation) * ground.Center() / step) * step);
     const float back = radius + kCasterReach;
     const View view(center + scene.toSun * back, rotation,
                     glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, back + radius + kCasterReach),
                     seen.GetView().LayerBits());
 
-    DrawList casters(view);
+    DrawList stillCasters(view);
+    DrawList movingCasters(view);
+    const int now = Time().FrameCount();
+    MovesOnItsOwn movesOnItsOwn(content);
+    Drawn drawn{view.Matrix(), 0};
     for (const RendererIndex::Entry* entry : World::Current().Get<RendererIndex>().SeenBy(view)) {
-        const bool isLargeEnough = Length(entry->bounds.Size()) > kLeastCasterTexels * texel;
-        if (entry->renderer->castsShadows && isLargeEnough) casters.AddRenderer(*entry->renderer, entry->bounds);
+        const MeshRenderer& renderer = *entry->renderer;
+        if (!renderer.castsShadows || Length(entry->bounds.Size()) <= kLeastCasterTexels * texel) continue;
+        Caster& caster = known[&renderer];
+        const size_t fingerprint = Fingerprint(renderer);
+        if (std::exchange(caster.fingerprint, fingerprint) != fingerprint) caster.changedIn = now;
+        caster.seenIn = now;
+        const int lastChange = std::max(entry->settledIn, caster.changedIn);
+        const bool isStill = lastChange <= now - kStillFrames && !movesOnItsOwn(renderer);
+        (isStill ? stillCasters : movingCasters).AddRenderer(renderer, entry->bounds);
+        if (!isStill) continue;
+        CombineBits(drawn.casters, &renderer);
+        Combine(drawn.casters, fingerprint);
+        CombineBits(drawn.casters, lastChange);
     }
-    const Batches batches = Batches::From(casters, content, Batches::Purpose::Shadow, &mergedShapes);
-    if (batches.batches.empty()) return 0;
+    // A renderer that is gone may leave its place to another.
+    if (now % kStillFrames == 0) std::erase_if(known, [&](const auto& each) { return each.second.seenIn < now; });
 
-    map.Begin(Int2(kMapSize));
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    painter.PaintDepth(batches, view.Matrix());
+    if (drawn != stillDrawn) {
+        const Batches batches = Batches::From(stillCasters, content, Batches::Purpose::Shadow, &stillShapes);
+        still.Begin(Int2(kMapSize));
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        painter.PaintDepth(batches, view.Matrix());
+        stillDrawn = drawn;
+    }
+    const Batches moving = Batches::From(movingCasters, content, Batches::Purpose::Shadow, &movingShapes);
+    if (stillCasters.Meshes().empty() && moving.batches.empty()) return 0;
+    GLuint texture = still.DepthTexture();
+    if (!moving.batches.empty()) {
+        const Target target = map.Begin(Int2(kMapSize));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, still.Begin(Int2(kMapSize)).framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+        glBlitFramebuffer(0, 0, kMapSize, kMapSize, 0, 0, kMapSize, kMapSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        target.Bind();
+        painter.PaintDepth(moving, view.Matrix());
+        texture = map.DepthTexture();
+    }
 
     const Mat4 toTexture = Compose(Vec3(0.5f), {}, Vec3(0.5f));
     const Mat4 towardsSun = Compose(scene.toSun * texel * 1.5f, {}, Vec3(1));
     scene.shadowMatrix = toTexture * view.Matrix() * towardsSun;
     scene.shadowTexel = {1.0f / kMapSize, texel};
-    return map.DepthTexture();
+    return texture;
 }
 
 }  // namespace Engine::Gl

@@ -97,7 +97,7 @@ void SurfacePainter::PaintFloorMarks(const Batches& work, Lighting lighting) {
 
 void SurfacePainter::Paint(const Batch& batch, Lighting lighting, float push) {
     const Look& look = batch.look;
-    SurfacePrograms::Variant variant{.blend = batch.blend, .quads = !batch.mesh};
+    SurfacePrograms::Variant variant{.quads = !batch.mesh};
     if (!look.shader->unlit) {
         variant.lamps = SceneUniforms::kLampsByQuality[lighting.quality];
         variant.vertexLit = IsLitByVertex(batch, lighting.quality);
@@ -106,6 +106,9 @@ void SurfacePainter::Paint(const Batch& batch, Lighting lighting, float push) {
     const Program* program = UseLook(look, variant);
     if (!program) return;
     program->Set("uPush", push);
+    // The blend is a uniform rather than a program of its own: it changes a few operations at the end, and a fading
+    // thing would otherwise compile its shader again.
+    program->Set("uBlend", static_cast<int>(batch.blend));
     SetBlend(batch.blend);
     SetEnabled(GL_CULL_FACE, batch.mesh && !look.material->twoSided);
     SetEnabled(GL_DEPTH_TEST, !look.material->drawnOnTop);

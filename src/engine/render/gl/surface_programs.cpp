@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/memory.h"
+
 namespace Engine::Gl {
 namespace {
 
@@ -22,8 +24,7 @@ std::string Declaration(const SurfaceShader::Property& property, bool isSet) {
 }
 
 std::string Source(const SurfaceShader& shader, SurfacePrograms::Variant variant) {
-    std::string source =
-        fmt::format("#define BLEND {}\n#define LAMPS {}\n", static_cast<int>(variant.blend), variant.lamps);
+    std::string source = fmt::format("#define LAMPS {}\n", variant.lamps);
     const std::pair<const char*, bool> switches[] = {{"QUADS", variant.quads},       {"VERTEX_LIT", variant.vertexLit},
                                                      {"SHADOWED", variant.shadowed}, {"DEPTH_ONLY", variant.depthOnly},
                                                      {"UNLIT", shader.unlit},        {"DISPLACED", shader.displaces}};
@@ -41,9 +42,10 @@ std::string Source(const SurfaceShader& shader, SurfacePrograms::Variant variant
 
 }  // namespace
 
-const Program& SurfacePrograms::For(const Gpu& gpu, const SurfaceShader& shader, Variant variant) {
+const Program& SurfacePrograms::For(Gpu& gpu, const SurfaceShader& shader, Variant variant) {
     const std::pair key(shader.name, variant);
     if (const auto known = programs.find(key); known != programs.end()) return known->second;
+    gpu.NoteCompiled();
 
     const Program& program =
         programs.try_emplace(key, shader.name, gpu.WithIncludes(Source(shader, variant))).first->second;
@@ -60,6 +62,8 @@ void SurfacePrograms::KeepLamps(int lamps) {
         const int made = each.first.second.lamps;
         return made != 0 && made != lamps;
     });
+    // Before the programs of the new level are compiled, which would otherwise come on top of the pages these held.
+    ReturnFreedMemory();
 }
 
 }  // namespace Engine::Gl

@@ -20,7 +20,6 @@ public:
         static uint64_t Bit(size_t property) { return uint64_t{1} << property % 64; }
 
         uint64_t propertiesSet = 0;  ///< The others are compiled in with their defaults.
-        Blend blend = Blend::Opaque;
         int lamps = 0;
         bool vertexLit = false;
         bool quads = false;
@@ -30,7 +29,7 @@ public:
         auto operator<=>(const Variant&) const = default;
     };
 
-    const Program& For(const Gpu& gpu, const SurfaceShader& shader, Variant variant);
+    const Program& For(Gpu& gpu, const SurfaceShader& shader, Variant variant);
     /// Lets go of the lit programs made for another number of lamps, which another quality level lights with: a
     /// program holds a good deal of the driver's memory, and the level of quality changes seldom.
     void KeepLamps(int lamps);
