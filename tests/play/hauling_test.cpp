@@ -5,6 +5,7 @@
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
 #include "game/items/support.h"
+#include "support/campaign_player.h"
 #include "support/explorer.h"
 
 namespace Tarnwick {
@@ -220,6 +221,19 @@ TEST_F(HemmedIn, APieceLaidBesideAnOutlineWalledInOnEverySideIsTakenOffToMakeWay
         ASSERT_EQ(own.size(), 1u) << outline->desiredPiece->Name();
         EXPECT_FALSE(own.front()->OnSlab()) << outline->desiredPiece->Name() << " lies on an outline";
     }
+}
+
+// A loose piece of another kind that a haul has shoved onto the empty outline is dragged off it by the team, which
+// then lays the outline's own there and opens the door.
+TEST_F(HemmedIn, APieceOfAnotherKindOnTheEmptyOutlineIsDraggedOffBeforeItsOwnIsLaid) {
+    LayAllBut("TailDrake");
+    const Ref<FossilPiece> stray = Lay("Spine", empty->Position() - kRight * 0.3f);
+    Settle();
+    CampaignPlayer team(*this);
+    ASSERT_TRUE(team.OpenTheDoors({}));
+    EXPECT_TRUE(door->opened);
+    ASSERT_TRUE(stray);
+    EXPECT_GT(Distance(WithY(stray->Position(), 0), WithY(empty->Position(), 0)), 1.5f);
 }
 
 }  // namespace
