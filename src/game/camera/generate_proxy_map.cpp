@@ -77,14 +77,27 @@ std::optional<Image> FogOf(const LevelData& record) {
 }  // namespace
 
 void ProxyMapCubes::Describe(Description<ProxyMapCubes>& self) {
+    self.Field("wallCube", &ProxyMapCubes::wallCube);
+    self.Field("groundCube", &ProxyMapCubes::groundCube);
+    self.Field("softDirtCube", &ProxyMapCubes::softDirtCube);
+    self.Field("hardDirtCube", &ProxyMapCubes::hardDirtCube);
+    self.Field("rockyDirtCube", &ProxyMapCubes::rockyDirtCube);
+    self.Field("pitCube", &ProxyMapCubes::pitCube);
     self.Field("platformCube", &ProxyMapCubes::platformCube);
     self.Field("bridgeCube", &ProxyMapCubes::bridgeCube);
 }
 
 Asset<Mesh> ProxyMapCubes::ChooseTileMesh(TileName kind) const {
     switch (kind) {
+        case TileName::Wall: return wallCube;
+        case TileName::Ground: return groundCube;
+        case TileName::Soft: return softDirtCube;
+        case TileName::Hard: return hardDirtCube;
+        case TileName::Rock: return rockyDirtCube;
         case TileName::Custom1: return platformCube;
         case TileName::Bridge: return bridgeCube;
+        case TileName::Pit:
+        case TileName::Null: return pitCube;
         default: return nullptr;
     }
 }
@@ -244,7 +257,9 @@ void GenerateProxyMap::BuildTiles(SceneObject& miniature, const Image& grid, con
     const Vec4 worldTint = ToLinear(levelSet->GetColorForLevel(miniature.name));
     for (int y = 0; y < grid.Height(); ++y) {
         for (int x = 0; x < grid.Width(); ++x) {
+            // Ground and dirt are in the carved shape already.
             const TileName kind = TileKindAt(grid, x, y);
+            if (kind != TileName::Custom1 && kind != TileName::Bridge) continue;
             const Asset<Mesh> plank = cubeSet.ChooseTileMesh(kind);
             if (!plank) continue;
             const size_t first = tiles.positions.size();

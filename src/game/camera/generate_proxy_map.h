@@ -16,14 +16,20 @@ class LevelSelect;
 class LevelSet;
 class ProxyMapLevel;
 
-/// The planks that stand for platforms and bridges; the rest of a level is carved whole.
+/// The block that stands for each kind of tile. The map carves ground and dirt as one shape and sets only the planks
+/// of platforms and bridges; walls, pits and empty cells are never drawn.
 struct ProxyMapCubes {
+    Asset<Mesh> wallCube;
+    Asset<Mesh> groundCube;
+    Asset<Mesh> softDirtCube;
+    Asset<Mesh> hardDirtCube;
+    Asset<Mesh> rockyDirtCube;
+    Asset<Mesh> pitCube;
     Asset<Mesh> platformCube;
     Asset<Mesh> bridgeCube;
 
     static void Describe(Description<ProxyMapCubes>& self);
 
-    /// None for a kind that isn't made of planks.
     Asset<Mesh> ChooseTileMesh(TileName kind) const;
 };
 
