@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/input/input.h"
+#include "engine/widgets/text_label.h"
 #include "game/core/loader.h"
 #include "game/players/player_manager.h"
 #include "game/ui/char_select_single.h"
@@ -20,10 +21,15 @@ bool BacksOut(const InputPlayer& player) {
 void CharSelectMain::Describe(Description<CharSelectMain>& self) {
     self.Field("startScreen", &CharSelectMain::startScreen);
     self.Field("selectors", &CharSelectMain::selectors);
+    self.Field("confirmHint", &CharSelectMain::confirmHint);
+    self.Field("joinText", &CharSelectMain::joinText);
+    self.Field("readyText", &CharSelectMain::readyText);
+    self.Field("setOffText", &CharSelectMain::setOffText);
 }
 
 void CharSelectMain::OnFrame() {
     if (activePlayerIDs.empty() && std::ranges::any_of(Input().Players(), BacksOut)) ReturnToTitle();
+    if (confirmHint) confirmHint->SetText(activePlayerIDs.empty() ? joinText : EverybodyIsReady() ? setOffText : readyText);
 }
 
 void CharSelectMain::OnPlayerJoin(int playerID) {
