@@ -25,11 +25,14 @@ void CharSelectMain::Describe(Description<CharSelectMain>& self) {
     self.Field("joinText", &CharSelectMain::joinText);
     self.Field("readyText", &CharSelectMain::readyText);
     self.Field("setOffText", &CharSelectMain::setOffText);
+    self.Field("choosingHints", &CharSelectMain::choosingHints);
 }
 
 void CharSelectMain::OnFrame() {
     if (activePlayerIDs.empty() && std::ranges::any_of(Input().Players(), BacksOut)) ReturnToTitle();
-    if (confirmHint) confirmHint->SetText(activePlayerIDs.empty() ? joinText : EverybodyIsReady() ? setOffText : readyText);
+    const bool allReady = !activePlayerIDs.empty() && EverybodyIsReady();
+    if (confirmHint) confirmHint->SetText(activePlayerIDs.empty() ? joinText : allReady ? setOffText : readyText);
+    for (const Ref<SceneObject>& hint : choosingHints) hint->SetActive(!allReady);
 }
 
 void CharSelectMain::OnPlayerJoin(int playerID) {

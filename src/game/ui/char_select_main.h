@@ -25,6 +25,8 @@ public:
     std::string joinText = "Join";
     std::string readyText = "Ready";
     std::string setOffText = "Set off!";
+    /// The hints for choosing a digger and its outfit, which go while everybody is ready and nobody can choose.
+    std::vector<Ref<SceneObject>> choosingHints;
 
     static void Describe(Description<CharSelectMain>& self);
 

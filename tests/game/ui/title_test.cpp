@@ -132,6 +132,7 @@ TEST_F(TitleTest, ThreeWhoStayKeepTheirOwnChoicesWhenOthersLeave) {
     EXPECT_EQ(hint(), "Join");
     for (const int player : {3, 1, 0, 2}) Push("Action", player);
     EXPECT_EQ(hint(), "Ready");
+    EXPECT_TRUE(Object("CharSelect/Page/Hints/Outfit")->IsActive());
     Push("Special", 0);
     Nudge({1, 0}, 2);
     Push("Dodge", 3);
@@ -146,6 +147,7 @@ TEST_F(TitleTest, ThreeWhoStayKeepTheirOwnChoicesWhenOthersLeave) {
     EXPECT_EQ(hint(), "Ready");
     Push("Action", 2, 2);
     EXPECT_EQ(hint(), "Set off!");
+    EXPECT_FALSE(Object("CharSelect/Page/Hints/Outfit")->IsActive()) << "nobody can choose now";
     EXPECT_THAT(Party(), testing::IsEmpty());
     EXPECT_TRUE(Object("Slot3/Cards/PressToStart")->IsActive());
     Push("Start", 0);
