@@ -157,8 +157,7 @@ TEST_F(SettingsTest, WildSavedVolumesAreTamed) {
 }
 
 TEST_F(SettingsTest, EveryControlAndEveryQuestionCanBeLeft) {
-    const std::pair<std::string, int> entries[] = {
-        {"ToPicture", 5}, {"ToSound", 4}, {"ToErase", 1}};
+    const std::pair<std::string, int> entries[] = {{"ToPicture", 5}, {"ToSound", 4}, {"ToErase", 1}};
     for (const char* key : {"L", "Escape"}) {
         for (const auto& [entry, controls] : entries) {
             SCOPED_TRACE(entry + " with " + key);
