@@ -371,8 +371,6 @@ protected:
     Size Measure() {
         OpenPause();
         Choose("MainMenu");
-        Nudge({-1, 0});
-        Hold("Action", 1.2f, seat);
         EXPECT_TRUE(RunUntil([] { return Scenes().Active()->Name() == "Start"; }, 20)) << "No title, " << Where();
         EXPECT_TRUE(Settle());
         RunSeconds(2);

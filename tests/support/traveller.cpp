@@ -191,9 +191,6 @@ void Traveller::QuitFromThePauseMenu() {
     Push("Start");
     for (int step = 0; step < 8 && !HasSelected("Quit"); ++step) Nudge({0, -1});
     Push("Submit");
-    // The menu asks first: over to yes, and hold.
-    Nudge({-1, 0});
-    game.Hold("Action", 1.2f);
     ASSERT_TRUE(Engine::World::Current().HasQuit()) << "Quit on the pause menu didn't quit";
 }
 

@@ -28,30 +28,6 @@ protected:
         }
     }
 
-    /// Takes the way out at that entry, after first answering no to its question with each key that can.
-    void AskedToLeaveBy(int entry, const std::string& name) {
-        const Ref<SceneObject> question = Object(name == "Quit" ? "AskQuit" : "AskMenu");
-        for (const char* key : {"J", "L", "Escape"}) {
-            SCOPED_TRACE(key);
-            Choose(entry);
-            RunSeconds(0.3f);
-            ASSERT_EQ(Selection().Selected(), question);
-            TapKey(key);
-            RunSeconds(0.3f);
-            ASSERT_EQ(Selection().Selected(), Object(name));
-            ASSERT_TRUE(IsPaused());
-            ASSERT_FALSE(Engine::World::Current().HasQuit());
-            TapKey("Escape");
-            ASSERT_FALSE(IsPaused());
-        }
-        Choose(entry);
-        RunSeconds(0.3f);
-        SetStick({-1, 0});
-        RunFrames(3);
-        SetStick({});
-        Hold("Action", 1.1f);
-    }
-
     /// Pauses, and submits the entry so many steps below the first.
     void Choose(int entry, int player = 0) {
         Tap("Start", player);
@@ -114,22 +90,13 @@ TEST_F(PauseTest, TheSecondEntryDropsItsOwnerOutButRespawnsTheLastPlayer) {
     EXPECT_TRUE(RunUntil([] { return Player()->allowInput; }, 3));
 }
 
-TEST_F(PauseTest, QuittingAsksFirstAndKeepsTheCash) {
+TEST_F(PauseTest, QuittingFromTheMenuKeepsTheCash) {
     PlayRoom();
     PlayerManager::Instance()->GotMoney(42);
-    AskedToLeaveBy(5, "Quit");
+    Choose(5);
     EXPECT_TRUE(RunUntil([] { return Engine::World::Current().HasQuit(); }, 1));
     NewWorld();
     Launch();
-    EXPECT_EQ(LiveSave().cash, 42);
-}
-
-TEST_F(PauseTest, TheMainMenuAsksFirstAndIsReachedWithTheGameSaved) {
-    PlayRoom();
-    PlayerManager::Instance()->GotMoney(42);
-    AskedToLeaveBy(4, "MainMenu");
-    ASSERT_TRUE(RunUntil([] { return Scenes().Active()->Name() == "Start" && PlayerManager::Instance(); }));
-    RunSeconds(1);
     EXPECT_EQ(LiveSave().cash, 42);
 }
 

@@ -157,7 +157,8 @@ TEST_F(SettingsTest, WildSavedVolumesAreTamed) {
 }
 
 TEST_F(SettingsTest, EveryControlAndEveryQuestionCanBeLeft) {
-    const std::pair<std::string, int> entries[] = {{"ToPicture", 5}, {"ToSound", 4}, {"ToErase", 1}};
+    const std::pair<std::string, int> entries[] = {
+        {"ToPicture", 5}, {"ToSound", 4}, {"ToErase", 1}, {"ToMenu", 1}, {"ToQuit", 1}};
     for (const char* key : {"L", "Escape"}) {
         for (const auto& [entry, controls] : entries) {
             SCOPED_TRACE(entry + " with " + key);
@@ -232,6 +233,24 @@ TEST_F(SettingsTest, TheCreditsRollWithThePauseClosed) {
     EXPECT_TRUE(RunUntil([] { return Scenes().Active()->Name() == "Credits"; }));
     RunSeconds(1);
     EXPECT_EQ(Time().Scale(), 1);
+}
+
+TEST_F(SettingsTest, TheMainMenuIsReachedWithTheGameSaved) {
+    PlayerManager::Instance()->GotMoney(42);
+    OpenSettings();
+    Choose("ToMenu");
+    AnswerYes();
+    ASSERT_TRUE(ReachTitle());
+    RunSeconds(1);
+    EXPECT_EQ(LiveSave().cash, 42);
+}
+
+TEST_F(SettingsTest, QuittingNeedsAYes) {
+    OpenSettings();
+    Choose("ToQuit");
+    EXPECT_FALSE(Engine::World::Current().HasQuit());
+    AnswerYes();
+    EXPECT_TRUE(Engine::World::Current().HasQuit());
 }
 
 TEST_F(SettingsTest, PickersCycleTheQualityAndTheScreenButNeverTheSizeOfThePicture) {
