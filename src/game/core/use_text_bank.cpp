@@ -40,14 +40,7 @@ void UseTextBank::SetText(const std::string& message) {
 void RandomTextBank::RandomizeBank() {
     const Ref<UseTextBank> user = Get<UseTextBank>();
     if (user->textBank->bankSets.empty()) return;
-    // Never the one shown last time, so that two loads in a row don't repeat themselves.
-    const int count = static_cast<int>(user->textBank->bankSets.front().textItems.size());
-    if (count < 2) {
-        user->selectedBank = 0;
-    } else {
-        const int pick = static_cast<int>(Random().Index(count - 1));
-        user->selectedBank = pick >= user->selectedBank && user->selectedBank >= 0 ? pick + 1 : pick;
-    }
+    user->selectedBank = Random().Index(user->textBank->bankSets.front().textItems.size());
     user->RefreshText();
 }
 

@@ -43,28 +43,5 @@ TEST_F(TextBankTest, ALabelFallsBackToTheFirstLanguageWhereAPlainLookupGivesNoth
     EXPECT_EQ(user->GetText(), "ziehen");
 }
 
-TEST_F(TextBankTest, ARandomTipNeverRepeatsTheOneBefore) {
-    Launch();
-    TextBank bank;
-    bank.bankSets = {{"English", {"roll", "brush", "drag"}}};
-    const auto shared = Asset<TextBank>::Make(std::move(bank));
-    const Ref<SceneObject> tip = SceneObject::Create("Tip");
-    const Ref<TextLabel> label = tip->Add<TextLabel>();
-    tip->Add<UseTextBank>([&](UseTextBank& added) {
-        added.text = label;
-        added.textBank = shared;
-    });
-    tip->Add<RandomTextBank>();
-    std::set<std::string> seen;
-    for (int showing = 0; showing < 60; ++showing) {
-        const std::string before = label->text;
-        tip->SetActive(false);
-        tip->SetActive(true);
-        ASSERT_NE(label->text, before);
-        seen.insert(label->text);
-    }
-    EXPECT_EQ(seen.size(), 3);
-}
-
 }  // namespace
 }  // namespace Tarnwick
