@@ -499,22 +499,26 @@ void CampaignPlayer::KeepUp(size_t walker) {
     keepingUp = false;
 }
 
-// Where every pile is out of reach, as behind a wall that only a blast opens, the dirt by the elevator may give one.
+// Where no pile can be walked to, one behind a wall that only a blast opens, as in a note's room, is blasted to before
+// any digging. Where every pile stays out of reach, the dirt by the elevator may give one.
 bool CampaignPlayer::PickUpCoins() {
     const int before = LiveSave().cash;
-    Hand(0);
     const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
+    const auto takes = [&](Ref<TreasurePickup> pile) {
+        return pile && Lead().GoTo(pile->Position()) && game.RunUntil([&] { return LiveSave().cash > before; }, 2);
+    };
     for (int tiles = 0; tiles < kMostTiles; ++tiles) {
+        const std::vector<Explorer*> all = Team();
         std::vector<Ref<TreasurePickup>> piles = FindAll<TreasurePickup>();
         const Vec3 here = GameTest::Player()->Position();
         std::ranges::stable_sort(piles, {}, [&](Ref<TreasurePickup> each) { return Distance(each->Position(), here); });
-        for (const Ref<TreasurePickup>& pile : piles) {
-            if (pile && Lead().GoTo(pile->Position()) && game.RunUntil([&] { return LiveSave().cash > before; }, 2))
-                return true;
-        }
-        if (LiveSave().cash > before) return true;
+        if (std::ranges::any_of(piles, takes) || LiveSave().cash > before) return true;
+        Blaster blaster(game, *all.front(), {all.begin() + 1, all.end()});
+        const auto blastsTo = [&](Ref<TreasurePickup> pile) {
+            return pile && blaster.ClearTheWayTo(pile->Position()) && takes(pile);
+        };
+        if (tiles == 0 && std::ranges::any_of(piles, blastsTo)) return true;
         if (!DigNear(elevator)) break;
-        Hand(0);
     }
     return Fail("pick up any coins");
 }

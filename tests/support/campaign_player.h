@@ -55,8 +55,8 @@ public:
     /// Takes the idol, where the hints say so; false, with a failure, if it can't.
     [[nodiscard]] bool TakeTheIdol(const LevelHints& hints);
 
-    /// Walks over the nearest pile of coins that can be reached, or digs by the elevator for one; false, with a
-    /// failure, if the cash doesn't grow.
+    /// Walks over the nearest pile of coins that can be reached, if need be by blasting a wall, or digs by the elevator
+    /// for one; false, with a failure, if the cash doesn't grow.
     [[nodiscard]] bool PickUpCoins();
 
     /// The first player, who reads the hints: lays the bridges, lights the barrels and fetches the coins and the idol.
