@@ -156,7 +156,7 @@ protected:
               "#.........ooo.#",  //
               "###############"},
              "legend { E { tile: Pit  scene: Elevator }  X { scene: " + kind + " } }", players);
-        for (int player = 0; player < players; ++player) Stand(Cell(12 - player, 6), 0, player);
+        for (int player = 0; player < players; ++player) Stand(Cell(12 - player, 7), 0, player);
         door = FindFirst<SchematicDoor>();
         ASSERT_TRUE(door);
         for (const Ref<SchematicDoorTemplate>& outline : door->templates) {
