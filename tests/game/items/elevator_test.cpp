@@ -68,6 +68,7 @@ TEST_F(ElevatorTest, RidersAndCargoKeepTheirPlacesOnATripAndOverARestart) {
     EXPECT_EQ(Door(), 1);
     ASSERT_TRUE(RunUntil([] { return Player()->allowInput; }));
     EXPECT_THAT(Player()->Position(), IsNear(At(0, 0) + place, 0.1f));
+    EXPECT_THAT(Player()->Object().Forward(), IsNear(Vec3(0, 0, -1), 0.05f)) << "facing out through the gate";
     ASSERT_THAT(Gems(), SizeIs(1));
     EXPECT_THAT(Gems()[0]->Position(), IsNear(At(0.9f, 0.7f), 0.1f));
     EXPECT_TRUE(Gems()[0]->Get<Rigidbody>() && !Gems()[0]->Parent());
