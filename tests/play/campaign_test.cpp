@@ -13,6 +13,8 @@
 //
 //     TARNWICK_LEVEL=05DigSite build/release/tarnwick_tests --gtest_filter='Campaign.*'
 
+#include <fmt/ranges.h>
+
 #include <ranges>
 
 #include "engine/scene/clock.h"
@@ -84,6 +86,13 @@ protected:
         EXPECT_EQ(Traveller::Cargo(), cargo) << "after the relaunch in " << next;
     }
 
+    /// The pieces that the team brushed there, as "2: SkullBat (moss), TailLong (cargo)".
+    void RecordBrushed(const CampaignPlayer& team, const std::string& level) {
+        const std::vector<std::string> brushed = team.BrushedIn(level);
+        RecordProperty(level + "Brushed", fmt::format("{}{}{}", brushed.size(), brushed.empty() ? "" : ": ",
+                                                      fmt::join(brushed, ", ")));
+    }
+
     /// Plays so many of the levels in order, from the first, which is loaded, and rides on after each that has a
     /// next, across a restart after every second level of the whole order.
     void PlayOn(CampaignPlayer& team, const std::vector<std::string>& levels, size_t count) {
@@ -98,6 +107,7 @@ protected:
             ASSERT_TRUE(team.TakeTheIdol(HintsFor(level))) << level;
             RecordProperty(level + "Minutes", fmt::format("{:.1f}", (Time().Now() - start) / 60));
             if (index + 1 == levels.size()) {
+                RecordBrushed(team, level);
                 ASSERT_TRUE(traveller.SeeTheCredits(team.Lead())) << "after " << level;
                 break;
             }
@@ -107,6 +117,7 @@ protected:
             } else {
                 ASSERT_TRUE(traveller.Ride(team.Team(), levels[index + 1])) << "Riding on from " << level;
             }
+            RecordBrushed(team, level);
         }
     }
 
@@ -160,6 +171,7 @@ TEST_P(FourPlayers, ShareTheWorkOfTheLevelAndRideOnTogether) {
     RunSeconds(1);
     CampaignPlayer team(*this, 4);
     ASSERT_TRUE(team.OpenTheDoors(HintsFor(level))) << level;
+    RecordBrushed(team, level);
     if (found + 1 == levels.end()) {
         EXPECT_TRUE(traveller.SeeTheCredits(team.Lead()));
     } else {

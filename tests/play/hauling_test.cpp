@@ -32,6 +32,30 @@ protected:
     Explorer explorer{*this};
 };
 
+// Full moss grows back between strokes, and the dirt under it takes strokes of its own once it is off.
+TEST_F(Hauling, FullMossIsBrushedOffAndTheDirtUnderItAfter) {
+    PlayTwoRooms();
+    const Ref<FossilPiece> piece = Lay("Spine", Cell(5, 3));
+    Settle();
+    const auto overgrow = [&] {
+        piece->ApplyMoss();
+        RunSeconds(9);
+        ASSERT_TRUE(piece->mossy);
+        ASSERT_GT(piece->myProperties.mossAmount, 0.99f);
+    };
+    ASSERT_NO_FATAL_FAILURE(overgrow());
+    const float dirt = piece->myProperties.currentDirtiness;
+    ASSERT_GT(dirt, 0);
+    ASSERT_TRUE(explorer.BrushOffMoss(piece)) << explorer.LastTrouble();
+    EXPECT_FALSE(piece->mossy);
+    EXPECT_EQ(piece->myProperties.currentDirtiness, dirt) << "Brushing the moss off takes no dirt";
+
+    ASSERT_NO_FATAL_FAILURE(overgrow());
+    ASSERT_TRUE(explorer.BrushClean(piece)) << explorer.LastTrouble();
+    EXPECT_FALSE(piece->mossy);
+    EXPECT_FALSE(piece->myProperties.IsDirty());
+}
+
 // Lying as it will lie at the end, across the passage, a ribcage would fill it from wall to wall.
 TEST_F(Hauling, ALongPieceGoesDownTheMiddleOfAPassageTurnedAlongIt) {
     PlayTwoRooms();

@@ -63,6 +63,8 @@ public:
     Explorer& Lead() { return team.front(); }
     /// All of them, with the first at work, whom the others follow, as on the way to the elevator.
     std::vector<Explorer*> Team();
+    /// The pieces that the team has brushed in that level, as "SkullBat (moss)".
+    std::vector<std::string> BrushedIn(const std::string& level) const;
 
 private:
     /// Sets that member to work, whom the others keep near.
@@ -101,6 +103,17 @@ private:
     void GuardTheOutlines(const SchematicDoor& shut);
     /// Lights the barrel or stick nearest to the point, stands back and waits until all that it sets off has gone.
     bool SetOff(Vec3 near);
+    /// The one at work brushes the moss off a piece that is about to be hauled, which it weighs down threefold, where
+    /// that is safe. The dirt stays: an outline wipes that off the piece that is laid on it.
+    void BrushOffMoss(Ref<FossilPiece> piece);
+    /// The one at work brushes the piece that rides along clean, dirt and moss, once it lies on the deck, where that is
+    /// safe: it fetches more clean once it is sold.
+    void BrushTheCargo(Ref<FossilPiece> cargo);
+    /// Whether nothing threatens the piece for the while of a brushing: no crawler or lavamander is about near it, and
+    /// no roof over it may come down.
+    static bool IsSafeToBrush(const FossilPiece& piece);
+    /// Notes the piece brushed in the level, and what of.
+    void CountBrushed(const FossilPiece& piece, std::string_view what);
     /// Adds a failure that says where the team is and what it was doing; always false.
     bool Fail(std::string_view trying) const;
 
@@ -115,6 +128,7 @@ private:
     std::map<const FossilPiece*, std::string> causes;  ///< Of breaks that the game blames on something.
     std::string door;                                  ///< The one being opened, for the failure message.
     std::string piece;                                 ///< The one being looked for or hauled.
+    std::map<std::string, std::vector<std::string>> brushed;  ///< By level.
 };
 
 }  // namespace Tarnwick
