@@ -257,6 +257,7 @@ bool CampaignPlayer::FillTheOutline(Ref<SchematicDoor> shut, Ref<SchematicDoorTe
         Explorer& hauler = Hand(cameUp);
         FendOffCrawlers();
         BrushOffMoss(found);
+        if (IsLastEmpty(*shut, *outline)) BrushTheLaidPieces(*shut);
         KeepUp();
         if (hauler.Haul(found, outline->Position(), outline->Object().Euler().y) &&
             game.RunUntil([&] { return shut->opened || outline->IsTemplateComplete(); }, 3))
@@ -555,6 +556,21 @@ Ref<FossilPiece> CampaignPlayer::LoadCargo() {
     }
     Fail("haul any onto the elevator");
     return {};
+}
+
+bool CampaignPlayer::IsLastEmpty(const SchematicDoor& shut, const SchematicDoorTemplate& outline) {
+    return std::ranges::all_of(shut.templates, [&](Ref<SchematicDoorTemplate> each) {
+        return each.Get() == &outline || each->IsTemplateComplete();
+    });
+}
+
+// The laid pieces that dirt has settled on again, as where digging went on beside them; a brush from off the outlines.
+void CampaignPlayer::BrushTheLaidPieces(const SchematicDoor& shut) {
+    for (const Ref<SchematicDoorTemplate>& outline : shut.templates) {
+        const Ref<FossilPiece> laid = outline->IsTemplateComplete() ? outline->GetClosestFossil() : nullptr;
+        if (!laid || !laid->myProperties.IsDirty() || !IsSafeToBrush(*laid)) continue;
+        if (Worker().BrushClean(laid)) CountBrushed(*laid, "laid");
+    }
 }
 
 void CampaignPlayer::BrushOffMoss(Ref<FossilPiece> found) {

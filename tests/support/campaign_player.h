@@ -106,6 +106,12 @@ private:
     /// The one at work brushes the moss off a piece that is about to be hauled, which it weighs down threefold, where
     /// that is safe. The dirt stays: an outline wipes that off the piece that is laid on it.
     void BrushOffMoss(Ref<FossilPiece> piece);
+    /// Whether that outline is the door's last that is empty, which the piece laid on it opens.
+    static bool IsLastEmpty(const SchematicDoor& shut, const SchematicDoorTemplate& outline);
+    /// Before the last piece goes in, which opens the door and hands in its skeleton, the one at work brushes the pieces
+    /// laid on the other outlines clean where dirt has settled on them again and that is safe: a skeleton handed in
+    /// clean and whole counts as a perfect one.
+    void BrushTheLaidPieces(const SchematicDoor& shut);
     /// The one at work brushes the piece that rides along clean, dirt and moss, once it lies on the deck, where that is
     /// safe: it fetches more clean once it is sold.
     void BrushTheCargo(Ref<FossilPiece> cargo);
