@@ -13,9 +13,9 @@
 //
 //     TARNWICK_LEVEL=05DigSite build/release/tarnwick_tests --gtest_filter='Campaign.*'
 
-#include <fmt/ranges.h>
-
 #include <ranges>
+
+#include <fmt/ranges.h>
 
 #include "engine/scene/clock.h"
 #include "game/fossils/fossil_piece.h"
@@ -89,8 +89,8 @@ protected:
     /// The pieces that the team brushed there, as "2: SkullBat (moss), TailLong (cargo)".
     void RecordBrushed(const CampaignPlayer& team, const std::string& level) {
         const std::vector<std::string> brushed = team.BrushedIn(level);
-        RecordProperty(level + "Brushed", fmt::format("{}{}{}", brushed.size(), brushed.empty() ? "" : ": ",
-                                                      fmt::join(brushed, ", ")));
+        RecordProperty(level + "Brushed",
+                       fmt::format("{}{}{}", brushed.size(), brushed.empty() ? "" : ": ", fmt::join(brushed, ", ")));
     }
 
     /// Plays so many of the levels in order, from the first, which is loaded, and rides on after each that has a

@@ -490,12 +490,14 @@ void CampaignPlayer::KeepUp(size_t walker) {
     keepingUp = false;
 }
 
-// Where every pile is out of reach, as behind a wall that only a blast opens, the dirt by the elevator may give one.
+// Where every pile is out of reach, as behind a wall that only a blast opens, the wall is blasted where the level gives
+// the means to, and else the dirt by the elevator may give one.
 bool CampaignPlayer::PickUpCoins() {
     const int before = LiveSave().cash;
     Hand(0);
     const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
     for (int tiles = 0; tiles < kMostTiles; ++tiles) {
+        if (tiles == 0) BlastTheWayToCoins();
         std::vector<Ref<TreasurePickup>> piles = FindAll<TreasurePickup>();
         const Vec3 here = GameTest::Player()->Position();
         std::ranges::stable_sort(piles, {}, [&](Ref<TreasurePickup> each) { return Distance(each->Position(), here); });
@@ -508,6 +510,20 @@ bool CampaignPlayer::PickUpCoins() {
         Hand(0);
     }
     return Fail("pick up any coins");
+}
+
+// Digging by the elevator for coins may take long, where few tiles give any: a pile behind a wall that only a blast
+// opens is had sooner.
+void CampaignPlayer::BlastTheWayToCoins() {
+    std::vector<Ref<TreasurePickup>> piles = FindAll<TreasurePickup>();
+    std::erase_if(piles, [&](Ref<TreasurePickup> each) { return !Lead().BlastWallOnTheWay(each->Position()); });
+    if (piles.size() < FindAll<TreasurePickup>().size()) return;
+    const Vec3 here = GameTest::Player()->Position();
+    std::ranges::stable_sort(piles, {}, [&](Ref<TreasurePickup> each) { return Distance(each->Position(), here); });
+    const std::vector<Explorer*> all = Team();
+    for (const Ref<TreasurePickup>& pile : piles) {
+        if (pile && Blaster(game, *all.front(), {all.begin() + 1, all.end()}).ClearTheWayTo(pile->Position())) return;
+    }
 }
 
 // A piece that rode in and still lies aboard goes on as it is: a deck that filled up with every level's cargo would

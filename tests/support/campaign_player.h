@@ -101,6 +101,9 @@ private:
     bool FetchALamp(Explorer& bearer);
     /// Sets a lamp beside the door's outlines, on none of them, and between them and the slab where there is room.
     void GuardTheOutlines(const SchematicDoor& shut);
+    /// Where only a wall that a blast opens stands in the way to every pile of coins, blasts the way to the nearest
+    /// that it can.
+    void BlastTheWayToCoins();
     /// Lights the barrel or stick nearest to the point, stands back and waits until all that it sets off has gone.
     bool SetOff(Vec3 near);
     /// The one at work brushes the moss off a piece that is about to be hauled, which it weighs down threefold, where
@@ -108,9 +111,9 @@ private:
     void BrushOffMoss(Ref<FossilPiece> piece);
     /// Whether that outline is the door's last that is empty, which the piece laid on it opens.
     static bool IsLastEmpty(const SchematicDoor& shut, const SchematicDoorTemplate& outline);
-    /// Before the last piece goes in, which opens the door and hands in its skeleton, the one at work brushes the pieces
-    /// laid on the other outlines clean where dirt has settled on them again and that is safe: a skeleton handed in
-    /// clean and whole counts as a perfect one.
+    /// Before the last piece goes in, which opens the door and hands in its skeleton, the one at work brushes the
+    /// pieces laid on the other outlines clean where dirt has settled on them again and that is safe: a skeleton handed
+    /// in clean and whole counts as a perfect one.
     void BrushTheLaidPieces(const SchematicDoor& shut);
     /// The one at work brushes the piece that rides along clean, dirt and moss, once it lies on the deck, where that is
     /// safe: it fetches more clean once it is sold.
