@@ -9,7 +9,8 @@
 // the credits). TARNWICK_LEVELS=2 stops the whole run after the second level, and with TARNWICK_LEVEL the second from
 // there: the sanitizer build sets that in tests/CMakeLists.txt, being too slow for all. TARNWICK_SEED=7 gives the world
 // another seed, so that drops and creatures come otherwise. TARNWICK_FOURS=14Mushroom,24Lava has four players play
-// those levels in place of the usual ones.
+// those levels in place of the usual ones. For each level the test notes the minutes of play and the pieces that the
+// team brushed, as its properties `01DigSiteMinutes` and `01DigSiteBrushed`, which --gtest_output=xml:run.xml keeps.
 //
 //     TARNWICK_LEVEL=05DigSite build/release/tarnwick_tests --gtest_filter='Campaign.*'
 
