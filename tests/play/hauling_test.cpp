@@ -294,5 +294,31 @@ TEST_F(HemmedIn, APieceOfAnotherKindOnTheEmptyOutlineIsDraggedOffBeforeItsOwnIsL
     EXPECT_GT(Distance(WithY(stray->Position(), 0), WithY(empty->Position(), 0)), 1.5f);
 }
 
+// Before the last piece goes in, which opens the door and hands in its skeleton, the team brushes the moss off that
+// piece, which would weigh it down, and the dirt off a laid one that digging beside it has dirtied again, which the
+// door would take as it is.
+TEST_F(HemmedIn, BeforeTheLastPieceGoesInTheTeamBrushesItsMossAndTheDirtOfTheLaidOnes) {
+    LayAllBut("TailDrake");
+    const auto laid = std::ranges::find_if(door->templates, &SchematicDoorTemplate::IsTemplateComplete);
+    ASSERT_NE(laid, door->templates.end());
+    const Ref<FossilPiece> dirtied = (*laid)->GetClosestFossil();
+    ASSERT_FALSE(dirtied->myProperties.IsDirty()) << "Its outline wipes a laid piece";
+    // The door takes them away.
+    const std::string name = dirtied->Name();
+    dirtied->GetDirty();
+    piece->ApplyMoss();
+    RunSeconds(9);
+    ASSERT_TRUE(piece->mossy);
+    std::optional<bool> takenClean;
+    SkeletonUtility::OnSkeletonSubmit.Subscribe(this, [&](SkeletonData& data) { takenClean = data.IsClean(); });
+
+    CampaignPlayer team(*this);
+    ASSERT_TRUE(team.OpenTheDoors({}));
+    EXPECT_TRUE(door->opened);
+    EXPECT_EQ(takenClean, true);
+    EXPECT_THAT(team.BrushedIn(Scenes().Active()->Name()),
+                testing::UnorderedElementsAre("TailDrake (moss)", name + " (laid)"));
+}
+
 }  // namespace
 }  // namespace Tarnwick
