@@ -121,6 +121,8 @@ void Elevator::ReleaseItemsAndPlayers() {
         rider->myRigidbody->isKinematic = false;
         // One whose place is off the platform will never be seen to leave it.
         rider->onElevator = Contains(elevatorPlatform->players, rider);
+        // Riders come down facing the controls they held, and step off facing the level instead.
+        if (inMotion) rider->Object().SetEuler({0, Object().Euler().y + 180, 0});
         rider->SetPlayerControlsActive(true, &Object());
         rider->SetMovementActive(true);
     }

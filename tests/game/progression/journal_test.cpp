@@ -271,8 +271,11 @@ TEST_F(JournalTest, EveryTotalOfTheScorePageKeepsClearOfItsLabel) {
         SCOPED_TRACE(line->name);
         const Rect name = boundsOf(*line->Find("Label"));
         const Rect number = boundsOf(label->Object());
-        // A total as long as "2147483647" shrinks within its own room.
+        // A total as long as "2147483647" shrinks within its own room, and the word for what it counts follows it.
         EXPECT_LT(name.max.x, number.min.x);
+        if (const Ref<SceneObject> unit = line->Find("Unit")) {
+            EXPECT_LT(number.max.x, boundsOf(*unit).min.x);
+        }
         ++lines;
     }
     EXPECT_EQ(lines, 7);

@@ -65,7 +65,12 @@ TEST_F(TutorialTest, TheFirstDigSiteTeachesItsDoorAsThePlayerGetsThere) {
     EnterLevel("01DigSite");
     EXPECT_TRUE(lookedRound) << "the arrival shows the door first";
     ASSERT_TRUE(WalkTo({15, 0, 16.5f}));
-    EXPECT_THAT(Banner(), HasSubstr("digging"));
+    EXPECT_THAT(Banner(), HasSubstr("Get digging"));
+    // The first tile ends that line, and the banner goes on until the way through is dug.
+    ASSERT_TRUE(WalkTo({22, 0, 16}));
+    Face({1, 0});
+    Hold("Action", 2);
+    EXPECT_THAT(Banner(12), HasSubstr("Keep digging"));
     StandAt({28, 0, 21});
     EXPECT_THAT(Banner(), HasSubstr("skull"));
     StandAt({28, 0, 27});
