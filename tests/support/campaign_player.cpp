@@ -296,12 +296,21 @@ void CampaignPlayer::GuardTheOutlines(const SchematicDoor& shut) {
     for (const Ref<SchematicDoorTemplate>& outline : shut.templates)
         middle += outline->Position() / float(shut.templates.size());
     const auto isOffTheOutlines = [&](Int2 cell) { return !IsByAnOutline(cell, shut.templates); };
-    // The pieces come from the hall in front, so the lamp goes between the outlines and the slab, out of their way,
+    // The pieces come from the hall in front, so the lamp goes between the outlines and the gate, out of their way,
     // where there is room.
-    const Vec3 towardsTheSlab = WithY(shut.Position() - middle, 0);
+    const Vec3 towardsTheGate = WithY(shut.Position() - middle, 0);
     const auto isBehindTheOutlines = [&](Int2 cell) {
-        return isOffTheOutlines(cell) && dot(Explorer::MiddleOf(cell) - WithY(middle, 0), towardsTheSlab) > 0;
+        return isOffTheOutlines(cell) && dot(Explorer::MiddleOf(cell) - WithY(middle, 0), towardsTheGate) > 0;
     };
+    // One that already stands lit beside them, as near as that, is let be wherever it stands: the level may have set
+    // it there to meet the crawlers on their way in, as at the mouth of a pit.
+    const std::optional<Vec3> behind = Explorer::ClearingNear(middle, {0, 0}, isBehindTheOutlines);
+    const auto guards = [&](Ref<Lamp> lamp) {
+        const Vec3 at = WithY(lamp->Position(), 0);
+        return lamp->on && !lamp->isHeld && isOffTheOutlines(Explorer::CellOf(at)) && behind &&
+               Distance(at, WithY(middle, 0)) <= Distance(*behind, WithY(middle, 0));
+    };
+    if (std::ranges::any_of(FindAll<Lamp>(), guards)) return;
     if (!SetALampBy(middle, isBehindTheOutlines)) SetALampBy(middle, isOffTheOutlines);
 }
 
