@@ -302,15 +302,17 @@ void CampaignPlayer::GuardTheOutlines(const SchematicDoor& shut) {
     const auto isBehindTheOutlines = [&](Int2 cell) {
         return isOffTheOutlines(cell) && dot(Explorer::MiddleOf(cell) - WithY(middle, 0), towardsTheGate) > 0;
     };
-    // One that already stands beside them, as near as that, is let be wherever it stands: the level may have set it
-    // there to meet the crawlers on their way in, as at the mouth of a pit. One that a haul has knocked over there is
-    // set up again where it lies, which lights it.
-    const std::optional<Vec3> behind = Explorer::ClearingNear(middle, {0, 0}, isBehindTheOutlines);
+    // One whose light already reaches an outline is let be wherever it stands: the level may have set it there to
+    // meet the crawlers on their way in, as at the mouth of a pit. One that a haul has knocked over there is set up
+    // again where it lies, which lights it.
     std::vector<Ref<Lamp>> beside = FindAll<Lamp>();
     std::erase_if(beside, [&](Ref<Lamp> lamp) {
         const Vec3 at = WithY(lamp->Position(), 0);
-        return lamp->isHeld || !isOffTheOutlines(Explorer::CellOf(at)) || !behind ||
-               Distance(at, WithY(middle, 0)) > Distance(*behind, WithY(middle, 0));
+        const auto reaches = [&](Ref<SchematicDoorTemplate> outline) {
+            const Vec2 size = outline->desiredPiece->placementSize;
+            return Distance(at, WithY(outline->Position(), 0)) - std::max(size.x, size.y) / 2 < lamp->scanDistance;
+        };
+        return lamp->isHeld || !isOffTheOutlines(Explorer::CellOf(at)) || std::ranges::none_of(shut.templates, reaches);
     });
     if (std::ranges::any_of(beside, &Lamp::on)) return;
     if (!beside.empty() && SetALampBy(beside.front()->Position(), isOffTheOutlines)) return;
