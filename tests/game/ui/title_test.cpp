@@ -1,5 +1,6 @@
 #include "engine/platform/system_info.h"
 #include "engine/video/video_player.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/selection.h"
 #include "engine/widgets/text_label.h"
 #include "game/players/player_animation.h"
@@ -8,6 +9,8 @@
 #include "game/players/player_skins.h"
 #include "game/ui/char_select_main.h"
 #include "game/ui/credits_scene.h"
+#include "game/ui/game_ui_manager.h"
+#include "game/ui/load_screen_tip.h"
 #include "game/ui/start_screen.h"
 #include "game/ui/version_check.h"
 #include "support/game_test.h"
@@ -146,6 +149,47 @@ TEST_F(TitleTest, ThreeWhoStayKeepTheirOwnChoicesWhenOthersLeave) {
     ASSERT_TRUE(Reaches("Lab"));
     EXPECT_THAT(Party(), ElementsAre("1: Ravo 3", "0: Voriv 1", "2: Veza 0"));
     EXPECT_EQ(PlayerManager::Instance()->GetMainPlayerID(), 0);
+}
+
+TEST_F(TitleTest, TheLoadScreenCoversTheTitleFromTheFirstDiggerOnInTheColoursOfWhereTheGameGoes) {
+    const struct {
+        int progress;
+        std::string stored;
+        std::string reached;
+    } starts[] = {{0, "", "Lab"}, {1, "", "Map"}, {11, "11Mushroom", "11Mushroom"}};
+    for (const auto& [progress, stored, reached] : starts) {
+        NewWorld();
+        OpenCharSelect();
+        LiveSave().levelProgress = progress;
+        LiveSave().sceneToLoadNext = stored;
+
+        const Ref<GameUIManager> hud = GameUIManager::Instance();
+        const Ref<SceneObject> screen = &hud->loadScreen->Object();
+        std::optional<bool> upAsTheFirstJoined;
+        PlayerManager::Instance()->OnPlayerAdded.Subscribe(this, [&](Ref<PlayerBehaviour>) {
+            if (!upAsTheFirstJoined) upAsTheFirstJoined = screen->IsActive();
+        });
+        Push("Action", 0, 3);
+        ASSERT_EQ(upAsTheFirstJoined, true) << reached;
+        const Ref<Loader> loader = Loader::Instance();
+        EXPECT_EQ(hud->loadScreenGraphics.front()->tint, loader->loadScreenColor) << reached;
+        EXPECT_EQ(screen->GetInChildren<LoadScreenTip>()->Get<TextLabel>()->color, loader->loadScreenTextColor)
+            << reached;
+
+        // Up all the way, and down once the game goes on.
+        bool gap = false;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                gap |= !screen->IsActive();
+                return Scenes().Active()->Name() == reached && !loader->loading;
+            },
+            20))
+            << reached;
+        EXPECT_FALSE(gap) << reached;
+        EXPECT_TRUE(RunUntil([&] { return !screen->IsActive(); }, 5)) << reached;
+        RunSeconds(2);
+        EXPECT_FALSE(screen->IsActive()) << reached;
+    }
 }
 
 TEST_F(TitleTest, OnceTheKeyboardHasJoinedTheFreeSlotsAskOnlyForAGamepad) {
