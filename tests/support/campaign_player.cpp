@@ -302,20 +302,22 @@ void CampaignPlayer::GuardTheOutlines(const SchematicDoor& shut) {
     const auto isBehindTheOutlines = [&](Int2 cell) {
         return isOffTheOutlines(cell) && dot(Explorer::MiddleOf(cell) - WithY(middle, 0), towardsTheGate) > 0;
     };
-    // One whose light already reaches an outline is let be wherever it stands: the level may have set it there to
-    // meet the crawlers on their way in, as at the mouth of a pit. One that a haul has knocked over there is set up
-    // again where it lies, which lights it.
+    // One that already stands near enough to guard one of them is let be wherever it stands: the level may have set it
+    // there to meet the crawlers on their way in, as at the mouth of a pit. One that a haul has knocked over there is
+    // set up again as near as it lies, which lights it.
+    const auto isGuarding = [&](Int2 cell) {
+        return isOffTheOutlines(cell) && std::ranges::any_of(shut.templates, [&](Ref<SchematicDoorTemplate> outline) {
+                   const Vec2 size = outline->desiredPiece->placementSize;
+                   return Distance(Explorer::MiddleOf(cell), WithY(outline->Position(), 0)) -
+                              std::max(size.x, size.y) / 2 <
+                          kLampReach;
+               });
+    };
     std::vector<Ref<Lamp>> beside = FindAll<Lamp>();
-    std::erase_if(beside, [&](Ref<Lamp> lamp) {
-        const Vec3 at = WithY(lamp->Position(), 0);
-        const auto reaches = [&](Ref<SchematicDoorTemplate> outline) {
-            const Vec2 size = outline->desiredPiece->placementSize;
-            return Distance(at, WithY(outline->Position(), 0)) - std::max(size.x, size.y) / 2 < lamp->scanDistance;
-        };
-        return lamp->isHeld || !isOffTheOutlines(Explorer::CellOf(at)) || std::ranges::none_of(shut.templates, reaches);
-    });
+    std::erase_if(beside,
+                  [&](Ref<Lamp> lamp) { return lamp->isHeld || !isGuarding(Explorer::CellOf(lamp->Position())); });
     if (std::ranges::any_of(beside, &Lamp::on)) return;
-    if (!beside.empty() && SetALampBy(beside.front()->Position(), isOffTheOutlines)) return;
+    if (!beside.empty() && SetALampBy(beside.front()->Position(), isGuarding)) return;
     if (!SetALampBy(middle, isBehindTheOutlines)) SetALampBy(middle, isOffTheOutlines);
 }
 

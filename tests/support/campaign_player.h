@@ -98,7 +98,7 @@ private:
     /// Steps on the plate of a hatch that gives lamps, if the level has one; false if none came.
     bool FetchALamp(Explorer& bearer);
     /// Sets a lamp beside the door's outlines, on none of them, and between them and the gate where there is room,
-    /// unless the light of one already reaches them, which is only set up again where it has been knocked over.
+    /// unless one already stands near enough to guard them, which is only set up again where it has been knocked over.
     void GuardTheOutlines(const SchematicDoor& shut);
     /// Lights the barrel or stick nearest to the point, stands back and waits until all that it sets off has gone.
     bool SetOff(Vec3 near);
