@@ -137,11 +137,11 @@ TEST_F(Hauling, AWidePieceTakesTheBendOfAPassageWide) {
     EXPECT_THAT(skull->Position(), IsNear(Cell(10, 11), 0.1f));
 }
 
-/// A door whose nine outlines lie in three rows before it, each laid with its piece but the one named; a piece for
-/// that one lies in the east, where the player stands.
+/// A door whose outlines lie before it, nine in three rows unless another door is named, each laid with its piece but
+/// the one named; a piece for that one lies in the east, where the player stands.
 class HemmedIn : public Hauling {
 protected:
-    void LayAllBut(const std::string& name) {
+    void LayAllBut(const std::string& name, const std::string& kind = "WyvernDoor", int players = 1) {
         Play({"###############",  //
               "#####.....#####",  //
               "#####..X..#####",  //
@@ -156,8 +156,8 @@ protected:
               "#.........oEo.#",  //
               "#.........ooo.#",  //
               "###############"},
-             "legend { E { tile: Pit  scene: Elevator }  X { scene: WyvernDoor } }");
-        Stand(Cell(12, 7));
+             "legend { E { tile: Pit  scene: Elevator }  X { scene: " + kind + " } }", players);
+        for (int player = 0; player < players; ++player) Stand(Cell(12 - player, 7), 0, player);
         door = FindFirst<SchematicDoor>();
         ASSERT_TRUE(door);
         for (const Ref<SchematicDoorTemplate>& outline : door->templates) {
@@ -222,6 +222,40 @@ TEST_F(HemmedIn, APieceLaidBesideAnOutlineWalledInOnEverySideIsTakenOffToMakeWay
         ASSERT_EQ(own.size(), 1u) << outline->desiredPiece->Name();
         EXPECT_FALSE(own.front()->OnSlab()) << outline->desiredPiece->Name() << " lies on an outline";
     }
+}
+
+// The shell lies in the middle of the turtle, among its head, its tail and its four fins. With one fin lost, a way
+// leads up to its outline from that side, but no side of the shell leaves its hauler room to let go there: one of the
+// pieces round it is taken off to make way.
+TEST_F(HemmedIn, APieceWhoseHaulerWouldHaveNoRoomToLetGoOnItsOutlineHasOneBesideItTakenOff) {
+    LayAllBut("BodyShell", "TurtleDoor");
+    std::vector<Ref<FossilPiece>> fins = FindAll<FossilPiece>();
+    std::erase_if(fins, [](Ref<FossilPiece> each) { return each->Name() != "Fin"; });
+    const Vec3 southEast = empty->Position() + Vec3(0.5f, 0, -0.9f);
+    const Ref<FossilPiece> lost = *std::ranges::min_element(
+        fins, {}, [&](Ref<FossilPiece> each) { return Distance(each->Position(), southEast); });
+    lost->Object().Destroy();
+    Settle();
+    const float yaw = empty->Object().Euler().y;
+    ASSERT_TRUE(Explorer::WayToHaul(*piece, empty->Position(), yaw));
+    ASSERT_FALSE(Hauler(*this).HasRoomAt(Hauler::Load::Of(*piece), empty->Position(), yaw));
+
+    ASSERT_TRUE(Haul()) << explorer.LastTrouble();
+    ASSERT_TRUE(RunUntil([&] { return empty->IsTemplateComplete(); }, 3));
+    EXPECT_EQ(Laid(), std::ssize(door->templates) - 2);
+}
+
+// Of four players, those who are not at work keep clear of a piece that is hauled: one who stood on the only side from
+// which it can be let go on an outline open to the north alone would leave its hauler no hold.
+TEST_F(HemmedIn, OthersStepAwayFromTheSidesOfAPieceThatIsHauled) {
+    LayAllBut("BodyHips", "WyvernDoor", 4);
+    const Vec3 reach = Hauler::Load::Of(*piece).halfSize + Vec3(Hauler::kBerth);
+    Stand(piece->Object().ToWorld(kForward * reach), 0, 1);
+    Stand(piece->Object().ToWorld(kRight * reach), 0, 2);
+    Stand(piece->Object().ToWorld(-kRight * reach), 0, 3);
+    CampaignPlayer team(*this, 4);
+    ASSERT_TRUE(team.OpenTheDoors({}));
+    EXPECT_TRUE(door->opened);
 }
 
 // A loose piece of another kind that a haul has shoved onto the empty outline is dragged off it by the team, which

@@ -220,9 +220,7 @@ void CampaignPlayer::SetStraight(const SchematicDoor& shut) {
     for (const Ref<SchematicDoorTemplate>& outline : shut.templates) {
         const Ref<FossilPiece> askew = outline->IsTemplateComplete() ? nullptr : outline->GetClosestFossil();
         if (!askew) continue;
-        Explorer& hauler = TakeTurn();
-        KeepUp();
-        if (hauler.Haul(askew, outline->Position(), outline->Object().Euler().y))
+        if (Haul(TakeTurn(), askew, outline->Position(), outline->Object().Euler().y))
             (void)game.RunUntil([&] { return shut.opened || outline->IsTemplateComplete(); }, 3);
     }
 }
@@ -248,8 +246,7 @@ bool CampaignPlayer::FillTheOutline(Ref<SchematicDoor> shut, Ref<SchematicDoorTe
         if (hints.lampByTheDoors) GuardTheOutlines(*shut);
         Explorer& hauler = Hand(cameUp);
         FendOffCrawlers();
-        KeepUp();
-        if (hauler.Haul(found, outline->Position(), outline->Object().Euler().y) &&
+        if (Haul(hauler, found, outline->Position(), outline->Object().Euler().y) &&
             game.RunUntil([&] { return shut->opened || outline->IsTemplateComplete(); }, 3))
             return true;
     }
@@ -460,24 +457,40 @@ void CampaignPlayer::KeepUpOnTheWay(size_t walker) {
         const Ref<PlayerBehaviour> player = GameTest::Player(int(member));
         return member != worker && member != walker &&
                (Distance(player->Position(), work) > kStraying * 2 ||
-                Time().Now() > player->timeSinceInput + kLongIdle);
+                Time().Now() > player->timeSinceInput + kLongIdle || IsBesideTheLoad(player->Position()));
     };
     for (size_t member = 0; member < team.size(); ++member) {
         if (lags(member)) return KeepUp(walker);
     }
 }
 
+// Where its hauler takes hold of it or lets go, and where it goes.
+bool CampaignPlayer::IsBesideTheLoad(Vec3 point) const {
+    return load && Distance(WithY(point, 0), WithY(load->Position(), 0)) <
+                       Length(Hauler::Load::Of(*load).halfSize) + kElbowRoom;
+}
+
+bool CampaignPlayer::Haul(Explorer& hauler, Ref<FossilPiece> piece, Vec3 position, float yaw) {
+    load = piece;
+    KeepUp();
+    const bool hauled = hauler.Haul(piece, position, yaw);
+    load = {};
+    return hauled;
+}
+
 // One who goes to the others walks, and so calls for keeping up again on the way; that goes no deeper. One who holds
 // something is busy with it. Where the level has doors, they keep off their outlines, where a piece that is hauled past
 // would shove them into those laid there and knock them out of place; where it has none, they come right up, as to
-// join in pushing a giant's bone.
+// join in pushing a giant's bone. Nor do they stand beside a piece that is hauled, on a side that its hauler would take
+// hold from.
 void CampaignPlayer::KeepUp(size_t walker) {
     if (std::exchange(keepingUp, true)) return;
     const Vec3 work = WithY(GameTest::Player(int(worker))->Position(), 0);
     const std::vector<Ref<SchematicDoorTemplate>> outlines = FindAll<SchematicDoorTemplate>();
     const auto isAside = [&](Int2 cell) {
         const float away = Distance(Explorer::MiddleOf(cell), work);
-        return away >= kElbowRoom && away <= kStraying / 2 && !IsByAnOutline(cell, outlines);
+        return away >= kElbowRoom && away <= kStraying / 2 && !IsByAnOutline(cell, outlines) &&
+               !IsBesideTheLoad(Explorer::MiddleOf(cell));
     };
     for (size_t member = 0; member < team.size(); ++member) {
         const Ref<PlayerBehaviour> player = GameTest::Player(int(member));
@@ -485,9 +498,10 @@ void CampaignPlayer::KeepUp(size_t walker) {
         const Vec3 way = work - WithY(player->Position(), 0);
         // One who can't get there, as where the one at work has fallen, turns to it where it stands.
         bool went = false;
-        if (outlines.empty() && Length(way) > kStraying) {
+        if (outlines.empty() && !load && Length(way) > kStraying) {
             went = team[member].Approach(work);
-        } else if (Length(way) > kStraying || IsByAnOutline(Explorer::CellOf(player->Position()), outlines)) {
+        } else if (Length(way) > kStraying || IsByAnOutline(Explorer::CellOf(player->Position()), outlines) ||
+                   IsBesideTheLoad(player->Position())) {
             went = team[member].StandOnAny(isAside);
         }
         if (!went && Length(way) > 0.1f) {
@@ -501,22 +515,26 @@ void CampaignPlayer::KeepUp(size_t walker) {
     keepingUp = false;
 }
 
-// Where every pile is out of reach, as behind a wall that only a blast opens, the dirt by the elevator may give one.
+// Where no pile can be walked to, one behind a wall that only a blast opens, as in a note's room, is blasted to before
+// any digging. Where every pile stays out of reach, the dirt by the elevator may give one.
 bool CampaignPlayer::PickUpCoins() {
     const int before = LiveSave().cash;
-    Hand(0);
     const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
+    const auto takes = [&](Ref<TreasurePickup> pile) {
+        return pile && Lead().GoTo(pile->Position()) && game.RunUntil([&] { return LiveSave().cash > before; }, 2);
+    };
     for (int tiles = 0; tiles < kMostTiles; ++tiles) {
+        const std::vector<Explorer*> all = Team();
         std::vector<Ref<TreasurePickup>> piles = FindAll<TreasurePickup>();
         const Vec3 here = GameTest::Player()->Position();
         std::ranges::stable_sort(piles, {}, [&](Ref<TreasurePickup> each) { return Distance(each->Position(), here); });
-        for (const Ref<TreasurePickup>& pile : piles) {
-            if (pile && Lead().GoTo(pile->Position()) && game.RunUntil([&] { return LiveSave().cash > before; }, 2))
-                return true;
-        }
-        if (LiveSave().cash > before) return true;
+        if (std::ranges::any_of(piles, takes) || LiveSave().cash > before) return true;
+        Blaster blaster(game, *all.front(), {all.begin() + 1, all.end()});
+        const auto blastsTo = [&](Ref<TreasurePickup> pile) {
+            return pile && blaster.ClearTheWayTo(pile->Position()) && takes(pile);
+        };
+        if (tiles == 0 && std::ranges::any_of(piles, blastsTo)) return true;
         if (!DigNear(elevator)) break;
-        Hand(0);
     }
     return Fail("pick up any coins");
 }
@@ -546,7 +564,7 @@ Ref<FossilPiece> CampaignPlayer::LoadCargo() {
         piece = cargo->Name();
         Explorer& hauler = Worker();
         FendOffCrawlers();
-        if (hauler.Haul(cargo, deck + Vec3(0.3f, 0, 0.3f), 0)) {
+        if (Haul(hauler, cargo, deck + Vec3(0.3f, 0, 0.3f), 0)) {
             piece.clear();
             return cargo;
         }

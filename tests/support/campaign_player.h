@@ -55,8 +55,8 @@ public:
     /// Takes the idol, where the hints say so; false, with a failure, if it can't.
     [[nodiscard]] bool TakeTheIdol(const LevelHints& hints);
 
-    /// Walks over the nearest pile of coins that can be reached, or digs by the elevator for one; false, with a
-    /// failure, if the cash doesn't grow.
+    /// Walks over the nearest pile of coins that can be reached, if need be by blasting a wall, or digs by the elevator
+    /// for one; false, with a failure, if the cash doesn't grow.
     [[nodiscard]] bool PickUpCoins();
 
     /// The first player, who reads the hints: lays the bridges, lights the barrels and fetches the coins and the idol.
@@ -80,12 +80,16 @@ private:
     /// Drags off the door's empty outlines the loose pieces of other kinds, and lays again each piece that lies askew
     /// on its own outline, as one that a haul has knocked.
     void SetStraight(const SchematicDoor& door);
+    /// Near the piece that is being hauled, if one is.
+    bool IsBesideTheLoad(Vec3 point) const;
+    /// That member hauls the piece to the pose, with the others clear of it.
+    bool Haul(Explorer& hauler, Ref<FossilPiece> piece, Vec3 position, float yaw);
     /// Takes the next digger's turn at the dirt nearest to the point.
     bool DigNear(Vec3 point);
     /// Swings at each crawler that has come near the one at work, which sends it off; whoever is nearest to it swings.
     void FendOffCrawlers();
     /// Brings the others near the one at work, or turns them to it, but the walker, who is on the way somewhere; they
-    /// would go home if they stood idle.
+    /// would go home if they stood idle. They keep clear of a piece that is being hauled.
     void KeepUp(size_t walker = SIZE_MAX);
     /// The same, while that member walks or hauls, where another has fallen behind or stood still for long.
     void KeepUpOnTheWay(size_t walker);
@@ -116,6 +120,7 @@ private:
     std::map<const FossilPiece*, std::string> causes;  ///< Of breaks that the game blames on something.
     std::string door;                                  ///< The one being opened, for the failure message.
     std::string piece;                                 ///< The one being looked for or hauled.
+    Ref<FossilPiece> load;                             ///< The one being hauled.
 };
 
 }  // namespace Tarnwick

@@ -727,7 +727,7 @@ std::optional<Explorer::HaulingWay> Explorer::WayToHaul(const FossilPiece& piece
 }
 
 // The load must get to that side, or taking the piece off would only leave another outline to fill.
-Ref<FossilPiece> Explorer::HemmingIn(const FossilPiece& load, Vec3 position, float yaw) {
+Ref<FossilPiece> Explorer::HemmingIn(const FossilPiece& load, Vec3 position, float yaw, bool canBeBrought) const {
     const Vec3 pose = WithY(position, 0);
     const Hauler::Load shape = Hauler::Load::Of(load);
     const Quat rotation = AngleAxis(yaw, kUp);
@@ -738,6 +738,10 @@ Ref<FossilPiece> Explorer::HemmingIn(const FossilPiece& load, Vec3 position, flo
     std::ranges::stable_sort(round, {},
                              [&](Ref<FossilPiece> each) { return Distance(each->Position(), load.Position()); });
     for (const Ref<FossilPiece>& each : round) {
+        if (canBeBrought) {
+            if (hauler.HasRoomAt(shape, position, yaw, &each->Object())) return each;
+            continue;
+        }
         const Int2 start = CellOf(pose + Normalized(WithY(each->Position(), 0) - pose) * kFurthestHem);
         const auto isStart = [&](Int2 cell) { return cell == start; };
         if (SlidesIn(shape, MiddleOf(start), pose, rotation, each.Get()) &&
@@ -762,8 +766,10 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
         const Hauler::Load load = Hauler::Load::Of(*piece);
         const std::optional<HaulingWay> found = WayToHaul(*piece, position, yaw, stubborn);
         // A pose walled in on every side, as where its own piece was lost after those round it were laid, is opened
-        // by taking one of them off again; the team lays it once more afterwards.
-        const Ref<FossilPiece> hemming = found ? nullptr : HemmingIn(*piece, position, yaw);
+        // by taking one of them off again; the team lays it once more afterwards. So is one that can be got to but
+        // leaves its hauler no room on any side to let go, as in the middle of a skeleton laid all round.
+        const bool isHemmedIn = !found || !hauler.HasRoomAt(load, position, yaw);
+        const Ref<FossilPiece> hemming = isHemmedIn ? HemmingIn(*piece, position, yaw, found.has_value()) : nullptr;
         if (hemming && !Contains(liftedOff, hemming)) {
             liftedOff.push_back(hemming);
             if (DragAside(hemming, {CellOf(position), CellOf(hemming->Position())})) continue;

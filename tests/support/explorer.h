@@ -94,9 +94,10 @@ private:
     static std::optional<float> WalkingToll(Int2 from, Int2 to);
     /// Through buried pieces too, where it digs them free.
     static std::optional<float> HaulingToll(Int2 from, Int2 to, const SceneObject& load, bool digsFree = false);
-    /// Of the pieces laid round the pose, the one to take off again so that the load slides in from its side; the
-    /// nearest to the load first. None if none would do.
-    static Ref<FossilPiece> HemmingIn(const FossilPiece& load, Vec3 position, float yaw);
+    /// Of the pieces laid round the pose, the one to take off again: so that the load slides in from its side, or where
+    /// it can be brought there, so that its hauler has room beside it to let go. The nearest to the load first. None if
+    /// none would do.
+    Ref<FossilPiece> HemmingIn(const FossilPiece& load, Vec3 position, float yaw, bool canBeBrought) const;
 
     bool Reach(const std::function<bool(Int2)>& isGoal);
     /// Drags a piece that lies in a tight spot out into the open, however it turns.
