@@ -68,11 +68,12 @@ bool IsLoose(const FossilPiece& piece) {
            !piece.wasSubmitted;
 }
 
-/// Where a piece would lie on one of the outlines, or beside it.
-bool IsByAnOutline(Int2 cell, const std::vector<Ref<SchematicDoorTemplate>>& outlines) {
+/// Where a piece would lie on one of the outlines, or beside it: within that many cells of its edge.
+bool IsByAnOutline(Int2 cell, const std::vector<Ref<SchematicDoorTemplate>>& outlines, float beside = 1) {
     return std::ranges::any_of(outlines, [&](Ref<SchematicDoorTemplate> outline) {
         const Vec2 size = outline->desiredPiece ? outline->desiredPiece->placementSize : Vec2(1);
-        return Distance(Explorer::MiddleOf(cell), WithY(outline->Position(), 0)) < std::max(size.x, size.y) / 2 + 1;
+        return Distance(Explorer::MiddleOf(cell), WithY(outline->Position(), 0)) <
+               std::max(size.x, size.y) / 2 + beside;
     });
 }
 
@@ -303,12 +304,7 @@ void CampaignPlayer::GuardTheOutlines(const SchematicDoor& shut) {
     // there to meet the crawlers on their way in, as at the mouth of a pit. One that a haul has knocked over there is
     // set up again as near as it lies, which lights it.
     const auto isGuarding = [&](Int2 cell) {
-        return isOffTheOutlines(cell) && std::ranges::any_of(shut.templates, [&](Ref<SchematicDoorTemplate> outline) {
-                   const Vec2 size = outline->desiredPiece->placementSize;
-                   return Distance(Explorer::MiddleOf(cell), WithY(outline->Position(), 0)) -
-                              std::max(size.x, size.y) / 2 <
-                          kLampReach;
-               });
+        return isOffTheOutlines(cell) && IsByAnOutline(cell, shut.templates, kLampReach);
     };
     std::vector<Ref<Lamp>> beside = FindAll<Lamp>();
     std::erase_if(beside,
