@@ -271,6 +271,19 @@ TEST_F(HemmedIn, APieceOfAnotherKindOnTheEmptyOutlineIsDraggedOffBeforeItsOwnIsL
     EXPECT_GT(Distance(WithY(stray->Position(), 0), WithY(empty->Position(), 0)), 1.5f);
 }
 
+// So is a spare of a kind that is laid already from beside the empty outline, on its open side, where it would wall
+// the outline in with those laid round it.
+TEST_F(HemmedIn, ASpareBesideTheEmptyOutlineIsDraggedOffBeforeItsOwnIsLaid) {
+    LayAllBut("TailDrake");
+    const Ref<FossilPiece> spare = Lay("SpineNeck", empty->Position() - kRight * 1.1f, 90);
+    Settle();
+    CampaignPlayer team(*this);
+    ASSERT_TRUE(team.OpenTheDoors({}));
+    EXPECT_TRUE(door->opened);
+    ASSERT_TRUE(spare);
+    EXPECT_GT(Distance(WithY(spare->Position(), 0), WithY(empty->Position(), 0)), 1.5f);
+}
+
 /// A door of two outlines in a hall with room behind them on either side, one of them laid, and a lamp that the level
 /// has set in the hall before them, near enough to guard them: standing, or knocked over.
 class LampByTheOutlines : public Hauling, public testing::WithParamInterface<bool> {};

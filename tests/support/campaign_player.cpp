@@ -47,7 +47,7 @@ constexpr int kMostCargoTried = 3;
 constexpr int kMostCargoBroken = 5;
 /// What lying under a loose roof adds to a piece's distance, when the team picks which to take.
 constexpr float kFarUnderARoof = 30;
-/// Times that the team goes along a door's outlines.
+/// Times in a row that the team goes along a door's outlines and leaves no fewer of them empty than before.
 constexpr int kMostRounds = 3;
 /// Cells between a lit barrel and the one who lit it, when it goes off.
 constexpr float kStandingBack = 6;
@@ -179,13 +179,22 @@ bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
             return Fail("blast a way to the door");
     }
     if (hints.lampByTheDoors) GuardTheOutlines(*shut);
-    // Hauling a piece past the slab may knock a laid one out of place, so it goes round again for those.
-    for (int round = 0; round < kMostRounds && !game.RunUntil([&] { return shut->opened; }, 2); ++round) {
+    const auto emptyOutlines = [&] {
+        return std::ranges::count_if(shut->templates,
+                                     [](Ref<SchematicDoorTemplate> outline) { return !outline->IsTemplateComplete(); });
+    };
+    // Hauling a piece past the slab may knock a laid one out of place, and one is taken off again where it walls in
+    // another's outline, so it goes round again for those: on while each round leaves fewer empty than any before.
+    std::ptrdiff_t fewestEmpty = emptyOutlines();
+    int rounds = 0;
+    for (int stalled = 0; stalled < kMostRounds && !game.RunUntil([&] { return shut->opened; }, 2); ++rounds) {
         for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
             if (shut->opened || outline->IsTemplateComplete()) continue;
             SetStraight(*shut);
             if (!outline->IsTemplateComplete() && !FillTheOutline(shut, outline)) return false;
         }
+        stalled = emptyOutlines() < fewestEmpty ? 0 : stalled + 1;
+        fewestEmpty = std::min(fewestEmpty, emptyOutlines());
     }
     piece.clear();
     if (!game.RunUntil([&] { return shut->opened; }, 5)) {
@@ -193,8 +202,8 @@ bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
         for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
             if (!outline->IsTemplateComplete()) empty.push_back(outline->desiredPiece->Name());
         }
-        return Fail(fmt::format("see the door open after {} rounds; outlines still empty: {}", kMostRounds,
-                                fmt::join(empty, ", ")));
+        return Fail(
+            fmt::format("see the door open after {} rounds; outlines still empty: {}", rounds, fmt::join(empty, ", ")));
     }
     // The door's sequence holds the players until it has shown the way.
     if (!game.RunUntil([] { return GameTest::Player()->allowInput; }, 20)) return Fail("be let go after the door");
@@ -204,13 +213,19 @@ bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
 // A piece knocked askew on its own outline may lie across another's, where nothing can be brought until it has moved.
 void CampaignPlayer::SetStraight(const SchematicDoor& shut) {
     // A loose piece of another kind that a haul has shoved onto an empty outline keeps its own from going in, and
-    // may push one laid beside it askew: it is dragged off first.
+    // may push one laid beside it askew: it is dragged off first. A spare, whose kind has no empty outline left, is
+    // dragged off from beside one too, where it may wall that outline in with those laid round it.
     for (const Ref<FossilPiece>& stray : FindAll<FossilPiece>()) {
         if (!stray || !IsLoose(*stray) || stray->IsBuried()) continue;
+        const auto isItsOwn = [&](Ref<SchematicDoorTemplate> outline) {
+            return !outline->IsTemplateComplete() && stray->Name().starts_with(outline->desiredPiece->Name());
+        };
+        const float beside = std::ranges::none_of(shut.templates, isItsOwn) ? 1 : 0;
         const auto isUnder = [&](Ref<SchematicDoorTemplate> outline) {
             const Vec2 size = outline->desiredPiece->placementSize;
-            return !outline->IsTemplateComplete() && !stray->Name().starts_with(outline->desiredPiece->Name()) &&
-                   Distance(WithY(stray->Position(), 0), WithY(outline->Position(), 0)) < std::max(size.x, size.y) / 2;
+            return !outline->IsTemplateComplete() && !isItsOwn(outline) &&
+                   Distance(WithY(stray->Position(), 0), WithY(outline->Position(), 0)) <
+                       std::max(size.x, size.y) / 2 + beside;
         };
         const auto under = std::ranges::find_if(shut.templates, isUnder);
         if (under == shut.templates.end()) continue;
