@@ -183,6 +183,16 @@ protected:
 
     bool Haul() { return explorer.Haul(piece, empty->Position(), empty->Object().Euler().y); }
 
+    /// The team opens the door, having dragged the stray off the empty outline and from beside it.
+    void ExpectTheDoorOpenedWithout(Ref<FossilPiece> stray) {
+        Settle();
+        CampaignPlayer team(*this);
+        ASSERT_TRUE(team.OpenTheDoors({}));
+        EXPECT_TRUE(door->opened);
+        ASSERT_TRUE(stray);
+        EXPECT_GT(Distance(WithY(stray->Position(), 0), WithY(empty->Position(), 0)), 1.5f);
+    }
+
     std::ptrdiff_t Laid() const {
         return std::ranges::count_if(door->templates,
                                      [](Ref<SchematicDoorTemplate> outline) { return outline->IsTemplateComplete(); });
@@ -262,26 +272,14 @@ TEST_F(HemmedIn, OthersStepAwayFromTheSidesOfAPieceThatIsHauled) {
 // then lays the outline's own there and opens the door.
 TEST_F(HemmedIn, APieceOfAnotherKindOnTheEmptyOutlineIsDraggedOffBeforeItsOwnIsLaid) {
     LayAllBut("TailDrake");
-    const Ref<FossilPiece> stray = Lay("Spine", empty->Position() - kRight * 0.3f);
-    Settle();
-    CampaignPlayer team(*this);
-    ASSERT_TRUE(team.OpenTheDoors({}));
-    EXPECT_TRUE(door->opened);
-    ASSERT_TRUE(stray);
-    EXPECT_GT(Distance(WithY(stray->Position(), 0), WithY(empty->Position(), 0)), 1.5f);
+    ExpectTheDoorOpenedWithout(Lay("Spine", empty->Position() - kRight * 0.3f));
 }
 
 // So is a spare of a kind that is laid already from beside the empty outline, on its open side, where it would wall
 // the outline in with those laid round it.
 TEST_F(HemmedIn, ASpareBesideTheEmptyOutlineIsDraggedOffBeforeItsOwnIsLaid) {
     LayAllBut("TailDrake");
-    const Ref<FossilPiece> spare = Lay("SpineNeck", empty->Position() - kRight * 1.1f, 90);
-    Settle();
-    CampaignPlayer team(*this);
-    ASSERT_TRUE(team.OpenTheDoors({}));
-    EXPECT_TRUE(door->opened);
-    ASSERT_TRUE(spare);
-    EXPECT_GT(Distance(WithY(spare->Position(), 0), WithY(empty->Position(), 0)), 1.5f);
+    ExpectTheDoorOpenedWithout(Lay("SpineNeck", empty->Position() - kRight * 1.1f, 90));
 }
 
 /// A door of two outlines in a hall with room behind them on either side, one of them laid, and a lamp that the level
