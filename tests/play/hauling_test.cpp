@@ -33,6 +33,30 @@ protected:
     Explorer explorer{*this};
 };
 
+// Full moss grows back between strokes, and the dirt under it takes strokes of its own once it is off.
+TEST_F(Hauling, FullMossIsBrushedOffAndTheDirtUnderItAfter) {
+    PlayTwoRooms();
+    const Ref<FossilPiece> piece = Lay("Spine", Cell(5, 3));
+    Settle();
+    const auto overgrow = [&] {
+        piece->ApplyMoss();
+        RunSeconds(9);
+        ASSERT_TRUE(piece->mossy);
+        ASSERT_GT(piece->myProperties.mossAmount, 0.99f);
+    };
+    ASSERT_NO_FATAL_FAILURE(overgrow());
+    const float dirt = piece->myProperties.currentDirtiness;
+    ASSERT_GT(dirt, 0);
+    ASSERT_TRUE(explorer.BrushOffMoss(piece)) << explorer.LastTrouble();
+    EXPECT_FALSE(piece->mossy);
+    EXPECT_EQ(piece->myProperties.currentDirtiness, dirt) << "Brushing the moss off takes no dirt";
+
+    ASSERT_NO_FATAL_FAILURE(overgrow());
+    ASSERT_TRUE(explorer.BrushClean(piece)) << explorer.LastTrouble();
+    EXPECT_FALSE(piece->mossy);
+    EXPECT_FALSE(piece->myProperties.IsDirty());
+}
+
 // Lying as it will lie at the end, across the passage, a ribcage would fill it from wall to wall.
 TEST_F(Hauling, ALongPieceGoesDownTheMiddleOfAPassageTurnedAlongIt) {
     PlayTwoRooms();
@@ -325,6 +349,32 @@ TEST_P(LampByTheOutlines, IsLeftWhereItIsByTheTeam) {
 INSTANTIATE_TEST_SUITE_P(Hauling, LampByTheOutlines, testing::Bool(), [](const testing::TestParamInfo<bool>& row) {
     return row.param ? "KnockedOver" : "Standing";
 });
+
+// Before the last piece goes in, which opens the door and hands in its skeleton, the team brushes the moss off that
+// piece, which would weigh it down, and the dirt off a laid one that digging beside it has dirtied again, which the
+// door would take as it is.
+TEST_F(HemmedIn, BeforeTheLastPieceGoesInTheTeamBrushesItsMossAndTheDirtOfTheLaidOnes) {
+    LayAllBut("TailDrake");
+    const auto laid = std::ranges::find_if(door->templates, &SchematicDoorTemplate::IsTemplateComplete);
+    ASSERT_NE(laid, door->templates.end());
+    const Ref<FossilPiece> dirtied = (*laid)->GetClosestFossil();
+    ASSERT_FALSE(dirtied->myProperties.IsDirty()) << "Its outline wipes a laid piece";
+    // The door takes them away.
+    const std::string name = dirtied->Name();
+    dirtied->GetDirty();
+    piece->ApplyMoss();
+    RunSeconds(9);
+    ASSERT_TRUE(piece->mossy);
+    std::optional<bool> takenClean;
+    SkeletonUtility::OnSkeletonSubmit.Subscribe(this, [&](SkeletonData& data) { takenClean = data.IsClean(); });
+
+    CampaignPlayer team(*this);
+    ASSERT_TRUE(team.OpenTheDoors({}));
+    EXPECT_TRUE(door->opened);
+    EXPECT_EQ(takenClean, true);
+    EXPECT_THAT(team.BrushedIn(Scenes().Active()->Name()),
+                testing::UnorderedElementsAre("TailDrake (moss)", name + " (laid)"));
+}
 
 }  // namespace
 }  // namespace Tarnwick

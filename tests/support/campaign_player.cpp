@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "game/creatures/crawler.h"
+#include "game/creatures/lavamander.h"
 #include "game/fossils/fossil_piece.h"
 #include "game/fossils/giant_fossil_schematic.h"
 #include "game/fossils/schematic_door.h"
@@ -53,6 +54,13 @@ constexpr int kMostRounds = 3;
 constexpr float kStandingBack = 6;
 /// Seconds from lighting the first barrel of a chain until the last has gone off.
 constexpr float kLongestChain = 20;
+
+/// About, and not curled up or on its way out.
+bool IsGnawing(const Crawler& crawler) {
+    using State = Crawler::CrawlerState;
+    return crawler.InEnabledState() && (crawler.crawlerState == State::Walking || crawler.crawlerState == State::Idle ||
+                                        crawler.crawlerState == State::Attacking);
+}
 
 /// On an outline that it fills.
 bool IsLaid(const FossilPiece& piece) {
@@ -262,6 +270,8 @@ bool CampaignPlayer::FillTheOutline(Ref<SchematicDoor> shut, Ref<SchematicDoorTe
         if (hints.lampByTheDoors) GuardTheOutlines(*shut);
         Explorer& hauler = Hand(cameUp);
         FendOffCrawlers();
+        BrushOffMoss(found);
+        if (IsLastEmpty(*shut, *outline)) BrushTheLaidPieces(*shut);
         if (Haul(hauler, found, outline->Position(), outline->Object().Euler().y) &&
             game.RunUntil([&] { return shut->opened || outline->IsTemplateComplete(); }, 3))
             return true;
@@ -440,18 +450,13 @@ bool CampaignPlayer::DigNear(Vec3 point) {
 }
 
 void CampaignPlayer::FendOffCrawlers() {
-    const auto isGnawing = [](const Crawler& each) {
-        using State = Crawler::CrawlerState;
-        return each.InEnabledState() && (each.crawlerState == State::Walking || each.crawlerState == State::Idle ||
-                                         each.crawlerState == State::Attacking);
-    };
     const auto work = [&] { return GameTest::Player(int(worker))->Position(); };
     for (const Ref<Crawler>& crawler : FindAll<Crawler>()) {
         if (!crawler || Distance(crawler->Position(), work()) > kGuardRadius) continue;
         Explorer& guard = *std::ranges::min_element(team, {}, [&](const Explorer& each) {
             return Distance(GameTest::Player(each.Index())->Position(), crawler->Position());
         });
-        for (int blow = 0; blow < kBlowsAtACrawler && crawler && isGnawing(*crawler); ++blow) {
+        for (int blow = 0; blow < kBlowsAtACrawler && crawler && IsGnawing(*crawler); ++blow) {
             if (Distance(crawler->Position(), work()) > kGuardRadius) break;
             if (!guard.Approach(crawler->Position())) continue;
             game.Tap("Action", guard.Seat());
@@ -557,7 +562,10 @@ bool CampaignPlayer::PickUpCoins() {
 Ref<FossilPiece> CampaignPlayer::LoadCargo() {
     const Vec3 deck = Loader::Instance()->GetElevatorPosition();
     for (const Ref<FossilPiece>& aboard : FindAll<FossilPiece>()) {
-        if (!aboard->Get<SmallFossil>() && IsLoose(*aboard) && Traveller::IsAboard(aboard->Position())) return aboard;
+        if (!aboard->Get<SmallFossil>() && IsLoose(*aboard) && Traveller::IsAboard(aboard->Position())) {
+            BrushTheCargo(aboard);
+            if (aboard && Traveller::IsAboard(aboard->Position())) return aboard;
+        }
     }
     if (!TakeTurn().GoTo(deck)) {
         Fail("go back to the elevator");
@@ -575,9 +583,15 @@ Ref<FossilPiece> CampaignPlayer::LoadCargo() {
         piece = cargo->Name();
         Explorer& hauler = Worker();
         FendOffCrawlers();
-        if (Haul(hauler, cargo, deck + Vec3(0.3f, 0, 0.3f), 0)) {
-            piece.clear();
-            return cargo;
+        BrushOffMoss(cargo);
+        const Vec3 spot = deck + Vec3(0.3f, 0, 0.3f);
+        if (Haul(hauler, cargo, spot, 0)) {
+            BrushTheCargo(cargo);
+            // The brush may have shoved it off the deck.
+            if (cargo && (Traveller::IsAboard(cargo->Position()) || Haul(hauler, cargo, spot, 0))) {
+                piece.clear();
+                return cargo;
+            }
         }
         if (cargo) {
             stuck.push_back(cargo);
@@ -587,6 +601,53 @@ Ref<FossilPiece> CampaignPlayer::LoadCargo() {
     }
     Fail("haul any onto the elevator");
     return {};
+}
+
+bool CampaignPlayer::IsLastEmpty(const SchematicDoor& shut, const SchematicDoorTemplate& outline) {
+    return std::ranges::all_of(shut.templates, [&](Ref<SchematicDoorTemplate> each) {
+        return each.Get() == &outline || each->IsTemplateComplete();
+    });
+}
+
+// The laid pieces that dirt has settled on again, as where digging went on beside them; a brush from off the outlines.
+void CampaignPlayer::BrushTheLaidPieces(const SchematicDoor& shut) {
+    for (const Ref<SchematicDoorTemplate>& outline : shut.templates) {
+        const Ref<FossilPiece> laid = outline->IsTemplateComplete() ? outline->GetClosestFossil() : nullptr;
+        if (!laid || !laid->myProperties.IsDirty() || !IsSafeToBrush(*laid)) continue;
+        if (Worker().BrushClean(laid)) CountBrushed(*laid, "laid");
+    }
+}
+
+void CampaignPlayer::BrushOffMoss(Ref<FossilPiece> found) {
+    if (!found || !found->mossy || !IsSafeToBrush(*found)) return;
+    if (Worker().BrushOffMoss(found)) CountBrushed(*found, "moss");
+}
+
+// One that was brushed on an earlier level, and has ridden along since, is clean already.
+void CampaignPlayer::BrushTheCargo(Ref<FossilPiece> cargo) {
+    if (!cargo || !(cargo->myProperties.IsDirty() || cargo->mossy) || !IsSafeToBrush(*cargo)) return;
+    if (Worker().BrushClean(cargo) && cargo && Traveller::IsAboard(cargo->Position())) CountBrushed(*cargo, "cargo");
+}
+
+bool CampaignPlayer::IsSafeToBrush(const FossilPiece& piece) {
+    const auto isNear = [&](const Component& creature) {
+        return Distance(creature.Position(), piece.Position()) < kGuardRadius;
+    };
+    const auto isCrawling = [&](Ref<Crawler> each) { return IsGnawing(*each) && isNear(*each); };
+    const auto isWalking = [&](Ref<Lavamander> each) {
+        return each->myState != Lavamander::LavamanderState::None && isNear(*each);
+    };
+    return !Explorer::IsUnderALooseRoof(piece.Position()) && std::ranges::none_of(FindAll<Crawler>(), isCrawling) &&
+           std::ranges::none_of(FindAll<Lavamander>(), isWalking);
+}
+
+void CampaignPlayer::CountBrushed(const FossilPiece& brushedPiece, std::string_view what) {
+    brushed[Scenes().Active()->Name()].push_back(fmt::format("{} ({})", brushedPiece.Name(), what));
+}
+
+std::vector<std::string> CampaignPlayer::BrushedIn(const std::string& level) const {
+    const auto found = brushed.find(level);
+    return found == brushed.end() ? std::vector<std::string>() : found->second;
 }
 
 }  // namespace Tarnwick

@@ -578,13 +578,23 @@ bool Explorer::DigFree(Ref<FossilPiece> buried, const std::function<bool(Int2)>&
 }
 
 bool Explorer::BrushClean(Ref<FossilPiece> piece) {
-    const auto isDirty = [&] { return piece->myProperties.IsDirty() || piece->mossy; };
-    for (int stroke = 0; stroke < 12 && isDirty(); ++stroke) {
-        if (!Approach(piece->Position())) return false;
+    return Brush(piece, [](const FossilPiece& each) { return each.myProperties.IsDirty() || each.mossy; });
+}
+
+bool Explorer::BrushOffMoss(Ref<FossilPiece> piece) {
+    return Brush(piece, [](const FossilPiece& each) { return each.mossy; });
+}
+
+// Full moss grows back by a second between strokes, and takes ten of them; the dirt under it three more.
+bool Explorer::Brush(Ref<FossilPiece> piece, const std::function<bool(const FossilPiece&)>& isDirty) {
+    constexpr int kMostStrokes = 20;
+    for (int stroke = 0; stroke < kMostStrokes && piece && isDirty(*piece); ++stroke) {
+        if (!Approach(piece->Position()) || !piece) break;
         game.Tap("Action", Seat());
         game.RunSeconds(0.6f);
     }
-    return !isDirty();
+    if (!piece) return Trouble("saw the piece break while brushing it");
+    return !isDirty(*piece) || Trouble(fmt::format("couldn't brush the piece clean at {}", Where(piece->Position())));
 }
 
 void Explorer::TowClear(Ref<FossilPiece> piece) {

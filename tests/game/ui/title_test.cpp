@@ -130,7 +130,12 @@ TEST_F(TitleTest, OnePlayerTakesTheirChoiceToTheLabAndFindsItAgainNextTime) {
 
 TEST_F(TitleTest, ThreeWhoStayKeepTheirOwnChoicesWhenOthersLeave) {
     OpenCharSelect();
+    // The foot of the page says what the confirm button does next.
+    const auto hint = [] { return On<TextLabel>("CharSelect/Page/Hints/Confirm/Label")->text; };
+    EXPECT_EQ(hint(), "Join");
     for (const int player : {3, 1, 0, 2}) Push("Action", player);
+    EXPECT_EQ(hint(), "Ready");
+    EXPECT_TRUE(Object("CharSelect/Page/Hints/Outfit")->IsActive());
     Push("Special", 0);
     Nudge({1, 0}, 2);
     Push("Dodge", 3);
@@ -142,7 +147,10 @@ TEST_F(TitleTest, ThreeWhoStayKeepTheirOwnChoicesWhenOthersLeave) {
     // Player 0 has been there longest, and alone may start, once everybody is ready.
     Push("Action", 0, 2);
     Push("Action", 1, 2);
+    EXPECT_EQ(hint(), "Ready");
     Push("Action", 2, 2);
+    EXPECT_EQ(hint(), "Set off!");
+    EXPECT_FALSE(Object("CharSelect/Page/Hints/Outfit")->IsActive()) << "nobody can choose now";
     EXPECT_THAT(Party(), testing::IsEmpty());
     EXPECT_TRUE(Object("Slot3/Cards/PressToStart")->IsActive());
     Push("Start", 0);
