@@ -4,6 +4,7 @@
 #include "game/fossils/piece_test.h"
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
+#include "game/items/lamp.h"
 #include "game/items/support.h"
 #include "support/campaign_player.h"
 #include "support/explorer.h"
@@ -206,6 +207,16 @@ protected:
 
     bool Haul() { return explorer.Haul(piece, empty->Position(), empty->Object().Euler().y); }
 
+    /// The team opens the door, having dragged the stray off the empty outline and from beside it.
+    void ExpectTheDoorOpenedWithout(Ref<FossilPiece> stray) {
+        Settle();
+        CampaignPlayer team(*this);
+        ASSERT_TRUE(team.OpenTheDoors({}));
+        EXPECT_TRUE(door->opened);
+        ASSERT_TRUE(stray);
+        EXPECT_GT(Distance(WithY(stray->Position(), 0), WithY(empty->Position(), 0)), 1.5f);
+    }
+
     std::ptrdiff_t Laid() const {
         return std::ranges::count_if(door->templates,
                                      [](Ref<SchematicDoorTemplate> outline) { return outline->IsTemplateComplete(); });
@@ -285,14 +296,59 @@ TEST_F(HemmedIn, OthersStepAwayFromTheSidesOfAPieceThatIsHauled) {
 // then lays the outline's own there and opens the door.
 TEST_F(HemmedIn, APieceOfAnotherKindOnTheEmptyOutlineIsDraggedOffBeforeItsOwnIsLaid) {
     LayAllBut("TailDrake");
-    const Ref<FossilPiece> stray = Lay("Spine", empty->Position() - kRight * 0.3f);
-    Settle();
-    CampaignPlayer team(*this);
-    ASSERT_TRUE(team.OpenTheDoors({}));
-    EXPECT_TRUE(door->opened);
-    ASSERT_TRUE(stray);
-    EXPECT_GT(Distance(WithY(stray->Position(), 0), WithY(empty->Position(), 0)), 1.5f);
+    ExpectTheDoorOpenedWithout(Lay("Spine", empty->Position() - kRight * 0.3f));
 }
+
+// So is a spare of a kind that is laid already from beside the empty outline, on its open side, where it would wall
+// the outline in with those laid round it.
+TEST_F(HemmedIn, ASpareBesideTheEmptyOutlineIsDraggedOffBeforeItsOwnIsLaid) {
+    LayAllBut("TailDrake");
+    ExpectTheDoorOpenedWithout(Lay("SpineNeck", empty->Position() - kRight * 1.1f, 90));
+}
+
+/// A door of two outlines in a hall with room behind them on either side, one of them laid, and a lamp that the level
+/// has set in the hall before them, near enough to guard them: standing, or knocked over.
+class LampByTheOutlines : public Hauling, public testing::WithParamInterface<bool> {};
+
+// As at the mouth of a crawlers' pit, the lamp guards the outlines already: the team leaves it where it stands, and
+// sets one that a haul has knocked over there up again where it lies, rather than carrying it behind the outlines.
+TEST_P(LampByTheOutlines, IsLeftWhereItIsByTheTeam) {
+    Play({"###########",  //
+          "####...####",  //
+          "####.X.####",  //
+          "#.........#",  //
+          "#.........#",  //
+          "#.........#",  //
+          "#.........#",  //
+          "#.........#",  //
+          "#.....ooo.#",  //
+          "#.....oEo.#",  //
+          "#.....ooo.#",  //
+          "###########"},
+         "legend { E { tile: Pit  scene: Elevator }  X { scene: EmberDoor } }");
+    const Ref<SchematicDoor> door = FindFirst<SchematicDoor>();
+    ASSERT_TRUE(door);
+    const Ref<SchematicDoorTemplate> west = door->templates.back();
+    (void)Lay(west->desiredPiece->Name(), west->Position(), west->Object().Euler().y);
+    (void)Lay(door->templates.front()->desiredPiece->Name(), Cell(8, 5), 30);
+    Stand(Cell(8, 4));
+    const Vec3 spot = Cell(3, 5);
+    const Ref<Lamp> lamp =
+        Instantiate(Resources().Template("Lamp"), {spot, GetParam() ? AngleAxis(90, kRight) : Quat()})->Get<Lamp>();
+    Settle();
+    ASSERT_EQ(lamp->on, !GetParam());
+
+    CampaignPlayer team(*this);
+    ASSERT_TRUE(team.OpenTheDoors({.lampByTheDoors = true}));
+    EXPECT_TRUE(door->opened);
+    ASSERT_TRUE(lamp);
+    EXPECT_TRUE(lamp->on);
+    EXPECT_LT(Distance(WithY(lamp->Position(), 0), WithY(spot, 0)), 1.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hauling, LampByTheOutlines, testing::Bool(), [](const testing::TestParamInfo<bool>& row) {
+    return row.param ? "KnockedOver" : "Standing";
+});
 
 // Before the last piece goes in, which opens the door and hands in its skeleton, the team brushes the moss off that
 // piece, which would weigh it down, and the dirt off a laid one that digging beside it has dirtied again, which the

@@ -48,7 +48,7 @@ constexpr int kMostCargoTried = 3;
 constexpr int kMostCargoBroken = 5;
 /// What lying under a loose roof adds to a piece's distance, when the team picks which to take.
 constexpr float kFarUnderARoof = 30;
-/// Times that the team goes along a door's outlines.
+/// Times in a row that the team goes along a door's outlines and leaves no fewer of them empty than before.
 constexpr int kMostRounds = 3;
 /// Cells between a lit barrel and the one who lit it, when it goes off.
 constexpr float kStandingBack = 6;
@@ -76,11 +76,12 @@ bool IsLoose(const FossilPiece& piece) {
            !piece.wasSubmitted;
 }
 
-/// Where a piece would lie on one of the outlines, or beside it.
-bool IsByAnOutline(Int2 cell, const std::vector<Ref<SchematicDoorTemplate>>& outlines) {
+/// Where a piece would lie on one of the outlines, or beside it: within that many cells of its edge.
+bool IsByAnOutline(Int2 cell, const std::vector<Ref<SchematicDoorTemplate>>& outlines, float beside = 1) {
     return std::ranges::any_of(outlines, [&](Ref<SchematicDoorTemplate> outline) {
         const Vec2 size = outline->desiredPiece ? outline->desiredPiece->placementSize : Vec2(1);
-        return Distance(Explorer::MiddleOf(cell), WithY(outline->Position(), 0)) < std::max(size.x, size.y) / 2 + 1;
+        return Distance(Explorer::MiddleOf(cell), WithY(outline->Position(), 0)) <
+               std::max(size.x, size.y) / 2 + beside;
     });
 }
 
@@ -186,13 +187,22 @@ bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
             return Fail("blast a way to the door");
     }
     if (hints.lampByTheDoors) GuardTheOutlines(*shut);
-    // Hauling a piece past the slab may knock a laid one out of place, so it goes round again for those.
-    for (int round = 0; round < kMostRounds && !game.RunUntil([&] { return shut->opened; }, 2); ++round) {
+    const auto emptyOutlines = [&] {
+        return std::ranges::count_if(shut->templates,
+                                     [](Ref<SchematicDoorTemplate> outline) { return !outline->IsTemplateComplete(); });
+    };
+    // Hauling a piece past the slab may knock a laid one out of place, and one is taken off again where it walls in
+    // another's outline, so it goes round again for those: on while each round leaves fewer empty than any before.
+    std::ptrdiff_t fewestEmpty = emptyOutlines();
+    int rounds = 0;
+    for (int stalled = 0; stalled < kMostRounds && !game.RunUntil([&] { return shut->opened; }, 2); ++rounds) {
         for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
             if (shut->opened || outline->IsTemplateComplete()) continue;
             SetStraight(*shut);
             if (!outline->IsTemplateComplete() && !FillTheOutline(shut, outline)) return false;
         }
+        stalled = emptyOutlines() < fewestEmpty ? 0 : stalled + 1;
+        fewestEmpty = std::min(fewestEmpty, emptyOutlines());
     }
     piece.clear();
     if (!game.RunUntil([&] { return shut->opened; }, 5)) {
@@ -200,8 +210,8 @@ bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
         for (const Ref<SchematicDoorTemplate>& outline : shut->templates) {
             if (!outline->IsTemplateComplete()) empty.push_back(outline->desiredPiece->Name());
         }
-        return Fail(fmt::format("see the door open after {} rounds; outlines still empty: {}", kMostRounds,
-                                fmt::join(empty, ", ")));
+        return Fail(
+            fmt::format("see the door open after {} rounds; outlines still empty: {}", rounds, fmt::join(empty, ", ")));
     }
     // The door's sequence holds the players until it has shown the way.
     if (!game.RunUntil([] { return GameTest::Player()->allowInput; }, 20)) return Fail("be let go after the door");
@@ -211,13 +221,19 @@ bool CampaignPlayer::OpenTheDoor(Ref<SchematicDoor> shut) {
 // A piece knocked askew on its own outline may lie across another's, where nothing can be brought until it has moved.
 void CampaignPlayer::SetStraight(const SchematicDoor& shut) {
     // A loose piece of another kind that a haul has shoved onto an empty outline keeps its own from going in, and
-    // may push one laid beside it askew: it is dragged off first.
+    // may push one laid beside it askew: it is dragged off first. A spare, whose kind has no empty outline left, is
+    // dragged off from beside one too, where it may wall that outline in with those laid round it.
     for (const Ref<FossilPiece>& stray : FindAll<FossilPiece>()) {
         if (!stray || !IsLoose(*stray) || stray->IsBuried()) continue;
+        const auto isItsOwn = [&](Ref<SchematicDoorTemplate> outline) {
+            return !outline->IsTemplateComplete() && stray->Name().starts_with(outline->desiredPiece->Name());
+        };
+        const float beside = std::ranges::none_of(shut.templates, isItsOwn) ? 1 : 0;
         const auto isUnder = [&](Ref<SchematicDoorTemplate> outline) {
             const Vec2 size = outline->desiredPiece->placementSize;
-            return !outline->IsTemplateComplete() && !stray->Name().starts_with(outline->desiredPiece->Name()) &&
-                   Distance(WithY(stray->Position(), 0), WithY(outline->Position(), 0)) < std::max(size.x, size.y) / 2;
+            return !outline->IsTemplateComplete() && !isItsOwn(outline) &&
+                   Distance(WithY(stray->Position(), 0), WithY(outline->Position(), 0)) <
+                       std::max(size.x, size.y) / 2 + beside;
         };
         const auto under = std::ranges::find_if(shut.templates, isUnder);
         if (under == shut.templates.end()) continue;
@@ -303,12 +319,23 @@ void CampaignPlayer::GuardTheOutlines(const SchematicDoor& shut) {
     for (const Ref<SchematicDoorTemplate>& outline : shut.templates)
         middle += outline->Position() / float(shut.templates.size());
     const auto isOffTheOutlines = [&](Int2 cell) { return !IsByAnOutline(cell, shut.templates); };
-    // The pieces come from the hall in front, so the lamp goes between the outlines and the slab, out of their way,
+    // The pieces come from the hall in front, so the lamp goes between the outlines and the gate, out of their way,
     // where there is room.
-    const Vec3 towardsTheSlab = WithY(shut.Position() - middle, 0);
+    const Vec3 towardsTheGate = WithY(shut.Position() - middle, 0);
     const auto isBehindTheOutlines = [&](Int2 cell) {
-        return isOffTheOutlines(cell) && dot(Explorer::MiddleOf(cell) - WithY(middle, 0), towardsTheSlab) > 0;
+        return isOffTheOutlines(cell) && dot(Explorer::MiddleOf(cell) - WithY(middle, 0), towardsTheGate) > 0;
     };
+    // One that already stands near enough to guard one of them is let be wherever it stands: the level may have set it
+    // there to meet the crawlers on their way in, as at the mouth of a pit. One that a haul has knocked over there is
+    // set up again as near as it lies, which lights it.
+    const auto isGuarding = [&](Int2 cell) {
+        return isOffTheOutlines(cell) && IsByAnOutline(cell, shut.templates, kLampReach);
+    };
+    std::vector<Ref<Lamp>> beside = FindAll<Lamp>();
+    std::erase_if(beside,
+                  [&](Ref<Lamp> lamp) { return lamp->isHeld || !isGuarding(Explorer::CellOf(lamp->Position())); });
+    if (std::ranges::any_of(beside, &Lamp::on)) return;
+    if (!beside.empty() && SetALampBy(beside.front()->Position(), isGuarding)) return;
     if (!SetALampBy(middle, isBehindTheOutlines)) SetALampBy(middle, isOffTheOutlines);
 }
 

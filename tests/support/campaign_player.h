@@ -106,7 +106,8 @@ private:
     bool SetALampBy(Vec3 point, const std::function<bool(Int2)>& isAllowed = {});
     /// Steps on the plate of a hatch that gives lamps, if the level has one; false if none came.
     bool FetchALamp(Explorer& bearer);
-    /// Sets a lamp beside the door's outlines, on none of them, and between them and the slab where there is room.
+    /// Sets a lamp beside the door's outlines, on none of them, and between them and the gate where there is room,
+    /// unless one already stands near enough to guard them, which is only set up again where it has been knocked over.
     void GuardTheOutlines(const SchematicDoor& shut);
     /// Lights the barrel or stick nearest to the point, stands back and waits until all that it sets off has gone.
     bool SetOff(Vec3 near);
