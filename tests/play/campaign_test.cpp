@@ -9,11 +9,14 @@
 // the credits). TARNWICK_LEVELS=2 stops the whole run after the second level, and with TARNWICK_LEVEL the second from
 // there: the sanitizer build sets that in tests/CMakeLists.txt, being too slow for all. TARNWICK_SEED=7 gives the world
 // another seed, so that drops and creatures come otherwise. TARNWICK_FOURS=14Mushroom,24Lava has four players play
-// those levels in place of the usual ones.
+// those levels in place of the usual ones. For each level the test notes the minutes of play and the pieces that the
+// team brushed, as its properties `01DigSiteMinutes` and `01DigSiteBrushed`, which --gtest_output=xml:run.xml keeps.
 //
 //     TARNWICK_LEVEL=05DigSite build/release/tarnwick_tests --gtest_filter='Campaign.*'
 
 #include <ranges>
+
+#include <fmt/ranges.h>
 
 #include "engine/scene/clock.h"
 #include "game/fossils/fossil_piece.h"
@@ -84,6 +87,13 @@ protected:
         EXPECT_EQ(Traveller::Cargo(), cargo) << "after the relaunch in " << next;
     }
 
+    /// The pieces that the team brushed there, as "2: SkullBat (moss), TailLong (cargo)".
+    void RecordBrushed(const CampaignPlayer& team, const std::string& level) {
+        const std::vector<std::string> brushed = team.BrushedIn(level);
+        RecordProperty(level + "Brushed",
+                       fmt::format("{}{}{}", brushed.size(), brushed.empty() ? "" : ": ", fmt::join(brushed, ", ")));
+    }
+
     /// Plays so many of the levels in order, from the first, which is loaded, and rides on after each that has a
     /// next, across a restart after every second level of the whole order.
     void PlayOn(CampaignPlayer& team, const std::vector<std::string>& levels, size_t count) {
@@ -98,6 +108,7 @@ protected:
             ASSERT_TRUE(team.TakeTheIdol(HintsFor(level))) << level;
             RecordProperty(level + "Minutes", fmt::format("{:.1f}", (Time().Now() - start) / 60));
             if (index + 1 == levels.size()) {
+                RecordBrushed(team, level);
                 ASSERT_TRUE(traveller.SeeTheCredits(team.Lead())) << "after " << level;
                 break;
             }
@@ -107,6 +118,7 @@ protected:
             } else {
                 ASSERT_TRUE(traveller.Ride(team.Team(), levels[index + 1])) << "Riding on from " << level;
             }
+            RecordBrushed(team, level);
         }
     }
 
@@ -160,6 +172,7 @@ TEST_P(FourPlayers, ShareTheWorkOfTheLevelAndRideOnTogether) {
     RunSeconds(1);
     CampaignPlayer team(*this, 4);
     ASSERT_TRUE(team.OpenTheDoors(HintsFor(level))) << level;
+    RecordBrushed(team, level);
     if (found + 1 == levels.end()) {
         EXPECT_TRUE(traveller.SeeTheCredits(team.Lead()));
     } else {

@@ -32,6 +32,30 @@ protected:
     Explorer explorer{*this};
 };
 
+// Full moss grows back between strokes, and the dirt under it takes strokes of its own once it is off.
+TEST_F(Hauling, FullMossIsBrushedOffAndTheDirtUnderItAfter) {
+    PlayTwoRooms();
+    const Ref<FossilPiece> piece = Lay("Spine", Cell(5, 3));
+    Settle();
+    const auto overgrow = [&] {
+        piece->ApplyMoss();
+        RunSeconds(9);
+        ASSERT_TRUE(piece->mossy);
+        ASSERT_GT(piece->myProperties.mossAmount, 0.99f);
+    };
+    ASSERT_NO_FATAL_FAILURE(overgrow());
+    const float dirt = piece->myProperties.currentDirtiness;
+    ASSERT_GT(dirt, 0);
+    ASSERT_TRUE(explorer.BrushOffMoss(piece)) << explorer.LastTrouble();
+    EXPECT_FALSE(piece->mossy);
+    EXPECT_EQ(piece->myProperties.currentDirtiness, dirt) << "Brushing the moss off takes no dirt";
+
+    ASSERT_NO_FATAL_FAILURE(overgrow());
+    ASSERT_TRUE(explorer.BrushClean(piece)) << explorer.LastTrouble();
+    EXPECT_FALSE(piece->mossy);
+    EXPECT_FALSE(piece->myProperties.IsDirty());
+}
+
 // Lying as it will lie at the end, across the passage, a ribcage would fill it from wall to wall.
 TEST_F(Hauling, ALongPieceGoesDownTheMiddleOfAPassageTurnedAlongIt) {
     PlayTwoRooms();
@@ -136,11 +160,11 @@ TEST_F(Hauling, AWidePieceTakesTheBendOfAPassageWide) {
     EXPECT_THAT(skull->Position(), IsNear(Cell(10, 11), 0.1f));
 }
 
-/// A door whose nine outlines lie in three rows before it, each laid with its piece but the one named; a piece for
-/// that one lies in the east, where the player stands.
+/// A door whose outlines lie before it, nine in three rows unless another door is named, each laid with its piece but
+/// the one named; a piece for that one lies in the east, where the player stands.
 class HemmedIn : public Hauling {
 protected:
-    void LayAllBut(const std::string& name) {
+    void LayAllBut(const std::string& name, const std::string& kind = "WyvernDoor", int players = 1) {
         Play({"###############",  //
               "#####.....#####",  //
               "#####..X..#####",  //
@@ -155,8 +179,8 @@ protected:
               "#.........oEo.#",  //
               "#.........ooo.#",  //
               "###############"},
-             "legend { E { tile: Pit  scene: Elevator }  X { scene: WyvernDoor } }");
-        Stand(Cell(12, 7));
+             "legend { E { tile: Pit  scene: Elevator }  X { scene: " + kind + " } }", players);
+        for (int player = 0; player < players; ++player) Stand(Cell(12 - player, 7), 0, player);
         door = FindFirst<SchematicDoor>();
         ASSERT_TRUE(door);
         for (const Ref<SchematicDoorTemplate>& outline : door->templates) {
@@ -223,6 +247,40 @@ TEST_F(HemmedIn, APieceLaidBesideAnOutlineWalledInOnEverySideIsTakenOffToMakeWay
     }
 }
 
+// The shell lies in the middle of the turtle, among its head, its tail and its four fins. With one fin lost, a way
+// leads up to its outline from that side, but no side of the shell leaves its hauler room to let go there: one of the
+// pieces round it is taken off to make way.
+TEST_F(HemmedIn, APieceWhoseHaulerWouldHaveNoRoomToLetGoOnItsOutlineHasOneBesideItTakenOff) {
+    LayAllBut("BodyShell", "TurtleDoor");
+    std::vector<Ref<FossilPiece>> fins = FindAll<FossilPiece>();
+    std::erase_if(fins, [](Ref<FossilPiece> each) { return each->Name() != "Fin"; });
+    const Vec3 southEast = empty->Position() + Vec3(0.5f, 0, -0.9f);
+    const Ref<FossilPiece> lost = *std::ranges::min_element(
+        fins, {}, [&](Ref<FossilPiece> each) { return Distance(each->Position(), southEast); });
+    lost->Object().Destroy();
+    Settle();
+    const float yaw = empty->Object().Euler().y;
+    ASSERT_TRUE(Explorer::WayToHaul(*piece, empty->Position(), yaw));
+    ASSERT_FALSE(Hauler(*this).HasRoomAt(Hauler::Load::Of(*piece), empty->Position(), yaw));
+
+    ASSERT_TRUE(Haul()) << explorer.LastTrouble();
+    ASSERT_TRUE(RunUntil([&] { return empty->IsTemplateComplete(); }, 3));
+    EXPECT_EQ(Laid(), std::ssize(door->templates) - 2);
+}
+
+// Of four players, those who are not at work keep clear of a piece that is hauled: one who stood on the only side from
+// which it can be let go on an outline open to the north alone would leave its hauler no hold.
+TEST_F(HemmedIn, OthersStepAwayFromTheSidesOfAPieceThatIsHauled) {
+    LayAllBut("BodyHips", "WyvernDoor", 4);
+    const Vec3 reach = Hauler::Load::Of(*piece).halfSize + Vec3(Hauler::kBerth);
+    Stand(piece->Object().ToWorld(kForward * reach), 0, 1);
+    Stand(piece->Object().ToWorld(kRight * reach), 0, 2);
+    Stand(piece->Object().ToWorld(-kRight * reach), 0, 3);
+    CampaignPlayer team(*this, 4);
+    ASSERT_TRUE(team.OpenTheDoors({}));
+    EXPECT_TRUE(door->opened);
+}
+
 // A loose piece of another kind that a haul has shoved onto the empty outline is dragged off it by the team, which
 // then lays the outline's own there and opens the door.
 TEST_F(HemmedIn, APieceOfAnotherKindOnTheEmptyOutlineIsDraggedOffBeforeItsOwnIsLaid) {
@@ -234,6 +292,32 @@ TEST_F(HemmedIn, APieceOfAnotherKindOnTheEmptyOutlineIsDraggedOffBeforeItsOwnIsL
     EXPECT_TRUE(door->opened);
     ASSERT_TRUE(stray);
     EXPECT_GT(Distance(WithY(stray->Position(), 0), WithY(empty->Position(), 0)), 1.5f);
+}
+
+// Before the last piece goes in, which opens the door and hands in its skeleton, the team brushes the moss off that
+// piece, which would weigh it down, and the dirt off a laid one that digging beside it has dirtied again, which the
+// door would take as it is.
+TEST_F(HemmedIn, BeforeTheLastPieceGoesInTheTeamBrushesItsMossAndTheDirtOfTheLaidOnes) {
+    LayAllBut("TailDrake");
+    const auto laid = std::ranges::find_if(door->templates, &SchematicDoorTemplate::IsTemplateComplete);
+    ASSERT_NE(laid, door->templates.end());
+    const Ref<FossilPiece> dirtied = (*laid)->GetClosestFossil();
+    ASSERT_FALSE(dirtied->myProperties.IsDirty()) << "Its outline wipes a laid piece";
+    // The door takes them away.
+    const std::string name = dirtied->Name();
+    dirtied->GetDirty();
+    piece->ApplyMoss();
+    RunSeconds(9);
+    ASSERT_TRUE(piece->mossy);
+    std::optional<bool> takenClean;
+    SkeletonUtility::OnSkeletonSubmit.Subscribe(this, [&](SkeletonData& data) { takenClean = data.IsClean(); });
+
+    CampaignPlayer team(*this);
+    ASSERT_TRUE(team.OpenTheDoors({}));
+    EXPECT_TRUE(door->opened);
+    EXPECT_EQ(takenClean, true);
+    EXPECT_THAT(team.BrushedIn(Scenes().Active()->Name()),
+                testing::UnorderedElementsAre("TailDrake (moss)", name + " (laid)"));
 }
 
 }  // namespace

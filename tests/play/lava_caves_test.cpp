@@ -4,6 +4,7 @@
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
 #include "game/items/dynamic_explosion.h"
+#include "game/items/treasure_pickup.h"
 #include "game/players/player_behaviour.h"
 #include "game/progression/cheevo_manager.h"
 #include "support/campaign_player.h"
@@ -59,6 +60,19 @@ TEST_F(LavaCaves, TheSolidRockGivesWayToOneDiggerAlone) {
     Launch();
     EnterLevel("24Lava");
     OpenTheDoor();
+}
+
+// Its only coins lie in the note's room, behind a wall that only a blast opens: the team blasts it with a stick from
+// the hatch and picks them up, where digging the rock for coins would take it long.
+TEST_F(LavaCaves, TheSolidRocksCoinsAreBlastedTo) {
+    Launch();
+    EnterLevel("24Lava");
+    const std::vector<Ref<TreasurePickup>> piles = FindAll<TreasurePickup>();
+    ASSERT_EQ(piles.size(), 1u);
+    const Ref<TreasurePickup> walledUp = piles.front();
+    ASSERT_TRUE(team.PickUpCoins());
+    RunFrames();
+    EXPECT_FALSE(walledUp) << "The coins that were picked up are not those of the note's room";
 }
 
 TEST_F(LavaCaves, ThreePondsGiveThreePowerupsAtOnce) {

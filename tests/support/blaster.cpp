@@ -56,10 +56,14 @@ Ref<DynamicExplosion> Blaster::FetchAStick() {
     return {};
 }
 
+// Full hands can't dig, so the way to the wall is dug before the stick is fetched, where there is one to fetch.
 bool Blaster::Blast(Int2 cell, Int2 spot) {
     const Ref<ExplodableWall> wall = WallOn(cell);
+    const bool anyToHand = std::ranges::any_of(FindAll<DynamicExplosion>(), [](auto each) { return IsFree(*each); }) ||
+                           !FindAll<SpecialDynamite>().empty();
+    if (!wall || !anyToHand || !explorer.GoTo(Explorer::MiddleOf(spot))) return false;
     const Ref<DynamicExplosion> stick = FetchAStick();
-    if (!wall || !stick || !explorer.Approach(stick->Position())) return false;
+    if (!stick || !explorer.Approach(stick->Position())) return false;
     const int seat = explorer.Seat();
     game.Press("Grab", seat);
     const bool carried = game.RunUntil([&] { return stick->isHeld; }, 0.5f) && explorer.GoTo(Explorer::MiddleOf(spot));

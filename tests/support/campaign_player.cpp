@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "game/creatures/crawler.h"
+#include "game/creatures/lavamander.h"
 #include "game/fossils/fossil_piece.h"
 #include "game/fossils/giant_fossil_schematic.h"
 #include "game/fossils/schematic_door.h"
@@ -53,6 +54,13 @@ constexpr int kMostRounds = 3;
 constexpr float kStandingBack = 6;
 /// Seconds from lighting the first barrel of a chain until the last has gone off.
 constexpr float kLongestChain = 20;
+
+/// About, and not curled up or on its way out.
+bool IsGnawing(const Crawler& crawler) {
+    using State = Crawler::CrawlerState;
+    return crawler.InEnabledState() && (crawler.crawlerState == State::Walking || crawler.crawlerState == State::Idle ||
+                                        crawler.crawlerState == State::Attacking);
+}
 
 /// On an outline that it fills.
 bool IsLaid(const FossilPiece& piece) {
@@ -220,9 +228,7 @@ void CampaignPlayer::SetStraight(const SchematicDoor& shut) {
     for (const Ref<SchematicDoorTemplate>& outline : shut.templates) {
         const Ref<FossilPiece> askew = outline->IsTemplateComplete() ? nullptr : outline->GetClosestFossil();
         if (!askew) continue;
-        Explorer& hauler = TakeTurn();
-        KeepUp();
-        if (hauler.Haul(askew, outline->Position(), outline->Object().Euler().y))
+        if (Haul(TakeTurn(), askew, outline->Position(), outline->Object().Euler().y))
             (void)game.RunUntil([&] { return shut.opened || outline->IsTemplateComplete(); }, 3);
     }
 }
@@ -248,8 +254,9 @@ bool CampaignPlayer::FillTheOutline(Ref<SchematicDoor> shut, Ref<SchematicDoorTe
         if (hints.lampByTheDoors) GuardTheOutlines(*shut);
         Explorer& hauler = Hand(cameUp);
         FendOffCrawlers();
-        KeepUp();
-        if (hauler.Haul(found, outline->Position(), outline->Object().Euler().y) &&
+        BrushOffMoss(found);
+        if (IsLastEmpty(*shut, *outline)) BrushTheLaidPieces(*shut);
+        if (Haul(hauler, found, outline->Position(), outline->Object().Euler().y) &&
             game.RunUntil([&] { return shut->opened || outline->IsTemplateComplete(); }, 3))
             return true;
     }
@@ -416,18 +423,13 @@ bool CampaignPlayer::DigNear(Vec3 point) {
 }
 
 void CampaignPlayer::FendOffCrawlers() {
-    const auto isGnawing = [](const Crawler& each) {
-        using State = Crawler::CrawlerState;
-        return each.InEnabledState() && (each.crawlerState == State::Walking || each.crawlerState == State::Idle ||
-                                         each.crawlerState == State::Attacking);
-    };
     const auto work = [&] { return GameTest::Player(int(worker))->Position(); };
     for (const Ref<Crawler>& crawler : FindAll<Crawler>()) {
         if (!crawler || Distance(crawler->Position(), work()) > kGuardRadius) continue;
         Explorer& guard = *std::ranges::min_element(team, {}, [&](const Explorer& each) {
             return Distance(GameTest::Player(each.Index())->Position(), crawler->Position());
         });
-        for (int blow = 0; blow < kBlowsAtACrawler && crawler && isGnawing(*crawler); ++blow) {
+        for (int blow = 0; blow < kBlowsAtACrawler && crawler && IsGnawing(*crawler); ++blow) {
             if (Distance(crawler->Position(), work()) > kGuardRadius) break;
             if (!guard.Approach(crawler->Position())) continue;
             game.Tap("Action", guard.Seat());
@@ -444,24 +446,40 @@ void CampaignPlayer::KeepUpOnTheWay(size_t walker) {
         const Ref<PlayerBehaviour> player = GameTest::Player(int(member));
         return member != worker && member != walker &&
                (Distance(player->Position(), work) > kStraying * 2 ||
-                Time().Now() > player->timeSinceInput + kLongIdle);
+                Time().Now() > player->timeSinceInput + kLongIdle || IsBesideTheLoad(player->Position()));
     };
     for (size_t member = 0; member < team.size(); ++member) {
         if (lags(member)) return KeepUp(walker);
     }
 }
 
+// Where its hauler takes hold of it or lets go, and where it goes.
+bool CampaignPlayer::IsBesideTheLoad(Vec3 point) const {
+    return load && Distance(WithY(point, 0), WithY(load->Position(), 0)) <
+                       Length(Hauler::Load::Of(*load).halfSize) + kElbowRoom;
+}
+
+bool CampaignPlayer::Haul(Explorer& hauler, Ref<FossilPiece> piece, Vec3 position, float yaw) {
+    load = piece;
+    KeepUp();
+    const bool hauled = hauler.Haul(piece, position, yaw);
+    load = {};
+    return hauled;
+}
+
 // One who goes to the others walks, and so calls for keeping up again on the way; that goes no deeper. One who holds
 // something is busy with it. Where the level has doors, they keep off their outlines, where a piece that is hauled past
 // would shove them into those laid there and knock them out of place; where it has none, they come right up, as to
-// join in pushing a giant's bone.
+// join in pushing a giant's bone. Nor do they stand beside a piece that is hauled, on a side that its hauler would take
+// hold from.
 void CampaignPlayer::KeepUp(size_t walker) {
     if (std::exchange(keepingUp, true)) return;
     const Vec3 work = WithY(GameTest::Player(int(worker))->Position(), 0);
     const std::vector<Ref<SchematicDoorTemplate>> outlines = FindAll<SchematicDoorTemplate>();
     const auto isAside = [&](Int2 cell) {
         const float away = Distance(Explorer::MiddleOf(cell), work);
-        return away >= kElbowRoom && away <= kStraying / 2 && !IsByAnOutline(cell, outlines);
+        return away >= kElbowRoom && away <= kStraying / 2 && !IsByAnOutline(cell, outlines) &&
+               !IsBesideTheLoad(Explorer::MiddleOf(cell));
     };
     for (size_t member = 0; member < team.size(); ++member) {
         const Ref<PlayerBehaviour> player = GameTest::Player(int(member));
@@ -469,9 +487,10 @@ void CampaignPlayer::KeepUp(size_t walker) {
         const Vec3 way = work - WithY(player->Position(), 0);
         // One who can't get there, as where the one at work has fallen, turns to it where it stands.
         bool went = false;
-        if (outlines.empty() && Length(way) > kStraying) {
+        if (outlines.empty() && !load && Length(way) > kStraying) {
             went = team[member].Approach(work);
-        } else if (Length(way) > kStraying || IsByAnOutline(Explorer::CellOf(player->Position()), outlines)) {
+        } else if (Length(way) > kStraying || IsByAnOutline(Explorer::CellOf(player->Position()), outlines) ||
+                   IsBesideTheLoad(player->Position())) {
             went = team[member].StandOnAny(isAside);
         }
         if (!went && Length(way) > 0.1f) {
@@ -485,22 +504,26 @@ void CampaignPlayer::KeepUp(size_t walker) {
     keepingUp = false;
 }
 
-// Where every pile is out of reach, as behind a wall that only a blast opens, the dirt by the elevator may give one.
+// Where no pile can be walked to, one behind a wall that only a blast opens, as in a note's room, is blasted to before
+// any digging. Where every pile stays out of reach, the dirt by the elevator may give one.
 bool CampaignPlayer::PickUpCoins() {
     const int before = LiveSave().cash;
-    Hand(0);
     const Vec3 elevator = Loader::Instance()->GetElevatorPosition();
+    const auto takes = [&](Ref<TreasurePickup> pile) {
+        return pile && Lead().GoTo(pile->Position()) && game.RunUntil([&] { return LiveSave().cash > before; }, 2);
+    };
     for (int tiles = 0; tiles < kMostTiles; ++tiles) {
+        const std::vector<Explorer*> all = Team();
         std::vector<Ref<TreasurePickup>> piles = FindAll<TreasurePickup>();
         const Vec3 here = GameTest::Player()->Position();
         std::ranges::stable_sort(piles, {}, [&](Ref<TreasurePickup> each) { return Distance(each->Position(), here); });
-        for (const Ref<TreasurePickup>& pile : piles) {
-            if (pile && Lead().GoTo(pile->Position()) && game.RunUntil([&] { return LiveSave().cash > before; }, 2))
-                return true;
-        }
-        if (LiveSave().cash > before) return true;
+        if (std::ranges::any_of(piles, takes) || LiveSave().cash > before) return true;
+        Blaster blaster(game, *all.front(), {all.begin() + 1, all.end()});
+        const auto blastsTo = [&](Ref<TreasurePickup> pile) {
+            return pile && blaster.ClearTheWayTo(pile->Position()) && takes(pile);
+        };
+        if (tiles == 0 && std::ranges::any_of(piles, blastsTo)) return true;
         if (!DigNear(elevator)) break;
-        Hand(0);
     }
     return Fail("pick up any coins");
 }
@@ -512,7 +535,10 @@ bool CampaignPlayer::PickUpCoins() {
 Ref<FossilPiece> CampaignPlayer::LoadCargo() {
     const Vec3 deck = Loader::Instance()->GetElevatorPosition();
     for (const Ref<FossilPiece>& aboard : FindAll<FossilPiece>()) {
-        if (!aboard->Get<SmallFossil>() && IsLoose(*aboard) && Traveller::IsAboard(aboard->Position())) return aboard;
+        if (!aboard->Get<SmallFossil>() && IsLoose(*aboard) && Traveller::IsAboard(aboard->Position())) {
+            BrushTheCargo(aboard);
+            if (aboard && Traveller::IsAboard(aboard->Position())) return aboard;
+        }
     }
     if (!TakeTurn().GoTo(deck)) {
         Fail("go back to the elevator");
@@ -530,9 +556,15 @@ Ref<FossilPiece> CampaignPlayer::LoadCargo() {
         piece = cargo->Name();
         Explorer& hauler = Worker();
         FendOffCrawlers();
-        if (hauler.Haul(cargo, deck + Vec3(0.3f, 0, 0.3f), 0)) {
-            piece.clear();
-            return cargo;
+        BrushOffMoss(cargo);
+        const Vec3 spot = deck + Vec3(0.3f, 0, 0.3f);
+        if (Haul(hauler, cargo, spot, 0)) {
+            BrushTheCargo(cargo);
+            // The brush may have shoved it off the deck.
+            if (cargo && (Traveller::IsAboard(cargo->Position()) || Haul(hauler, cargo, spot, 0))) {
+                piece.clear();
+                return cargo;
+            }
         }
         if (cargo) {
             stuck.push_back(cargo);
@@ -542,6 +574,53 @@ Ref<FossilPiece> CampaignPlayer::LoadCargo() {
     }
     Fail("haul any onto the elevator");
     return {};
+}
+
+bool CampaignPlayer::IsLastEmpty(const SchematicDoor& shut, const SchematicDoorTemplate& outline) {
+    return std::ranges::all_of(shut.templates, [&](Ref<SchematicDoorTemplate> each) {
+        return each.Get() == &outline || each->IsTemplateComplete();
+    });
+}
+
+// The laid pieces that dirt has settled on again, as where digging went on beside them; a brush from off the outlines.
+void CampaignPlayer::BrushTheLaidPieces(const SchematicDoor& shut) {
+    for (const Ref<SchematicDoorTemplate>& outline : shut.templates) {
+        const Ref<FossilPiece> laid = outline->IsTemplateComplete() ? outline->GetClosestFossil() : nullptr;
+        if (!laid || !laid->myProperties.IsDirty() || !IsSafeToBrush(*laid)) continue;
+        if (Worker().BrushClean(laid)) CountBrushed(*laid, "laid");
+    }
+}
+
+void CampaignPlayer::BrushOffMoss(Ref<FossilPiece> found) {
+    if (!found || !found->mossy || !IsSafeToBrush(*found)) return;
+    if (Worker().BrushOffMoss(found)) CountBrushed(*found, "moss");
+}
+
+// One that was brushed on an earlier level, and has ridden along since, is clean already.
+void CampaignPlayer::BrushTheCargo(Ref<FossilPiece> cargo) {
+    if (!cargo || !(cargo->myProperties.IsDirty() || cargo->mossy) || !IsSafeToBrush(*cargo)) return;
+    if (Worker().BrushClean(cargo) && cargo && Traveller::IsAboard(cargo->Position())) CountBrushed(*cargo, "cargo");
+}
+
+bool CampaignPlayer::IsSafeToBrush(const FossilPiece& piece) {
+    const auto isNear = [&](const Component& creature) {
+        return Distance(creature.Position(), piece.Position()) < kGuardRadius;
+    };
+    const auto isCrawling = [&](Ref<Crawler> each) { return IsGnawing(*each) && isNear(*each); };
+    const auto isWalking = [&](Ref<Lavamander> each) {
+        return each->myState != Lavamander::LavamanderState::None && isNear(*each);
+    };
+    return !Explorer::IsUnderALooseRoof(piece.Position()) && std::ranges::none_of(FindAll<Crawler>(), isCrawling) &&
+           std::ranges::none_of(FindAll<Lavamander>(), isWalking);
+}
+
+void CampaignPlayer::CountBrushed(const FossilPiece& brushedPiece, std::string_view what) {
+    brushed[Scenes().Active()->Name()].push_back(fmt::format("{} ({})", brushedPiece.Name(), what));
+}
+
+std::vector<std::string> CampaignPlayer::BrushedIn(const std::string& level) const {
+    const auto found = brushed.find(level);
+    return found == brushed.end() ? std::vector<std::string>() : found->second;
 }
 
 }  // namespace Tarnwick

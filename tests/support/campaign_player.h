@@ -36,8 +36,11 @@ struct LevelHints {
 /// A team of players who see the whole level but act with the stick and the buttons alone, and open its doors: they
 /// find each shut door, learn from its outlines which pieces it wants, take those where they lie loose or dig for them,
 /// and haul them onto the outlines. Several take turns at the work: each tile is dug, each piece hauled and each lamp
-/// brought by the next in turn, while the others keep near whoever is at it. Where they get stuck, the test fails with
-/// the level, the door, the piece and what they were trying.
+/// brought by the next in turn, while the others keep near whoever is at it. They brush a piece where that pays and
+/// nothing threatens it: moss off one that they are about to haul, the piece that rides along once it lies on the deck,
+/// and, before the last piece goes in, laid ones that dirt has settled on again. A piece's dirt alone they leave, as
+/// its outline wipes that off. Where they get stuck, the test fails with the level, the door, the piece and what they
+/// were trying.
 class CampaignPlayer {
 public:
     explicit CampaignPlayer(GameTest& game, int players = 1);
@@ -55,14 +58,16 @@ public:
     /// Takes the idol, where the hints say so; false, with a failure, if it can't.
     [[nodiscard]] bool TakeTheIdol(const LevelHints& hints);
 
-    /// Walks over the nearest pile of coins that can be reached, or digs by the elevator for one; false, with a
-    /// failure, if the cash doesn't grow.
+    /// Walks over the nearest pile of coins that can be reached, if need be by blasting a wall, or digs by the elevator
+    /// for one; false, with a failure, if the cash doesn't grow.
     [[nodiscard]] bool PickUpCoins();
 
     /// The first player, who reads the hints: lays the bridges, lights the barrels and fetches the coins and the idol.
     Explorer& Lead() { return team.front(); }
     /// All of them, with the first at work, whom the others follow, as on the way to the elevator.
     std::vector<Explorer*> Team();
+    /// The pieces that the team has brushed in that level, as "SkullBat (moss)".
+    std::vector<std::string> BrushedIn(const std::string& level) const;
 
 private:
     /// Sets that member to work, whom the others keep near.
@@ -80,12 +85,16 @@ private:
     /// Drags off the door's empty outlines the loose pieces of other kinds, and lays again each piece that lies askew
     /// on its own outline, as one that a haul has knocked.
     void SetStraight(const SchematicDoor& door);
+    /// Near the piece that is being hauled, if one is.
+    bool IsBesideTheLoad(Vec3 point) const;
+    /// That member hauls the piece to the pose, with the others clear of it.
+    bool Haul(Explorer& hauler, Ref<FossilPiece> piece, Vec3 position, float yaw);
     /// Takes the next digger's turn at the dirt nearest to the point.
     bool DigNear(Vec3 point);
     /// Swings at each crawler that has come near the one at work, which sends it off; whoever is nearest to it swings.
     void FendOffCrawlers();
     /// Brings the others near the one at work, or turns them to it, but the walker, who is on the way somewhere; they
-    /// would go home if they stood idle.
+    /// would go home if they stood idle. They keep clear of a piece that is being hauled.
     void KeepUp(size_t walker = SIZE_MAX);
     /// The same, while that member walks or hauls, where another has fallen behind or stood still for long.
     void KeepUpOnTheWay(size_t walker);
@@ -101,6 +110,23 @@ private:
     void GuardTheOutlines(const SchematicDoor& shut);
     /// Lights the barrel or stick nearest to the point, stands back and waits until all that it sets off has gone.
     bool SetOff(Vec3 near);
+    /// The one at work brushes the moss off a piece that is about to be hauled, which it weighs down threefold, where
+    /// that is safe. The dirt stays: an outline wipes that off the piece that is laid on it.
+    void BrushOffMoss(Ref<FossilPiece> piece);
+    /// Whether that outline is the door's last that is empty, which the piece laid on it opens.
+    static bool IsLastEmpty(const SchematicDoor& shut, const SchematicDoorTemplate& outline);
+    /// Before the last piece goes in, which opens the door and hands in its skeleton, the one at work brushes the
+    /// pieces laid on the other outlines clean where dirt has settled on them again and that is safe: a skeleton handed
+    /// in clean and whole counts as a perfect one.
+    void BrushTheLaidPieces(const SchematicDoor& shut);
+    /// The one at work brushes the piece that rides along clean, dirt and moss, once it lies on the deck, where that is
+    /// safe: it fetches more clean once it is sold.
+    void BrushTheCargo(Ref<FossilPiece> cargo);
+    /// Whether nothing threatens the piece for the while of a brushing: no crawler or lavamander is about near it, and
+    /// no roof over it may come down.
+    static bool IsSafeToBrush(const FossilPiece& piece);
+    /// Notes the piece brushed in the level, and what of.
+    void CountBrushed(const FossilPiece& piece, std::string_view what);
     /// Adds a failure that says where the team is and what it was doing; always false.
     bool Fail(std::string_view trying) const;
 
@@ -115,6 +141,8 @@ private:
     std::map<const FossilPiece*, std::string> causes;  ///< Of breaks that the game blames on something.
     std::string door;                                  ///< The one being opened, for the failure message.
     std::string piece;                                 ///< The one being looked for or hauled.
+    Ref<FossilPiece> load;                             ///< The one being hauled.
+    std::map<std::string, std::vector<std::string>> brushed;  ///< By level.
 };
 
 }  // namespace Tarnwick

@@ -578,13 +578,23 @@ bool Explorer::DigFree(Ref<FossilPiece> buried, const std::function<bool(Int2)>&
 }
 
 bool Explorer::BrushClean(Ref<FossilPiece> piece) {
-    const auto isDirty = [&] { return piece->myProperties.IsDirty() || piece->mossy; };
-    for (int stroke = 0; stroke < 12 && isDirty(); ++stroke) {
-        if (!Approach(piece->Position())) return false;
+    return Brush(piece, [](const FossilPiece& each) { return each.myProperties.IsDirty() || each.mossy; });
+}
+
+bool Explorer::BrushOffMoss(Ref<FossilPiece> piece) {
+    return Brush(piece, [](const FossilPiece& each) { return each.mossy; });
+}
+
+// Full moss grows back by a second between strokes, and takes ten of them; the dirt under it three more.
+bool Explorer::Brush(Ref<FossilPiece> piece, const std::function<bool(const FossilPiece&)>& isDirty) {
+    constexpr int kMostStrokes = 20;
+    for (int stroke = 0; stroke < kMostStrokes && piece && isDirty(*piece); ++stroke) {
+        if (!Approach(piece->Position()) || !piece) break;
         game.Tap("Action", Seat());
         game.RunSeconds(0.6f);
     }
-    return !isDirty();
+    if (!piece) return Trouble("saw the piece break while brushing it");
+    return !isDirty(*piece) || Trouble(fmt::format("couldn't brush the piece clean at {}", Where(piece->Position())));
 }
 
 void Explorer::TowClear(Ref<FossilPiece> piece) {
@@ -727,7 +737,7 @@ std::optional<Explorer::HaulingWay> Explorer::WayToHaul(const FossilPiece& piece
 }
 
 // The load must get to that side, or taking the piece off would only leave another outline to fill.
-Ref<FossilPiece> Explorer::HemmingIn(const FossilPiece& load, Vec3 position, float yaw) {
+Ref<FossilPiece> Explorer::HemmingIn(const FossilPiece& load, Vec3 position, float yaw, bool canBeBrought) const {
     const Vec3 pose = WithY(position, 0);
     const Hauler::Load shape = Hauler::Load::Of(load);
     const Quat rotation = AngleAxis(yaw, kUp);
@@ -738,6 +748,10 @@ Ref<FossilPiece> Explorer::HemmingIn(const FossilPiece& load, Vec3 position, flo
     std::ranges::stable_sort(round, {},
                              [&](Ref<FossilPiece> each) { return Distance(each->Position(), load.Position()); });
     for (const Ref<FossilPiece>& each : round) {
+        if (canBeBrought) {
+            if (hauler.HasRoomAt(shape, position, yaw, &each->Object())) return each;
+            continue;
+        }
         const Int2 start = CellOf(pose + Normalized(WithY(each->Position(), 0) - pose) * kFurthestHem);
         const auto isStart = [&](Int2 cell) { return cell == start; };
         if (SlidesIn(shape, MiddleOf(start), pose, rotation, each.Get()) &&
@@ -762,8 +776,10 @@ bool Explorer::Haul(Ref<FossilPiece> piece, Vec3 position, float yaw) {
         const Hauler::Load load = Hauler::Load::Of(*piece);
         const std::optional<HaulingWay> found = WayToHaul(*piece, position, yaw, stubborn);
         // A pose walled in on every side, as where its own piece was lost after those round it were laid, is opened
-        // by taking one of them off again; the team lays it once more afterwards.
-        const Ref<FossilPiece> hemming = found ? nullptr : HemmingIn(*piece, position, yaw);
+        // by taking one of them off again; the team lays it once more afterwards. So is one that can be got to but
+        // leaves its hauler no room on any side to let go, as in the middle of a skeleton laid all round.
+        const bool isHemmedIn = !found || !hauler.HasRoomAt(load, position, yaw);
+        const Ref<FossilPiece> hemming = isHemmedIn ? HemmingIn(*piece, position, yaw, found.has_value()) : nullptr;
         if (hemming && !Contains(liftedOff, hemming)) {
             liftedOff.push_back(hemming);
             if (DragAside(hemming, {CellOf(position), CellOf(hemming->Position())})) continue;

@@ -46,8 +46,10 @@ public:
     /// The same, with each cell dug out by `digOut`, as by whoever's turn it is.
     [[nodiscard]] bool DigFree(Ref<FossilPiece> buried, const std::function<bool(Int2)>& digOut,
                                const std::function<void()>& onceOpen = {});
-    /// Of dirt and moss.
+    /// Of dirt and moss; false if it breaks meanwhile, as in a crawler's jaws.
     [[nodiscard]] bool BrushClean(Ref<FossilPiece> piece);
+    /// Of moss alone, which weighs a piece down and keeps it from snapping; the dirt under it stays.
+    [[nodiscard]] bool BrushOffMoss(Ref<FossilPiece> piece);
     /// Digs a way wide enough for both, and brings the piece along it.
     [[nodiscard]] bool Haul(Ref<FossilPiece> piece, Vec3 position, float yaw);
     /// The cells that a hauled piece is brought through, without its own, and how it is turned on the way to each.
@@ -94,11 +96,14 @@ private:
     static std::optional<float> WalkingToll(Int2 from, Int2 to);
     /// Through buried pieces too, where it digs them free.
     static std::optional<float> HaulingToll(Int2 from, Int2 to, const SceneObject& load, bool digsFree = false);
-    /// Of the pieces laid round the pose, the one to take off again so that the load slides in from its side; the
-    /// nearest to the load first. None if none would do.
-    static Ref<FossilPiece> HemmingIn(const FossilPiece& load, Vec3 position, float yaw);
+    /// Of the pieces laid round the pose, the one to take off again: so that the load slides in from its side, or where
+    /// it can be brought there, so that its hauler has room beside it to let go. The nearest to the load first. None if
+    /// none would do.
+    Ref<FossilPiece> HemmingIn(const FossilPiece& load, Vec3 position, float yaw, bool canBeBrought) const;
 
     bool Reach(const std::function<bool(Int2)>& isGoal);
+    /// Strokes at the piece while it `isDirty`, up close, facing it.
+    bool Brush(Ref<FossilPiece> piece, const std::function<bool(const FossilPiece&)>& isDirty);
     /// Drags a piece that lies in a tight spot out into the open, however it turns.
     void TowClear(Ref<FossilPiece> piece);
     /// Drags the loose pieces that lie on the way, but the load, off to its side; false if none moved. Those that

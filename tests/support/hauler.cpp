@@ -23,6 +23,8 @@ constexpr float kStretch = 10;
 constexpr float kRunUp = 0.7f;
 /// Times that a digger who is stuck on the way lets go and takes hold from another side, at one waypoint.
 constexpr int kMostGrips = 3;
+/// Where a digger takes hold of a load, in its own space.
+const Vec3 kSides[] = {kForward, kRight, -kForward, -kRight};
 
 Vec3 Flat(Vec3 vector) {
     return WithY(vector, 0);
@@ -127,14 +129,8 @@ bool Hauler::Regrip(const Load& load, Vec3 position, int shift) {
 // ahead is short, the nearest.
 std::optional<Vec3> Hauler::FreeSide(const Load& load, Vec3 position, Quat rotation, Vec3 heading, int shift) const {
     const SceneObject& piece = *load.thing;
-    const auto isFree = [&](Vec3 spot) {
-        const auto found = Physics().OverlapSphere(WithY(spot, kDiggerRadius + 0.1f), kDiggerRadius,
-                                                   {LayerMask::All(), Triggers::Ignore});
-        return std::ranges::all_of(found, [&](Ref<Collider> each) {
-            return each->Object().IsWithin(piece) || each->Object().IsWithin(Player()->Object());
-        });
-    };
-    std::vector<Vec3> sides{kForward, kRight, -kForward, -kRight};
+    const auto isFree = [&](Vec3 spot) { return HasRoom(spot, piece, true); };
+    std::vector<Vec3> sides(std::begin(kSides), std::end(kSides));
     const bool leads = Length(heading) > kBerth;
     std::ranges::stable_sort(sides, {}, [&](Vec3 side) {
         return leads ? -dot(Flat(piece.Rotation() * side), Normalized(heading))
@@ -147,6 +143,25 @@ std::optional<Vec3> Hauler::FreeSide(const Load& load, Vec3 position, Quat rotat
         if (isFree(piece.ToWorld(stand)) && (load.carried || isFree(position + rotation * stand))) return side;
     }
     return {};
+}
+
+bool Hauler::HasRoom(Vec3 spot, const SceneObject& load, bool countingOthers, const SceneObject* without) const {
+    const auto found =
+        Physics().OverlapSphere(WithY(spot, kDiggerRadius + 0.1f), kDiggerRadius, {LayerMask::All(), Triggers::Ignore});
+    return std::ranges::all_of(found, [&](Ref<Collider> each) {
+        return each->Object().IsWithin(load) || each->Object().IsWithin(Player()->Object()) ||
+               (without && each->Object().IsWithin(*without)) ||
+               (!countingOthers && each->Object().GetInParents<PlayerBehaviour>());
+    });
+}
+
+bool Hauler::HasRoomAt(const Load& load, Vec3 position, float yaw, const SceneObject* without) const {
+    if (load.carried) return true;
+    const Quat rotation = AngleAxis(yaw, kUp);
+    return std::ranges::any_of(kSides, [&](Vec3 side) {
+        return HasRoom(position + rotation * (load.middle + side * (load.halfSize + kBerth)), *load.thing, false,
+                       without);
+    });
 }
 
 bool Hauler::Grab(Ref<FossilPiece> piece, Vec3 side) {

@@ -52,6 +52,10 @@ public:
     void LetGo();
     /// Takes hold from where the player stands, facing the load.
     [[nodiscard]] bool GrabHere(const Load& load);
+    /// Whether the digger would have room beside the load at the pose, on any side, to let go of it there, without the
+    /// thing given, if any. Other players, who step aside, don't count; pieces laid round the pose do.
+    [[nodiscard]] bool HasRoomAt(const Load& load, Vec3 position, float yaw,
+                                 const SceneObject* without = nullptr) const;
 
     /// The seats of players who hold the same load beside this one, and tilt their sticks and hold their locks as it
     /// does.
@@ -67,6 +71,9 @@ private:
     /// into a wall.
     bool Regrip(const Load& load, Vec3 position, int shift);
     bool Holds(const SceneObject& thing) const;
+    /// For the digger to stand on the spot: nothing is there but the load, the digger, the thing given if any and,
+    /// unless they count, the other players.
+    bool HasRoom(Vec3 spot, const SceneObject& load, bool countingOthers, const SceneObject* without = nullptr) const;
     bool GoRound(Vec3 center, float radius, Vec3 side);
     bool Steer(const std::function<Vec3()>& wayLeft, float tolerance, const char* lock = nullptr);
     Ref<PlayerBehaviour> Player() const { return GameTest::Player(index); }

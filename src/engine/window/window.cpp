@@ -100,6 +100,10 @@ int Window::Triangles() const {
     return parts->renderer->LastWork().triangles;
 }
 
+int Window::ProgramsCompiled() const {
+    return parts->renderer->LastWork().programsCompiled;
+}
+
 Int2 Window::Size() const {
     Int2 size;
     SDL_GL_GetDrawableSize(parts->window, &size.x, &size.y);

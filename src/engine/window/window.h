@@ -44,6 +44,7 @@ public:
     /// Of the last frame.
     int DrawCalls() const;
     int Triangles() const;
+    int ProgramsCompiled() const;
 
     Int2 Size() const override;
     Int2 ScreenSize() const override;

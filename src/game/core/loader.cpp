@@ -150,8 +150,15 @@ void Loader::SetLoadScreen(bool value) {
         if (const Color color = levelSet->GetLoaderTextColorForLevel(scene); color != kBlack)
             loadScreenTextColor = color;
     }
-    if (const auto interface = GameUIManager::Instance())
-        value ? interface->ShowLoadScreen() : interface->HideLoadScreen();
+    if (const auto interface = GameUIManager::Instance()) {
+        if (!value) {
+            interface->HideLoadScreen();
+        } else {
+            interface->ShowLoadScreen();
+            // It may have come up a moment ago for another reason, as the first digger joined, in other colours.
+            interface->TintLoadScreen();
+        }
+    }
     loading = value;
 }
 

@@ -8,6 +8,8 @@ namespace Tarnwick {
 namespace {
 
 constexpr Color kUnseen{0, 0, 0, 0};
+/// A text so tagged says that the page is missing, and so fades the other way.
+constexpr std::string_view kWhileLocked = "WhileLocked";
 
 }  // namespace
 
@@ -38,8 +40,11 @@ void JournalNote::SetAllColors(float amount) {
         Picture& image = *imageComponents[index];
         image.color = Lerp(image.Object().tag == "FadeInvis" ? kUnseen : lockedColor, imageColors[index], amount);
     }
-    for (size_t index = 0; index < textMeshComponents.size(); ++index)
-        textMeshComponents[index]->color = Lerp(kUnseen, textColors[index], amount);
+    for (size_t index = 0; index < textMeshComponents.size(); ++index) {
+        TextLabel& label = *textMeshComponents[index];
+        const bool whileLocked = label.Object().tag == kWhileLocked;
+        label.color = Lerp(kUnseen, textColors[index], whileLocked ? 1 - amount : amount);
+    }
 }
 
 Sequence JournalNote::FadeIn(float fadeInTime) {

@@ -22,7 +22,8 @@ public:
     bool IsUnlocked() const;
     void SetNoteActive(bool active) { SetAllColors(active ? 1 : 0); }
     void GoFaded() { SetAllColors(0); }
-    /// From locked at 0 to fully drawn at 1. Texts, and pictures tagged "FadeInvis", have no outline.
+    /// From locked at 0 to fully drawn at 1. Texts, and pictures tagged "FadeInvis", have no outline; texts tagged
+    /// "WhileLocked" show only on a page still to be found.
     void SetAllColors(float amount);
     /// In real seconds.
     Sequence FadeIn(float fadeInTime);

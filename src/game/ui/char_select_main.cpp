@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/input/input.h"
+#include "engine/widgets/text_label.h"
 #include "game/core/loader.h"
 #include "game/players/player_manager.h"
 #include "game/ui/char_select_single.h"
@@ -20,10 +21,18 @@ bool BacksOut(const InputPlayer& player) {
 void CharSelectMain::Describe(Description<CharSelectMain>& self) {
     self.Field("startScreen", &CharSelectMain::startScreen);
     self.Field("selectors", &CharSelectMain::selectors);
+    self.Field("confirmHint", &CharSelectMain::confirmHint);
+    self.Field("joinText", &CharSelectMain::joinText);
+    self.Field("readyText", &CharSelectMain::readyText);
+    self.Field("setOffText", &CharSelectMain::setOffText);
+    self.Field("choosingHints", &CharSelectMain::choosingHints);
 }
 
 void CharSelectMain::OnFrame() {
     if (activePlayerIDs.empty() && std::ranges::any_of(Input().Players(), BacksOut)) ReturnToTitle();
+    const bool allReady = !activePlayerIDs.empty() && EverybodyIsReady();
+    if (confirmHint) confirmHint->SetText(activePlayerIDs.empty() ? joinText : allReady ? setOffText : readyText);
+    for (const Ref<SceneObject>& hint : choosingHints) hint->SetActive(!allReady);
 }
 
 void CharSelectMain::OnPlayerJoin(int playerID) {

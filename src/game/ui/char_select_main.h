@@ -2,6 +2,10 @@
 
 #include "game/core/singleton.h"
 
+namespace Engine {
+class TextLabel;
+}  // namespace Engine
+
 namespace Tarnwick {
 
 class CharSelectSingle;
@@ -14,6 +18,15 @@ public:
     std::vector<Ref<CharSelectSingle>> selectors;  ///< From left to right. Each edits the saved profile of its index.
 
     std::vector<int> activePlayerIDs;  ///< Input players, in the order of joining.
+
+    /// The foot of the page names what the confirm button does next: join while the plinths are empty, ready while
+    /// somebody is still choosing, and set off once all are ready.
+    Ref<TextLabel> confirmHint;
+    std::string joinText = "Join";
+    std::string readyText = "Ready";
+    std::string setOffText = "Set off!";
+    /// The hints for choosing a digger and its outfit, which go while everybody is ready and nobody can choose.
+    std::vector<Ref<SceneObject>> choosingHints;
 
     static void Describe(Description<CharSelectMain>& self);
 

@@ -11,6 +11,7 @@
 #include "game/core/saver.h"
 #include "game/players/player_manager.h"
 #include "game/ui/canvas_point.h"
+#include "game/ui/load_screen_tip.h"
 #include "game/ui/offscreen_indicator.h"
 #include "game/ui/pause_screen.h"
 #include "game/ui/player_special_prompt.h"
@@ -94,10 +95,14 @@ void GameUIManager::ShowLoadScreen() {
     if (loadScreen->Object().IsActive() && !goingAway) return;
     loadScreen->Object().SetActive(true);
     loadScreenAnimator.SetBool(loadScreenMentionAutosave ? "loadingAutosave" : "loading", true);
+    TintLoadScreen();
+}
 
+void GameUIManager::TintLoadScreen() {
     const Ref<Loader> loader = Loader::Instance();
     if (!loader) return;
     for (const Ref<CanvasGroup>& graphic : loadScreenGraphics) graphic->tint = loader->loadScreenColor;
+    for (const Ref<LoadScreenTip>& tip : loadScreen->Object().GetAllInChildren<LoadScreenTip>()) tip->Ink();
 }
 
 void GameUIManager::HideLoadScreen() {

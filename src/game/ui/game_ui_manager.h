@@ -59,6 +59,8 @@ public:
     static void Describe(Description<GameUIManager>& self);
 
     void ShowLoadScreen();
+    /// In the loader's colours, those of the world ahead.
+    void TintLoadScreen();
     void HideLoadScreen();
     void FadeToBlack() { Fade("FadeToBlack"); }
     void FadeFromBlack();

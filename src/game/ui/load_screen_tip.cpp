@@ -5,7 +5,7 @@
 
 namespace Tarnwick {
 
-void LoadScreenTip::OnEnable() {
+void LoadScreenTip::Ink() {
     if (const auto loader = Loader::Instance()) Get<TextLabel>()->color = loader->loadScreenTextColor;
 }
 

@@ -317,6 +317,23 @@ TEST_F(Drawing, TheSunCastsShadowsAwayFromItselfAtTheTopQualityOnly) {
     EXPECT_THAT(ColorSeenAt({2, 0, 0}), Is(lit));
 }
 
+TEST_F(Drawing, ShadowsOfThingsWhoseMaterialsSetOtherPropertiesShareOneProgram) {
+    ShowFromAbove(R"(/Floor { base: Floor }
+        /Sun { rotation: [45 90 0]  Light { type: Directional } }
+        /Plain { position: [-1.5 2 0]  MeshRenderer { mesh: Cube } }
+        /Glossy { position: [1.5 2 0]  active: false
+            MeshRenderer { mesh: Cube  material { properties { _Gloss: 0.9  _Rim: 0.2 } } } })");
+    Graphics().SetQuality(GraphicsService::kTopQuality);
+    RunFrames(2);
+    const Vec3 lit = ColorSeenAt({-3.5f, 0, 0});
+    Object("Plain")->SetActive(false);
+    Object("Glossy")->SetActive(true);
+    EXPECT_LT(ColorSeenAt({3.5f, 0, 0}).r, lit.r - 0.25f);
+    // Its lit surface is a program of its own; its shadow is drawn with the one that the other's was.
+    EXPECT_EQ(window->ProgramsCompiled(), 1);
+    EXPECT_THAT(ColorSeenAt({0.5f, 0, 0}), Is(lit));
+}
+
 TEST_F(Drawing, TheSunDrawsTheShadowsOfThingsAtRestOnceAndAgainOnlyWhatMovesOrGoes) {
     ShowFromAbove(R"(/Floor { base: Floor }
         /Sun { rotation: [45 90 0]  Light { type: Directional } }

@@ -5,6 +5,7 @@
 #include "game/progression/conversation_player.h"
 #include "game/ui/show_prompt.h"
 #include "support/game_test.h"
+#include "support/world_test.h"
 
 namespace Tarnwick {
 namespace {
@@ -184,6 +185,30 @@ TEST_F(DialogTest, AConversationStartedByTheEndOfAnotherKeepsTheBubbleAndTheCame
     for (int row = 0; row < 4; ++row) GoOn();
     GoOn();
     ExpectEverybodyFree();
+}
+
+using DialogDeliveryTest = WorldTest;
+
+TEST_F(DialogDeliveryTest, BakingRefusesANoteOfAConversationThatIsNotThere) {
+    Define("data/TwoTalks.json", R"(class: DialogContent  sheets { English { Hello: ["Hello."]  Bye: ["Bye."] } })");
+    Resources().checksContent = true;
+    const std::pair<std::string, std::string> notes[] = {
+        {"dialogContent: TwoTalks  selectedConversation: 1", ""},
+        {"dialogContent: TwoTalks  selectedConversation: 2", "conversation 2 of TwoTalks, which has 2"},
+        {"dialogContent: TwoTalks  selectedConversation: -1", "conversation -1 of TwoTalks"},
+        {"selectedConversation: 0", "names no lines"},
+    };
+    int number = 0;
+    for (const auto& [fields, fault] : notes) {
+        const std::string name = fmt::format("Speaker{}", ++number);
+        DefineTemplate(name, "DialogDelivery { " + fields + " }");
+        Resources().Template(name);
+        if (fault.empty()) {
+            EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << fields;
+        } else {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(fault))) << fields;
+        }
+    }
 }
 
 }  // namespace

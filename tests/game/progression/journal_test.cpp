@@ -132,6 +132,9 @@ TEST_F(JournalTest, PausingAfterAFindDrawsTheNoteAndTheOverviewCountsIt) {
     EXPECT_THAT(OpenPages(), ElementsAre("DigSite1"));
     EXPECT_EQ(Ink("FirstCamp"), 1);
     EXPECT_EQ(Ink("SpareParts"), 0);
+    // Only the page still to be found says that it is missing.
+    EXPECT_EQ(Part("FirstCamp/Missing")->Get<TextLabel>()->color.a, 0);
+    EXPECT_EQ(Part("SpareParts/Missing")->Get<TextLabel>()->color.a, 1);
     EXPECT_THAT(LiveSave().newJournalNotes, IsEmpty());
 
     Leaf(-2);

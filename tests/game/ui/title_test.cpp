@@ -1,5 +1,6 @@
 #include "engine/platform/system_info.h"
 #include "engine/video/video_player.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/selection.h"
 #include "engine/widgets/text_label.h"
 #include "game/players/player_animation.h"
@@ -8,6 +9,8 @@
 #include "game/players/player_skins.h"
 #include "game/ui/char_select_main.h"
 #include "game/ui/credits_scene.h"
+#include "game/ui/game_ui_manager.h"
+#include "game/ui/load_screen_tip.h"
 #include "game/ui/start_screen.h"
 #include "game/ui/version_check.h"
 #include "support/game_test.h"
@@ -127,7 +130,12 @@ TEST_F(TitleTest, OnePlayerTakesTheirChoiceToTheLabAndFindsItAgainNextTime) {
 
 TEST_F(TitleTest, ThreeWhoStayKeepTheirOwnChoicesWhenOthersLeave) {
     OpenCharSelect();
+    // The foot of the page says what the confirm button does next.
+    const auto hint = [] { return On<TextLabel>("CharSelect/Page/Hints/Confirm/Label")->text; };
+    EXPECT_EQ(hint(), "Join");
     for (const int player : {3, 1, 0, 2}) Push("Action", player);
+    EXPECT_EQ(hint(), "Ready");
+    EXPECT_TRUE(Object("CharSelect/Page/Hints/Outfit")->IsActive());
     Push("Special", 0);
     Nudge({1, 0}, 2);
     Push("Dodge", 3);
@@ -139,13 +147,57 @@ TEST_F(TitleTest, ThreeWhoStayKeepTheirOwnChoicesWhenOthersLeave) {
     // Player 0 has been there longest, and alone may start, once everybody is ready.
     Push("Action", 0, 2);
     Push("Action", 1, 2);
+    EXPECT_EQ(hint(), "Ready");
     Push("Action", 2, 2);
+    EXPECT_EQ(hint(), "Set off!");
+    EXPECT_FALSE(Object("CharSelect/Page/Hints/Outfit")->IsActive()) << "nobody can choose now";
     EXPECT_THAT(Party(), testing::IsEmpty());
     EXPECT_TRUE(Object("Slot3/Cards/PressToStart")->IsActive());
     Push("Start", 0);
     ASSERT_TRUE(Reaches("Lab"));
     EXPECT_THAT(Party(), ElementsAre("1: Ravo 3", "0: Voriv 1", "2: Veza 0"));
     EXPECT_EQ(PlayerManager::Instance()->GetMainPlayerID(), 0);
+}
+
+TEST_F(TitleTest, TheLoadScreenCoversTheTitleFromTheFirstDiggerOnInTheColoursOfWhereTheGameGoes) {
+    const struct {
+        int progress;
+        std::string stored;
+        std::string reached;
+    } starts[] = {{0, "", "Lab"}, {1, "", "Map"}, {11, "11Mushroom", "11Mushroom"}};
+    for (const auto& [progress, stored, reached] : starts) {
+        NewWorld();
+        OpenCharSelect();
+        LiveSave().levelProgress = progress;
+        LiveSave().sceneToLoadNext = stored;
+
+        const Ref<GameUIManager> hud = GameUIManager::Instance();
+        const Ref<SceneObject> screen = &hud->loadScreen->Object();
+        std::optional<bool> upAsTheFirstJoined;
+        PlayerManager::Instance()->OnPlayerAdded.Subscribe(this, [&](Ref<PlayerBehaviour>) {
+            if (!upAsTheFirstJoined) upAsTheFirstJoined = screen->IsActive();
+        });
+        Push("Action", 0, 3);
+        ASSERT_EQ(upAsTheFirstJoined, true) << reached;
+        const Ref<Loader> loader = Loader::Instance();
+        EXPECT_EQ(hud->loadScreenGraphics.front()->tint, loader->loadScreenColor) << reached;
+        EXPECT_EQ(screen->GetInChildren<LoadScreenTip>()->Get<TextLabel>()->color, loader->loadScreenTextColor)
+            << reached;
+
+        // Up all the way, and down once the game goes on.
+        bool gap = false;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                gap |= !screen->IsActive();
+                return Scenes().Active()->Name() == reached && !loader->loading;
+            },
+            20))
+            << reached;
+        EXPECT_FALSE(gap) << reached;
+        EXPECT_TRUE(RunUntil([&] { return !screen->IsActive(); }, 5)) << reached;
+        RunSeconds(2);
+        EXPECT_FALSE(screen->IsActive()) << reached;
+    }
 }
 
 TEST_F(TitleTest, OnceTheKeyboardHasJoinedTheFreeSlotsAskOnlyForAGamepad) {

@@ -46,6 +46,7 @@ public:
     struct Work {
         int drawCalls = 0;
         int triangles = 0;
+        int programsCompiled = 0;
     };
 
     explicit Gpu(ContentStore& content) : content(content) {}
@@ -55,7 +56,10 @@ public:
     /// "shaders/<name>.glsl", which holds both stages, compiled once for each text of `defines`.
     const Program& ProgramNamed(std::string_view name, std::string_view defines = "");
     /// Says that a program has been compiled, so that the compiler's memory is given back once the frame is done.
-    void NoteCompiled() { hasCompiled = true; }
+    void NoteCompiled() {
+        hasCompiled = true;
+        ++work.programsCompiled;
+    }
     /// Replaces each line `#include "Name.glsl"` by that file.
     std::string WithIncludes(std::string_view source, int depth = 0) const;
 

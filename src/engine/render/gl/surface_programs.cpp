@@ -43,6 +43,9 @@ std::string Source(const SurfaceShader& shader, SurfacePrograms::Variant variant
 }  // namespace
 
 const Program& SurfacePrograms::For(Gpu& gpu, const SurfaceShader& shader, Variant variant) {
+    // A shadow or a stencil works out where the vertices go, and nothing else: properties count only where they move
+    // them.
+    if (variant.depthOnly && !shader.displaces) variant.propertiesSet = 0;
     const std::pair key(shader.name, variant);
     if (const auto known = programs.find(key); known != programs.end()) return known->second;
     gpu.NoteCompiled();
