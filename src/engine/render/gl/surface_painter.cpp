@@ -13,7 +13,7 @@ constexpr float kVertexLitEdgeOnScreen[] = {0.15f, 0.035f, 0.025f};
 /// A software rasteriser's threads begin only at a flush, and can then fill pixels while we go on with vertices.
 constexpr int kTrianglesBetweenFlushes = 10000;
 /// In pixels, by quality level: a mesh is drawn with its lighter stand-in while that strays less than this from it on
-/// the screen. The lowest level takes it a little sooner, which shows as slightly plainer skulls and bones across a room.
+/// the screen. The lowest level takes it sooner, which shows as slightly plainer skulls and chalk outlines.
 constexpr float kLeastSeenError[] = {3, 1.5f, 1.5f};
 
 void SetEnabled(GLenum feature, bool on) {
