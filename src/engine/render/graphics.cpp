@@ -8,9 +8,6 @@ namespace {
 const Int2 kStandInScreen{1920, 1080};
 /// A picture can have any size, so these are on offer even where the screen has no such mode.
 const Int2 kCommonSizes[] = {{640, 360}, {960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}};
-/// A software rasteriser shades every pixel on the processor's cores, and the lowest quality leaves them more room by
-/// drawing the picture at this share of its width and height, scaled up to the window.
-constexpr float kLowestQualityScale = 0.75f;
 
 }  // namespace
 
@@ -36,8 +33,7 @@ Int2 GraphicsService::ScreenSize() const {
 Int2 GraphicsService::PictureSize() const {
     const Vec2 window = WindowSize();
     const Vec2 limit = requested;
-    float scale = requested == Int2(0) ? 1 : std::min(1.0f, std::sqrt(limit.x * limit.y / (window.x * window.y)));
-    if (quality == 0) scale *= kLowestQualityScale;
+    const float scale = requested == Int2(0) ? 1 : std::min(1.0f, std::sqrt(limit.x * limit.y / (window.x * window.y)));
     return glm::max(Int2(glm::round(window * scale)), 1);
 }
 

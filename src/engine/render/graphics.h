@@ -49,7 +49,7 @@ public:
     /// Once a frame, over the finished picture, at the window's own size and without depth.
     Event<const DrawPass&> onOverlayPass;
 
-    /// 0 has fewer lamps, no bloom and a smaller picture; `kTopQuality` has the sun's shadows.
+    /// 0 has fewer lamps and no bloom; `kTopQuality` has the sun's shadows.
     int Quality() const { return quality; }
     void SetQuality(int level) { quality = Clamp(level, 0, kTopQuality); }
 
@@ -65,8 +65,7 @@ public:
     Int2 ScreenSize() const;
     /// In pixels. Screen points and the interface go by this.
     Int2 WindowSize() const { return display ? display->Size() : standInSize; }
-    /// Of the window's shape, with no more pixels than the window or the resolution has; at quality 0, three quarters
-    /// as wide and as high as that.
+    /// Of the window's shape, with no more pixels than the window or the resolution has.
     Int2 PictureSize() const;
     std::string DeviceName() const { return display ? display->DeviceName() : "None"; }
 

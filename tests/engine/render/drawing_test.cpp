@@ -478,12 +478,8 @@ TEST_F(Drawing, EdgesAreSmoothedAboveTheLowestQualityAndSoftenedThere) {
     Graphics().SetQuality(0);
     RunFrames();
     const auto softened = betweens();
+    EXPECT_GT(softened, 20) << "the cheaper softening";
     Camera::Main()->profile->antialiasing = false;
-    RunFrames();
-    // The lowest quality's smaller picture is scaled up to the window, which blends a pixel or so along an edge.
-    const auto scaledUp = betweens();
-    EXPECT_GT(softened, scaledUp + 20) << "the cheaper softening";
-    Graphics().SetQuality(1);
     RunFrames();
     EXPECT_EQ(betweens(), 0) << "a profile without antialiasing keeps its edges sharp";
 }
@@ -497,15 +493,6 @@ TEST_F(Drawing, ALowResolutionShrinksThePictureButNotTheOverlay) {
     Graphics().SetResolution({80, 60});
     EXPECT_THAT(ColorSeenAt({2, 1.5f, 0}), Is(kRed));
     EXPECT_THAT(sizes, ElementsAre(Int2(80, 60), Int2(160, 120)));
-    // The lowest quality draws three quarters as wide and high, whatever the resolution.
-    sizes.clear();
-    Graphics().SetQuality(0);
-    EXPECT_THAT(ColorSeenAt({2, 1.5f, 0}), Is(kRed));
-    EXPECT_THAT(sizes, ElementsAre(Int2(60, 45), Int2(160, 120)));
-    sizes.clear();
-    Graphics().SetResolution({0, 0});
-    RunFrames();
-    EXPECT_THAT(sizes, ElementsAre(Int2(120, 90), Int2(160, 120)));
 }
 
 TEST_F(Drawing, EverySurfaceShaderCompilesAndABrokenOneIsReportedOnceByLine) {
