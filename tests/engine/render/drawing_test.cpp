@@ -235,6 +235,18 @@ TEST_F(Drawing, AFineShapeIsDrawnLighterOnlyWhereTheDifferenceCantBeSeen) {
     EXPECT_THAT(ColorSeenAt({0, 0, 60}), Is(near));
     EXPECT_LT(window->Triangles(), full / 3);
 
+    // Where the stand-in strays by two pixels or so, only the lowest quality takes it.
+    const float strays = 2 * Asset<Mesh>::Make(Ball())->CoarseShape().errors[0];
+    const float heightPerDepth = 2 * std::tan(glm::radians(Camera::Main()->fieldOfView / 2));
+    const float depth = strays * static_cast<float>(window->Size().y) / (2.2f * heightPerDepth);
+    Object("Ball")->SetPosition({0, 0, depth - 5});
+    RunFrames();
+    EXPECT_EQ(window->Triangles(), full);
+    Graphics().SetQuality(0);
+    RunFrames();
+    EXPECT_LT(window->Triangles(), full / 3);
+    Graphics().SetQuality(1);
+
     // Near again, with the sun's shadows: the shadow, blurred anyway, takes the lighter one.
     Object("Ball")->SetPosition({});
     Graphics().SetQuality(2);

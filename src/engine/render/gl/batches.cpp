@@ -273,6 +273,15 @@ private:
     static MeshData Gather(const Bucket& bucket, bool shadow, const MergedShapes::Facing& facing) {
         MeshData data;
         data.submeshes.emplace_back();
+        MeshData::Triangles& gathered = data.submeshes.front();
+        const bool seenFromAPoint = facing.eye && !bucket.evaluated.look.material->twoSided;
+        const bool cullsAway = facing.toLight != Vec3(0) || seenFromAPoint;
+        // Clockwise seen from the front. One seen edge on covers nothing.
+        const auto isAway = [&](Vec3 a, Vec3 b, Vec3 c) {
+            const Vec3 front = cross(b - a, c - a);
+            return seenFromAPoint ? dot(front, *facing.eye - a) <= -MergedShapes::kEyeRoom * Length(front)
+                                  : dot(front, facing.toLight) <= kEdgeOn * Length(front);
+        };
         std::vector<uint32_t> renumbered;
         for (const auto& [part, tint] : bucket.parts) {
             const MeshData& own = part->mesh->Data();
@@ -282,14 +291,12 @@ private:
             const Vec3 colorScale = bucket.bakesTint ? Vec3(tint) : Vec3(1);
             // A mirrored part's triangles turn the other way round, so their corners are taken in the other order.
             const bool mirrored = glm::determinant(axes) < 0;
-            const size_t firstOfPart = data.submeshes.front().size();
             renumbered.assign(own.positions.size(), UINT32_MAX);
-            const MeshData::Triangles& triangles =
-                shadow ? part->mesh->CoarseShape().submeshes[part->submesh] : own.submeshes[part->submesh];
-            for (const uint32_t corner : triangles) {
+            const auto placed = [&](uint32_t corner) { return Vec3(part->placement * Vec4(own.positions[corner], 1)); };
+            const auto add = [&](uint32_t corner, Vec3 position) {
                 if (renumbered[corner] == UINT32_MAX) {
                     renumbered[corner] = static_cast<uint32_t>(data.positions.size());
-                    data.positions.push_back(Vec3(part->placement * Vec4(own.positions[corner], 1)));
+                    data.positions.push_back(position);
                     if (!shadow) {
                         const Vec3 normal = ValueOr(own.normals, corner, kUp);
                         data.normals.push_back(Normalized(axes * (normal / scaleSquared)));
@@ -298,29 +305,23 @@ private:
                         data.colors.push_back(Vec4(Vec3(color) * colorScale, color.a));
                     }
                 }
-                data.submeshes.front().push_back(renumbered[corner]);
+                gathered.push_back(renumbered[corner]);
+            };
+            const MeshData::Triangles& triangles =
+                shadow ? part->mesh->CoarseShape().submeshes[part->submesh] : own.submeshes[part->submesh];
+            // Only the corners of the triangles that are kept, so that those left out cost neither vertices nor the
+            // work of turning them.
+            for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+                const uint32_t first = triangles[i];
+                const uint32_t second = triangles[mirrored ? i + 2 : i + 1];
+                const uint32_t third = triangles[mirrored ? i + 1 : i + 2];
+                const Vec3 a = placed(first), b = placed(second), c = placed(third);
+                if (cullsAway && isAway(a, b, c)) continue;
+                add(first, a);
+                add(second, b);
+                add(third, c);
             }
-            if (!mirrored) continue;
-            MeshData::Triangles& gathered = data.submeshes.front();
-            for (size_t i = firstOfPart; i + 2 < gathered.size(); i += 3) std::swap(gathered[i + 1], gathered[i + 2]);
         }
-        const bool seenFromAPoint = facing.eye && !bucket.evaluated.look.material->twoSided;
-        if (facing.toLight == Vec3(0) && !seenFromAPoint) return data;
-        MeshData::Triangles& triangles = data.submeshes.front();
-        size_t kept = 0;
-        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-            const Vec3 a = data.positions[triangles[i]], b = data.positions[triangles[i + 1]];
-            const Vec3 c = data.positions[triangles[i + 2]];
-            // Clockwise seen from the front. One seen edge on covers nothing.
-            const Vec3 front = cross(b - a, c - a);
-            const bool isAway = seenFromAPoint ? dot(front, *facing.eye - a) <= -MergedShapes::kEyeRoom * Length(front)
-                                               : dot(front, facing.toLight) <= kEdgeOn * Length(front);
-            if (isAway) continue;
-            std::copy_n(triangles.begin() + static_cast<std::ptrdiff_t>(i), 3,
-                        triangles.begin() + static_cast<std::ptrdiff_t>(kept));
-            kept += 3;
-        }
-        triangles.resize(kept);
         return data;
     }
 

@@ -28,8 +28,8 @@ private:
     void PaintFloorMarks(const Batches& work, Lighting lighting);
     void Paint(const Batch& batch, Lighting lighting, float push = 0);
     bool IsLitByVertex(const Batch& batch, int quality);
-    /// Whether the mesh's lighter stand-in would look the same.
-    bool IsThinnedUnseen(const Batch& batch, int pictureHeight);
+    /// Whether the mesh's lighter stand-in would look the same, or near enough at the lowest quality.
+    bool IsThinnedUnseen(const Batch& batch, Lighting lighting);
     /// Null if the shader is broken.
     const Program* UseLook(const Look& look, SurfacePrograms::Variant variant);
     void Draw(const Batch& batch, bool coarse = false);
