@@ -200,6 +200,11 @@ private:
         const std::vector<DrawList::MeshItem>& meshes = list.Meshes();
         std::vector<Bucket> buckets;
         std::vector<size_t> bucketOf(meshes.size(), SIZE_MAX);
+        // The buckets of each place and look, in the order they were made; their names are the renderers' own. Only
+        // looked into, never walked.
+        std::map<std::tuple<const DrawnTogether*, std::string_view, int, int, const Material*, const Properties*, bool>,
+                 std::vector<size_t>>
+            bucketsAt;
         for (size_t index = 0; index < meshes.size(); ++index) {
             const DrawList::MeshItem& item = meshes[index];
             std::optional<Evaluated> evaluated = Mergeable(item);
@@ -215,22 +220,27 @@ private:
             MergedShapes::Key key{
                 named ? nullptr : item.together, item.together->with,  place.x, place.y, evaluated->look.material,
                 evaluated->look.overrides,       item.receivesShadows, 0};
-            auto found = buckets.begin();
-            for (; found != buckets.end(); ++found) {
-                if (std::tie(found->key.together, found->key.with, found->key.x, found->key.z, found->key.material,
-                             found->key.overrides, found->key.receivesShadows) !=
-                    std::tie(key.together, key.with, key.x, key.z, key.material, key.overrides, key.receivesShadows))
-                    continue;
-                const Evaluated& other = found->evaluated;
+            std::vector<size_t>& sameLook =
+                bucketsAt[std::tuple(key.together, std::string_view(item.together->with), key.x, key.z, key.material,
+                                     key.overrides, key.receivesShadows)];
+            size_t found = SIZE_MAX;
+            for (const size_t each : sameLook) {
+                const Evaluated& other = buckets[each].evaluated;
                 if (other.blend == evaluated->blend && other.writesDepth == evaluated->writesDepth &&
-                    other.instance == evaluated->instance)
+                    other.instance == evaluated->instance) {
+                    found = each;
                     break;
+                }
                 // The same place and look, with other numbers for its instances.
-                key.alike = std::max(key.alike, found->key.alike + 1);
+                key.alike = std::max(key.alike, buckets[each].key.alike + 1);
             }
-            if (found == buckets.end()) found = buckets.insert(buckets.end(), Bucket{key, *evaluated, bakesTint, {}});
-            found->parts.emplace_back(&item, tint);
-            bucketOf[index] = static_cast<size_t>(found - buckets.begin());
+            if (found == SIZE_MAX) {
+                found = buckets.size();
+                sameLook.push_back(found);
+                buckets.push_back(Bucket{std::move(key), *evaluated, bakesTint, {}});
+            }
+            buckets[found].parts.emplace_back(&item, tint);
+            bucketOf[index] = found;
         }
         for (size_t index = 0; index < meshes.size(); ++index) {
             // One part alone is drawn as it is.
