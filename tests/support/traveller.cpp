@@ -98,8 +98,7 @@ bool Traveller::ClearTheGateway(Explorer& rider, Vec3 deck) {
 }
 
 bool Traveller::Ride(const std::vector<Explorer*>& riders, std::string_view level, int shallower) {
-    // Side by side on the deck, clear of the cargo in its middle, the back row first: whoever holds the ride stands
-    // at the back, by the controls.
+    // Side by side on the deck, clear of the cargo in its middle.
     const Vec3 deck = Loader::Instance()->GetElevatorPosition();
     if (!ClearTheGateway(*riders.front(), deck)) return false;
     // A rider who stood where a piece lies would shove it into the gateway, so the free places come first. A rider
@@ -107,7 +106,7 @@ bool Traveller::Ride(const std::vector<Explorer*>& riders, std::string_view leve
     // deck, so such a piece takes the spot too.
     std::vector<Vec3> spots;
     for (int place = 0; place < 4; ++place)
-        spots.push_back(deck + Vec3(place % 2 == 0 ? -0.8f : 0.8f, 0, place < 2 ? 0.4f : -0.4f));
+        spots.push_back(deck + Vec3(place % 2 == 0 ? -0.8f : 0.8f, 0, place < 2 ? -0.4f : 0.4f));
     const std::vector<Ref<FossilPiece>> pieces = FindAll<FossilPiece>();
     std::ranges::stable_partition(spots, [&](Vec3 spot) {
         return std::ranges::none_of(pieces, [&](Ref<FossilPiece> piece) {
@@ -130,14 +129,8 @@ bool Traveller::Ride(const std::vector<Explorer*>& riders, std::string_view leve
             }
         }
     }
-    // The gate shuts while the button is held at the controls, and the map then moves on to the level that was just
-    // unlocked.
+    // The gate shuts while the button is held, and the map then moves on to the level that was just unlocked.
     const int holder = riders.front()->Seat();
-    const Vec3 controls = deck + Vec3(GameTest::Player(0)->Position().x - deck.x, 0, 0.75f);
-    if (!game.WalkTo(controls, 0, 0.3f)) {
-        ADD_FAILURE() << "The first rider didn't get up to the elevator's controls";
-        return false;
-    }
     GameTest::Press("Special", holder);
     const bool shut = game.RunUntil([] { return HasSelected("Depth") || Loader::Instance()->loading; }, kMostHolding);
     GameTest::Release("Special", holder);

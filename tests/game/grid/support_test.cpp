@@ -148,8 +148,7 @@ TEST_F(SupportTest, ItRidesTheElevatorLyingAndIsSetUpBelow) {
     RunSeconds(0.7f);
     Strike(kNorth);
     EXPECT_FALSE(First()->deployed) << "on the platform";
-    // Round it to the controls.
-    ASSERT_TRUE(WalkTo(Cell(0.3f, 3.6f)) && WalkTo(Cell(0.3f, 4.7f)));
+    Face(-kNorth);
     Hold("Special", 1.2f);
     ASSERT_TRUE(RunUntil([] { return Scenes().Active()->Name() == "Map" && !Loader::Instance()->loading; }));
 
@@ -158,7 +157,6 @@ TEST_F(SupportTest, ItRidesTheElevatorLyingAndIsSetUpBelow) {
     ASSERT_TRUE(RunUntil([] { return First() && First()->Get<Rigidbody>() && Player()->allowInput; }));
     ASSERT_THAT(FindAll<Support>(), SizeIs(1));
     RunSeconds(0.5f);
-    ASSERT_TRUE(WalkTo(Cell(0.3f, 3.6f)) && WalkTo(Cell(1, 3.6f)));
     Face(kNorth);
     Press("Grab");
     RunSeconds(0.3f);

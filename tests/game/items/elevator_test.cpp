@@ -8,7 +8,6 @@
 #include "game/items/gate.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
-#include "game/ui/special_prompt.h"
 #include "support/game_test.h"
 
 namespace Tarnwick {
@@ -41,14 +40,6 @@ public:
     }
     static std::vector<Ref<SceneObject>> Gems() { return Scenes().FindTagged("Gem"); }
 
-    /// Whether the hold bar over the controls is up.
-    static bool RideOffered() {
-        const Ref<SpecialPrompt> bar = Lift()->useSpecial->GetInChildren<SpecialPrompt>(Inactive::Include);
-        return bar && bar->myAnimator.GetBool("Visible");
-    }
-    /// The ride is held at the back of the deck, facing the controls.
-    void StepUpToControls() { ASSERT_TRUE(WalkTo(At(-0.5f, 0.5f))); }
-
     void RideToMap() {
         Hold("Special", 1.2f);
         ASSERT_TRUE(RunUntil([] { return Scenes().Active()->Name() == "Map" && !Loader::Instance()->loading; }));
@@ -78,11 +69,6 @@ TEST_F(ElevatorTest, RidersAndCargoKeepTheirPlacesOnATripAndOverARestart) {
     ASSERT_TRUE(RunUntil([] { return Player()->allowInput; }));
     EXPECT_THAT(Player()->Position(), IsNear(At(0, 0) + place, 0.1f));
     EXPECT_THAT(Player()->Object().Forward(), IsNear(Vec3(0, 0, -1), 0.05f)) << "facing out through the gate";
-    RunSeconds(1.5f);
-    EXPECT_FALSE(RideOffered()) << "not to riders who have just come down";
-    Face({0, 1});
-    RunSeconds(0.2f);
-    EXPECT_TRUE(RideOffered());
     ASSERT_THAT(Gems(), SizeIs(1));
     EXPECT_THAT(Gems()[0]->Position(), IsNear(At(0.9f, 0.7f), 0.1f));
     EXPECT_TRUE(Gems()[0]->Get<Rigidbody>() && !Gems()[0]->Parent());
@@ -101,7 +87,6 @@ TEST_F(ElevatorTest, RidersAndCargoKeepTheirPlacesOnATripAndOverARestart) {
 TEST_F(ElevatorTest, QuittingOnTheWayUpNeitherLosesNorDoublesTheCargo) {
     EnterLevel("LowerDigSite");
     Put("GemDigSite", At(0.9f, 0.7f));
-    StepUpToControls();
     RideToMap();
     StartArrival("UpperDigSite", Way::up);
     EXPECT_LT(Player()->Position().y, -3);
@@ -115,9 +100,6 @@ TEST_F(ElevatorTest, QuittingOnTheWayUpNeitherLosesNorDoublesTheCargo) {
 
 TEST_F(ElevatorTest, TheDoorShutsOnlyWhileHeldWithAllAboardAndNothingInItsWay) {
     EnterLevel("UpperDigSite", 2);
-    Hold("Special", 0.5f);
-    EXPECT_EQ(Door(), 0) << "not by the gate";
-    StepUpToControls();
     Hold("Special", 0.5f);
     EXPECT_NEAR(Door(), 0.5f, 0.1f);
     RunSeconds(0.6f);
