@@ -185,6 +185,38 @@ TEST_F(Drawing, PartsDrawnTogetherLookAsTheyDidApartInFewerCallsAndFollowTheirMo
     EXPECT_GT(ColorSeenAt({-2, 0, 0}).r, 0.1f);
 }
 
+TEST_F(Drawing, SubmeshesOfOneMeshDrawnTogetherLookAsTheyDidApart) {
+    // Each part is one submesh of three, so that it uses few of the mesh's corners.
+    MeshData blocks;
+    blocks.Append(MeshData::Cube(), Compose({-1, 0, 0}, Quat(Vec3(0.3f, 0.5f, 0)), Vec3(0.8f)), 0);
+    blocks.Append(MeshData::Cube(), Compose({1, 0, 0}, Quat(Vec3(0.5f, 0.2f, 0)), Vec3(0.8f)), 1);
+    blocks.Append(MeshData::Cube(), Compose({0, 1, 0}, {}, Vec3(0.6f)), 2);
+    const Asset<Mesh> mesh = Asset<Mesh>::Make(blocks);
+    const auto show = [&](const std::string& together) {
+        ShowFromSouth("/Sun { rotation: [30 20 0]  Light { type: Directional } }  /Figure { " + together +
+                      R"( /Near { position: [0 -0.5 0]  MeshRenderer { materials: [Plain Metal Plain] } }
+                          /Far { position: [0.5 -1 2]  rotation: [0 40 0]
+                                 MeshRenderer { materials: [Plain Metal Plain] } } })");
+        On<MeshRenderer>("Near")->SetMesh(mesh);
+        On<MeshRenderer>("Far")->SetMesh(mesh);
+        RunFrames();
+        return std::pair(window->Capture(), window->DrawCalls());
+    };
+    const auto [apart, apartCalls] = show("");
+    const auto [together, togetherCalls] = show("DrawnTogether {}");
+    EXPECT_LT(togetherCalls, apartCalls);
+    ASSERT_EQ(together.Size(), apart.Size());
+    int differing = 0, shown = 0;
+    for (size_t i = 0; i < apart.Pixels().size(); ++i) {
+        const Pixel one = apart.Pixels()[i], other = together.Pixels()[i];
+        const int step = std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+        if (step > 3) ++differing;
+        if (one.r + one.g + one.b > 30) ++shown;
+    }
+    EXPECT_GT(shown, 1000);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Drawing, TheSubmeshesOfARendererCastOneShadowTogether) {
     Define("materials/Glass.json", "shader: Standard  blend: Alpha");
     MeshData pair;

@@ -200,6 +200,11 @@ private:
         const std::vector<DrawList::MeshItem>& meshes = list.Meshes();
         std::vector<Bucket> buckets;
         std::vector<size_t> bucketOf(meshes.size(), SIZE_MAX);
+        // The buckets of each place and look, in the order they were made; their names are the renderers' own. Only
+        // looked into, never walked.
+        std::map<std::tuple<const DrawnTogether*, std::string_view, int, int, const Material*, const Properties*, bool>,
+                 std::vector<size_t>>
+            bucketsAt;
         for (size_t index = 0; index < meshes.size(); ++index) {
             const DrawList::MeshItem& item = meshes[index];
             std::optional<Evaluated> evaluated = Mergeable(item);
@@ -215,22 +220,27 @@ private:
             MergedShapes::Key key{
                 named ? nullptr : item.together, item.together->with,  place.x, place.y, evaluated->look.material,
                 evaluated->look.overrides,       item.receivesShadows, 0};
-            auto found = buckets.begin();
-            for (; found != buckets.end(); ++found) {
-                if (std::tie(found->key.together, found->key.with, found->key.x, found->key.z, found->key.material,
-                             found->key.overrides, found->key.receivesShadows) !=
-                    std::tie(key.together, key.with, key.x, key.z, key.material, key.overrides, key.receivesShadows))
-                    continue;
-                const Evaluated& other = found->evaluated;
+            std::vector<size_t>& sameLook =
+                bucketsAt[std::tuple(key.together, std::string_view(item.together->with), key.x, key.z, key.material,
+                                     key.overrides, key.receivesShadows)];
+            size_t found = SIZE_MAX;
+            for (const size_t each : sameLook) {
+                const Evaluated& other = buckets[each].evaluated;
                 if (other.blend == evaluated->blend && other.writesDepth == evaluated->writesDepth &&
-                    other.instance == evaluated->instance)
+                    other.instance == evaluated->instance) {
+                    found = each;
                     break;
+                }
                 // The same place and look, with other numbers for its instances.
-                key.alike = std::max(key.alike, found->key.alike + 1);
+                key.alike = std::max(key.alike, buckets[each].key.alike + 1);
             }
-            if (found == buckets.end()) found = buckets.insert(buckets.end(), Bucket{key, *evaluated, bakesTint, {}});
-            found->parts.emplace_back(&item, tint);
-            bucketOf[index] = static_cast<size_t>(found - buckets.begin());
+            if (found == SIZE_MAX) {
+                found = buckets.size();
+                sameLook.push_back(found);
+                buckets.push_back(Bucket{std::move(key), *evaluated, bakesTint, {}});
+            }
+            buckets[found].parts.emplace_back(&item, tint);
+            bucketOf[index] = found;
         }
         for (size_t index = 0; index < meshes.size(); ++index) {
             // One part alone is drawn as it is.
@@ -241,13 +251,7 @@ private:
             if (bucket.parts.size() < 2) continue;
             // Renderers come in an order that changes as they are sorted into the ground; put in one of their own,
             // the same parts keep their mesh.
-            std::ranges::sort(bucket.parts, {}, [](const auto& each) {
-                const DrawList::MeshItem& part = *each.first;
-                const Vec4& place = part.placement[3];
-                const Vec3 first = part.mesh->Data().positions.empty() ? Vec3(0) : part.mesh->Data().positions[0];
-                return std::tuple(place.x, place.z, place.y, part.submesh, part.mesh->Data().positions.size(), first.x,
-                                  first.y, first.z);
-            });
+            SortParts(bucket.parts);
             std::vector<MergedShapes::Part> parts;
             parts.reserve(bucket.parts.size());
             for (const auto& [part, tint] : bucket.parts) {
@@ -268,6 +272,26 @@ private:
         }
     }
 
+    /// By where they stand, then by their shapes. Each part's place in the order is worked out once.
+    static void SortParts(std::vector<std::pair<const DrawList::MeshItem*, Vec4>>& parts) {
+        const auto orderOf = [](const DrawList::MeshItem& part) {
+            const Vec4& place = part.placement[3];
+            const std::vector<Vec3>& positions = part.mesh->Data().positions;
+            const Vec3 first = positions.empty() ? Vec3(0) : positions[0];
+            return std::tuple(place.x, place.z, place.y, part.submesh, positions.size(), first.x, first.y, first.z);
+        };
+        std::vector<std::pair<decltype(orderOf(*parts[0].first)), std::pair<const DrawList::MeshItem*, Vec4>>> ordered;
+        ordered.reserve(parts.size());
+        for (const auto& each : parts) ordered.emplace_back(orderOf(*each.first), each);
+        std::ranges::sort(ordered, {}, &decltype(ordered)::value_type::first);
+        for (size_t i = 0; i < parts.size(); ++i) parts[i] = ordered[i].second;
+    }
+
+    /// A shadow is cast by the lighter stand-in.
+    static const MeshData::Triangles& TrianglesOf(const DrawList::MeshItem& part, bool shadow) {
+        return shadow ? part.mesh->CoarseShape().submeshes[part.submesh] : part.mesh->Data().submeshes[part.submesh];
+    }
+
     /// The parts' triangles that may face whoever `facing` names, with only the vertices that they use. A shadow takes
     /// their lighter stand-ins and their positions alone.
     static MeshData Gather(const Bucket& bucket, bool shadow, const MergedShapes::Facing& facing) {
@@ -282,7 +306,24 @@ private:
             return seenFromAPoint ? dot(front, *facing.eye - a) <= -MergedShapes::kEyeRoom * Length(front)
                                   : dot(front, facing.toLight) <= kEdgeOn * Length(front);
         };
+        size_t cornerCount = 0;
+        size_t vertexCount = 0;
+        for (const auto& [part, tint] : bucket.parts) {
+            cornerCount += TrianglesOf(*part, shadow).size();
+            vertexCount += part->mesh->Data().positions.size();
+        }
+        // Room for all, so that nothing is moved as it grows; what culling leaves out costs only the room.
+        gathered.reserve(cornerCount);
+        // No more vertices than corners, where the parts are submeshes of one large mesh.
+        vertexCount = std::min(vertexCount, cornerCount);
+        data.positions.reserve(vertexCount);
+        if (!shadow) {
+            data.normals.reserve(vertexCount);
+            data.uvs.reserve(vertexCount);
+            data.colors.reserve(vertexCount);
+        }
         std::vector<uint32_t> renumbered;
+        std::vector<Vec3> placedCorners;
         for (const auto& [part, tint] : bucket.parts) {
             const MeshData& own = part->mesh->Data();
             const Mat3 axes(part->placement);
@@ -292,7 +333,18 @@ private:
             // A mirrored part's triangles turn the other way round, so their corners are taken in the other order.
             const bool mirrored = glm::determinant(axes) < 0;
             renumbered.assign(own.positions.size(), UINT32_MAX);
-            const auto placed = [&](uint32_t corner) { return Vec3(part->placement * Vec4(own.positions[corner], 1)); };
+            const MeshData::Triangles& triangles = TrianglesOf(*part, shadow);
+            // Corners are shared by several triangles each, so all are placed first, once, unless the triangles are
+            // few beside them, as in one submesh of many.
+            const bool placesAll = triangles.size() >= own.positions.size();
+            if (placesAll) {
+                placedCorners.resize(own.positions.size());
+                for (size_t i = 0; i < own.positions.size(); ++i)
+                    placedCorners[i] = Vec3(part->placement * Vec4(own.positions[i], 1));
+            }
+            const auto placed = [&](uint32_t corner) {
+                return placesAll ? placedCorners[corner] : Vec3(part->placement * Vec4(own.positions[corner], 1));
+            };
             const auto add = [&](uint32_t corner, Vec3 position) {
                 if (renumbered[corner] == UINT32_MAX) {
                     renumbered[corner] = static_cast<uint32_t>(data.positions.size());
@@ -307,8 +359,6 @@ private:
                 }
                 gathered.push_back(renumbered[corner]);
             };
-            const MeshData::Triangles& triangles =
-                shadow ? part->mesh->CoarseShape().submeshes[part->submesh] : own.submeshes[part->submesh];
             // Only the corners of the triangles that are kept, so that those left out cost neither vertices nor the
             // work of turning them.
             for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
