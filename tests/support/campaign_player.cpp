@@ -76,12 +76,16 @@ bool IsLoose(const FossilPiece& piece) {
            !piece.wasSubmitted;
 }
 
-/// Where a piece would lie on one of the outlines, or beside it: within that many cells of its edge.
+/// Where a piece would lie on the outline, or beside it: within that many cells of its edge.
+bool IsNear(const SchematicDoorTemplate& outline, Vec3 point, float beside) {
+    const Vec2 size = outline.desiredPiece ? outline.desiredPiece->placementSize : Vec2(1);
+    return Distance(WithY(point, 0), WithY(outline.Position(), 0)) < std::max(size.x, size.y) / 2 + beside;
+}
+
+/// On or beside any of them.
 bool IsByAnOutline(Int2 cell, const std::vector<Ref<SchematicDoorTemplate>>& outlines, float beside = 1) {
     return std::ranges::any_of(outlines, [&](Ref<SchematicDoorTemplate> outline) {
-        const Vec2 size = outline->desiredPiece ? outline->desiredPiece->placementSize : Vec2(1);
-        return Distance(Explorer::MiddleOf(cell), WithY(outline->Position(), 0)) <
-               std::max(size.x, size.y) / 2 + beside;
+        return IsNear(*outline, Explorer::MiddleOf(cell), beside);
     });
 }
 
@@ -230,10 +234,7 @@ void CampaignPlayer::SetStraight(const SchematicDoor& shut) {
         };
         const float beside = std::ranges::none_of(shut.templates, isItsOwn) ? 1 : 0;
         const auto isUnder = [&](Ref<SchematicDoorTemplate> outline) {
-            const Vec2 size = outline->desiredPiece->placementSize;
-            return !outline->IsTemplateComplete() && !isItsOwn(outline) &&
-                   Distance(WithY(stray->Position(), 0), WithY(outline->Position(), 0)) <
-                       std::max(size.x, size.y) / 2 + beside;
+            return !outline->IsTemplateComplete() && !isItsOwn(outline) && IsNear(*outline, stray->Position(), beside);
         };
         const auto under = std::ranges::find_if(shut.templates, isUnder);
         if (under == shut.templates.end()) continue;
