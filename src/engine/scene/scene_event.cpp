@@ -93,7 +93,8 @@ void Codec<SceneEvent>::Read(SceneEvent& event, const Value& value, Reader& read
         if (takesSample) binding.with = sample;
         if (!binding.with.place.file) binding.with.place = item.place;
         if (const Ref<Referent> receiver = binding.FindReceiver(reader)) {
-            event.calls.push_back({receiver, binding.Operation(), takesSample || !binding.withData.IsNull() ? Value() : binding.with,
+            event.calls.push_back({receiver, binding.Operation(),
+                                   takesSample || !binding.withData.IsNull() ? Value() : binding.with,
                                    binding.withData});
         } else {
             reader.Report(item,

@@ -129,18 +129,18 @@ TEST_F(Objects, MistakesInContentAreToldWithFileAndLine) {
                             { target: . call: Poke with: high }
                             { target: . call: Poke withData: Plain.count }] }
         /Loop { base: Missing })");
-    EXPECT_THAT(CheckAllContent(store),
-                testing::UnorderedElementsAre(
-                    "templates/Bad.json:2: There is no component 'Witnes'.",
-                    "templates/Bad.json:3: Witness has no field 'numbr'.",
-                    "templates/Bad.json:4: There is no object 'Nobody'.",
-                    "templates/Bad.json:5: There is no template '@Gone'.",
-                    "templates/Bad.json:6: Nothing on 'Bad' has an operation 'Prod'.",
-                    "templates/Bad.json:7: Expected a whole number, not \"high\".",
-                    "templates/Bad.json:8: Expected the name of a data asset whose document names its class, not "
-                    "\"Plain.count\".",
-                    "templates/Bad.json:9: There is no 'Missing' to build on.",
-                    "data/Plain.json:1: A data asset must name its class."));
+    EXPECT_THAT(
+        CheckAllContent(store),
+        testing::UnorderedElementsAre(
+            "templates/Bad.json:2: There is no component 'Witnes'.",
+            "templates/Bad.json:3: Witness has no field 'numbr'.", "templates/Bad.json:4: There is no object 'Nobody'.",
+            "templates/Bad.json:5: There is no template '@Gone'.",
+            "templates/Bad.json:6: Nothing on 'Bad' has an operation 'Prod'.",
+            "templates/Bad.json:7: Expected a whole number, not \"high\".",
+            "templates/Bad.json:8: Expected the name of a data asset whose document names its class, not "
+            "\"Plain.count\".",
+            "templates/Bad.json:9: There is no 'Missing' to build on.",
+            "data/Plain.json:1: A data asset must name its class."));
 }
 
 TEST_F(Objects, AResourceNameIsNeverAPath) {

@@ -1,10 +1,11 @@
+#include "game/fossils/skeleton_viewer.h"
+
 #include "engine/base/record.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/fossils/authored_schematic.h"
 #include "game/fossils/complete_skeleton.h"
 #include "game/fossils/piece_test.h"
-#include "game/fossils/skeleton_viewer.h"
 
 namespace Tarnwick {
 namespace {
@@ -157,9 +158,8 @@ TEST_F(SkeletonViewerTest, ShownRealPiecesStayAsleepAndAreNotSaved) {
 }
 
 TEST_F(SkeletonViewerTest, AnEmptyRecordMovesNothingAndASecondRecordIsLaidOutToo) {
-    const Ref<SkeletonViewer> viewer = Instantiate(Resources().Template("LabDisplayTable"), {Cell(5, 5)})
-                                           ->Find("Skeleton")
-                                           ->Get<SkeletonViewer>();
+    const Ref<SkeletonViewer> viewer =
+        Instantiate(Resources().Template("LabDisplayTable"), {Cell(5, 5)})->Find("Skeleton")->Get<SkeletonViewer>();
     const Vec3 start = viewer->Position();
     viewer->BuildSkeleton({});
     EXPECT_THAT(viewer->Position(), IsNear(start, 1e-6f));
@@ -184,7 +184,8 @@ TEST_F(CollectionTest, TheLabShowsTheFirstDoorsAnimalOnItsTableAtEveryVisit) {
             middle += piece->Position() / 3.0f;
             EXPECT_TRUE(piece->Object().IsWithin(*viewer));
         }
-        EXPECT_THAT(names, testing::UnorderedElementsAre("SkullBasicDisplay", "SpineStraightDisplay", "TailLongDisplay"));
+        EXPECT_THAT(names,
+                    testing::UnorderedElementsAre("SkullBasicDisplay", "SpineStraightDisplay", "TailLongDisplay"));
         EXPECT_THAT(middle, IsNear(viewer->Position(), 1e-4f));
     }
 }
