@@ -27,10 +27,11 @@ Ref<SpecialPrompt> ElevatorUse::Bar() const {
 }
 
 void ElevatorUse::OnFrame() {
-    std::erase_if(newcomers, [](const Newcomer& newcomer) {
+    const auto walkedAbout = [](const Newcomer& newcomer) {
         return !newcomer.rider ||
                Distance(WithY(newcomer.rider->Position(), 0), WithY(newcomer.place, 0)) > kWalkedAbout;
-    });
+    };
+    if (std::erase_if(newcomers, walkedAbout) > 0) ShowLatestButton();
     if (!Bar()) return;
     Offered() ? Bar()->Show() : Bar()->Hide();
 }
@@ -57,7 +58,9 @@ bool ElevatorUse::OnSpecialHold(Ref<PlayerBehaviour> who) {
     if (!elevator->IsEnabled() || !elevator->elevatorPlatform->allAboard) return false;
     holder = who;
     // One who holds it has found it, and sees the bar fill.
-    std::erase_if(newcomers, [&](const Newcomer& newcomer) { return newcomer.rider == who; });
+    if (std::erase_if(newcomers, [&](const Newcomer& newcomer) { return newcomer.rider == who; }) > 0) {
+        ShowLatestButton();
+    }
     elevator->CallCloseDoor();
     if (Bar()) Bar()->SetBarValue(elevator->elevatorGate->gateTargetValue);
     return true;
@@ -85,9 +88,12 @@ void ElevatorUse::OnTouchEnd(Ref<PlayerBehaviour> player) {
     }
 }
 
+/// The button of the last to face it whom the bar is for.
 void ElevatorUse::ShowLatestButton() const {
     if (touchingPlayers.empty() || !useSpecialFactory || !useSpecialFactory->showPrompt) return;
-    useSpecialFactory->showPrompt->SetGraphics(touchingPlayers.back(), "");
+    const auto offered = std::ranges::find_if(touchingPlayers.rbegin(), touchingPlayers.rend(),
+                                              [this](const Ref<PlayerBehaviour>& player) { return !IsNewcomer(player); });
+    useSpecialFactory->showPrompt->SetGraphics(offered != touchingPlayers.rend() ? *offered : touchingPlayers.back(), "");
 }
 
 }  // namespace Tarnwick
