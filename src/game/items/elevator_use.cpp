@@ -38,9 +38,8 @@ void ElevatorUse::OnFrame() {
 
 bool ElevatorUse::Offered() const {
     if (!elevator->elevatorPlatform->allAboard) return false;
-    return std::ranges::any_of(touchingPlayers, [this](const Ref<PlayerBehaviour>& player) {
-        return !IsNewcomer(player);
-    });
+    return std::ranges::any_of(touchingPlayers,
+                               [this](const Ref<PlayerBehaviour>& player) { return !IsNewcomer(player); });
 }
 
 bool ElevatorUse::IsNewcomer(const Ref<PlayerBehaviour>& player) const {
@@ -91,9 +90,11 @@ void ElevatorUse::OnTouchEnd(Ref<PlayerBehaviour> player) {
 /// The button of the last to face it whom the bar is for.
 void ElevatorUse::ShowLatestButton() const {
     if (touchingPlayers.empty() || !useSpecialFactory || !useSpecialFactory->showPrompt) return;
-    const auto offered = std::ranges::find_if(touchingPlayers.rbegin(), touchingPlayers.rend(),
-                                              [this](const Ref<PlayerBehaviour>& player) { return !IsNewcomer(player); });
-    useSpecialFactory->showPrompt->SetGraphics(offered != touchingPlayers.rend() ? *offered : touchingPlayers.back(), "");
+    const auto offered =
+        std::ranges::find_if(touchingPlayers.rbegin(), touchingPlayers.rend(),
+                             [this](const Ref<PlayerBehaviour>& player) { return !IsNewcomer(player); });
+    useSpecialFactory->showPrompt->SetGraphics(offered != touchingPlayers.rend() ? *offered : touchingPlayers.back(),
+                                               "");
 }
 
 }  // namespace Tarnwick
