@@ -167,6 +167,10 @@ TEST_F(SettingsTest, AGamepadAloneGoesThroughTheJournalAndTheSettingsAndBackToPl
     EXPECT_EQ(On<Slider>("PageSlider")->GetValue(), 1);
     press({"b", "dpdown", "a", "dpdown", "a", "dpleft"});
     EXPECT_NEAR(Sound().BusVolume(kMusicBus), 0.9f, 0.001f);
+    press({"b", "dpup", "a", "dpleft", "dpdown", "dpright", "dpdown", "a"});
+    EXPECT_EQ(Graphics().Resolution(), Int2(960, 540));
+    EXPECT_FALSE(LiveSave().fullscreen);
+    EXPECT_EQ(LiveSave().graphicsQuality, 0);
     press({"b", "b"});
     EXPECT_FALSE(IsPaused());
 }
