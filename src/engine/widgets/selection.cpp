@@ -14,8 +14,8 @@ constexpr float kPushTilt = 0.5f;
 constexpr float kReleaseTilt = 0.3f;
 constexpr float kFirstRepeat = 0.4f;  ///< Seconds.
 constexpr float kNextRepeat = 0.12f;
-/// A window that takes or leaves the full screen slides under a pointer that stays put, and the news of where it then is
-/// can come a few frames later.
+/// A window that takes or leaves the full screen slides under a pointer that stays put, and the news of where it then
+/// is can come a few frames later.
 constexpr float kSettleAfterResize = 0.25f;
 
 template <class... Args>

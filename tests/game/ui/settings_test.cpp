@@ -126,7 +126,8 @@ TEST_F(SettingsTest, EverySettingTakesEffectOutlivesARestartAndCanBeReset) {
     const auto shown = [&](std::string_view row) {
         std::vector<std::string> captions;
         for (const Ref<SceneObject>& caption : Object(row)->Find("Value")->Children()) {
-            if (caption->IsActive()) captions.push_back(On<TextLabel>(fmt::format("{}/Value/{}", row, caption->name))->text);
+            if (caption->IsActive())
+                captions.push_back(On<TextLabel>(fmt::format("{}/Value/{}", row, caption->name))->text);
         }
         return captions;
     };
