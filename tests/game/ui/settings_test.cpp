@@ -281,6 +281,29 @@ TEST_F(SettingsTest, QuittingNeedsAYes) {
     EXPECT_TRUE(Engine::World::Current().HasQuit());
 }
 
+TEST_F(SettingsTest, TheHintsSayThatAPressChangesTheQualityOnlyWhileItIsSelected) {
+    const auto hints = [&] {
+        std::vector<std::string> labels;
+        for (const Ref<SceneObject>& hint : Object("PicturePage/Hints")->Children()) {
+            if (hint->IsActive() && hint->Get<TextLabel>()) labels.push_back(hint->Get<TextLabel>()->text);
+        }
+        return labels;
+    };
+    using testing::ElementsAre;
+    OpenSettings();
+    Choose("ToPicture");
+    EXPECT_THAT(hints(), ElementsAre("Change", "Choose", "Back"));
+    GoTo("Quality");
+    EXPECT_THAT(hints(), ElementsAre("Move", "Change", "Back"));
+    GoTo("Slider Brightness");
+    EXPECT_THAT(hints(), ElementsAre("Change", "Choose", "Back"));
+    GoTo("Quality");
+    Tap("Cancel");
+    RunSeconds(0.3f);
+    Choose("ToPicture");
+    EXPECT_THAT(hints(), ElementsAre("Change", "Choose", "Back"));
+}
+
 TEST_F(SettingsTest, PickersCycleTheQualityFlipTheScreenAndStepThroughTheSizes) {
     DefineTemplate("Pickers", R"(
         SettingsPage { enabled: false }
