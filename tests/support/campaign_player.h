@@ -37,10 +37,10 @@ struct LevelHints {
 /// find each shut door, learn from its outlines which pieces it wants, take those where they lie loose or dig for them,
 /// and haul them onto the outlines. Several take turns at the work: each tile is dug, each piece hauled and each lamp
 /// brought by the next in turn, while the others keep near whoever is at it. They brush a piece where that pays and
-/// nothing threatens it: moss off one that they are about to haul, the piece that rides along once it lies on the deck,
-/// and, before the last piece goes in, laid ones that dirt has settled on again. A piece's dirt alone they leave, as
-/// its outline wipes that off. Where they get stuck, the test fails with the level, the door, the piece and what they
-/// were trying.
+/// nothing threatens it once they have sent off the crawlers near it: moss off one that they are about to haul, the
+/// piece that rides along once it lies on the deck, and, before the last piece goes in, laid ones that dirt has settled
+/// on again. A piece's dirt alone they leave, as its outline wipes that off. Where they get stuck, the test fails with
+/// the level, the door, the piece and what they were trying.
 class CampaignPlayer {
 public:
     explicit CampaignPlayer(GameTest& game, int players = 1);
