@@ -89,6 +89,13 @@ bool IsByAnOutline(Int2 cell, const std::vector<Ref<SchematicDoorTemplate>>& out
     });
 }
 
+/// What was noted for the level, if anything.
+template <typename Noted>
+Noted NotedIn(const std::map<std::string, Noted>& byLevel, const std::string& level) {
+    const auto found = byLevel.find(level);
+    return found == byLevel.end() ? Noted() : found->second;
+}
+
 }  // namespace
 
 CampaignPlayer::CampaignPlayer(GameTest& game, int players) : game(game) {
@@ -672,18 +679,15 @@ void CampaignPlayer::CountLeftDirty(const FossilPiece& dirty) {
 }
 
 std::vector<std::string> CampaignPlayer::BrushedIn(const std::string& level) const {
-    const auto found = brushed.find(level);
-    return found == brushed.end() ? std::vector<std::string>() : found->second;
+    return NotedIn(brushed, level);
 }
 
 std::vector<std::string> CampaignPlayer::LeftDirtyIn(const std::string& level) const {
-    const auto found = leftDirty.find(level);
-    return found == leftDirty.end() ? std::vector<std::string>() : found->second;
+    return NotedIn(leftDirty, level);
 }
 
 CampaignPlayer::Skeletons CampaignPlayer::SkeletonsIn(const std::string& level) const {
-    const auto found = handedIn.find(level);
-    return found == handedIn.end() ? Skeletons() : found->second;
+    return NotedIn(handedIn, level);
 }
 
 }  // namespace Tarnwick
