@@ -81,8 +81,8 @@ void MeshData::ShareEqualVertices() {
     for (const Triangles& triangles : submeshes) corners.insert(corners.end(), triangles.begin(), triangles.end());
     // A vertex that no triangle uses is left out.
     std::vector<unsigned int> remap(positions.size());
-    const size_t kept = meshopt_generateVertexRemapMulti(remap.data(), corners.data(), corners.size(),
-                                                         positions.size(), streams.data(), streams.size());
+    const size_t kept = meshopt_generateVertexRemapMulti(remap.data(), corners.data(), corners.size(), positions.size(),
+                                                         streams.data(), streams.size());
     if (kept == positions.size()) return;
     const auto keep = [&]<class T>(std::vector<T>& values) {
         if (values.empty()) return;
