@@ -54,6 +54,16 @@ public:
     void ShowFromSouth(const std::string& objects) { Show("position: [0 0 -5]", objects); }
     void ShowFromAbove(const std::string& objects) { Show("position: [0 8 -4]  rotation: [63 0 0]", objects); }
 
+    /// The triangles of a picture without the sun's shadows; they are then turned on, and all is left to come to rest.
+    int PictureTrianglesBeforeShadowsAtRest() {
+        Graphics().SetQuality(1);
+        RunFrames();
+        const int picture = window->Triangles();
+        Graphics().SetQuality(GraphicsService::kTopQuality);
+        RunFrames(40);
+        return picture;
+    }
+
 private:
     void Show(const std::string& pose, const std::string& objects) {
         LoadSceneText("/Eye { " + pose + " Camera { profile: Bare } } " +
@@ -408,11 +418,7 @@ TEST_F(Drawing, TheSunDrawsTheShadowsOfThingsAtRestOnceAndAgainOnlyWhatMovesOrGo
         /Sun { rotation: [45 90 0]  Light { type: Directional } }
         /Still { position: [-1.5 2 0]  MeshRenderer { mesh: Cube } }
         /Mover { position: [1.5 2 0]  MeshRenderer { mesh: Cube } })");
-    Graphics().SetQuality(1);
-    RunFrames();
-    const int picture = window->Triangles();
-    Graphics().SetQuality(GraphicsService::kTopQuality);
-    RunFrames(40);
+    const int picture = PictureTrianglesBeforeShadowsAtRest();
     const Vec3 lit = ColorSeenAt({-3.5f, 0, 0});
     EXPECT_LT(ColorSeenAt({0.5f, 0, 0}).r, lit.r - 0.25f);
     EXPECT_LT(ColorSeenAt({3.5f, 0, 0}).r, lit.r - 0.25f);
@@ -445,11 +451,7 @@ TEST_F(Drawing, WhatMovesCastsItsShadowOnlyWhereTheCameraMaySeeIt) {
     ShowFromAbove(R"(/Floor { base: Floor }
         /Sun { rotation: [45 90 0]  Light { type: Directional } }
         /Block { position: [-5 7 0]  MeshRenderer { mesh: Cube } })");
-    Graphics().SetQuality(1);
-    RunFrames();
-    const int picture = window->Triangles();
-    Graphics().SetQuality(GraphicsService::kTopQuality);
-    RunFrames(40);
+    const int picture = PictureTrianglesBeforeShadowsAtRest();
     const Vec3 lit = ColorSeenAt({-2, 0, 2});
     EXPECT_LT(ColorSeenAt({2, 0, 0}).r, lit.r - 0.25f);
 
