@@ -66,6 +66,43 @@ std::shared_ptr<Resource> ResourceService::FindDescribed(std::string_view name, 
     return resource;
 }
 
+std::shared_ptr<Resource> ResourceService::FindData(std::string_view name) {
+    if (const std::shared_ptr<Resource>& known = Slot(Resource::kFolder, name)) return known;
+    const auto document = DocumentNamed(Resource::kFolder, name);
+    if (!document) return {};
+    // Without a class it would be made a bare resource, and a later search for its proper class would find that.
+    SceneReader reader;
+    if (!WithBases(*document, Resource::kFolder, reader).Find("class")) return {};
+    return FindDescribed(name, ResourceClassOf<Resource>());
+}
+
+Value ResourceService::DataValue(const Value& path, Reader& reader) {
+    const std::string& text = path.AsString();
+    const std::string_view name = std::string_view(text).substr(0, text.find('.'));
+    const std::shared_ptr<Resource> data = FindData(name);
+    const auto& classes = ClassRegistry::Get().resources;
+    const auto type = data ? classes.find(NameOf(typeid(*data))) : classes.end();
+    if (type == classes.end()) {
+        reader.Expected(path, "the name of a data asset whose document names its class");
+        return {};
+    }
+
+    Value value = type->second->describe().Write(dynamic_cast<const void*>(data.get()));
+    for (size_t dot = text.find('.'); dot != std::string::npos;) {
+        const size_t end = text.find('.', dot + 1);
+        const std::string field = text.substr(dot + 1, end == std::string::npos ? end : end - dot - 1);
+        const Value* member = value.Find(field);
+        if (!member) {
+            reader.Report(path, fmt::format("{} has no field '{}'.", text.substr(0, dot), field));
+            return {};
+        }
+        Value inner = *member;
+        value = std::move(inner);
+        dot = end;
+    }
+    return value;
+}
+
 std::shared_ptr<Resource> ResourceService::Make(const Value& fields, const ResourceClass& type, Reader& reader) {
     std::shared_ptr<Resource> resource;
     Build(resource, "", fields, type, reader);

@@ -32,6 +32,11 @@ public:
 
     /// `type` gives the folder, and the class unless the document names one.
     std::shared_ptr<Resource> FindDescribed(std::string_view name, const ResourceClass& type);
+    /// A data asset of whichever class its document names. None if there is no such document, or it names no class.
+    std::shared_ptr<Resource> FindData(std::string_view name);
+    /// What a data asset holds, written as content would write it: "Name" is all of it, "Name.field" one field, and
+    /// further dots go further in. None, after a report to `reader` about `path`, if there is no such data or field.
+    Value DataValue(const Value& path, Reader& reader);
     /// A nameless resource from fields in braces.
     std::shared_ptr<Resource> Make(const Value& fields, const ResourceClass& type, Reader& reader);
 

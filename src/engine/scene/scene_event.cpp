@@ -1,6 +1,8 @@
 #include "engine/scene/scene_event.h"
 
 #include "engine/scene/component.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_reader.h"
 
 namespace Engine {
 namespace {
@@ -13,11 +15,13 @@ struct Binding {
     Ref<SceneObject> target;
     std::string call;
     Value with;
+    Value withData;
 
     static void Describe(Description<Binding>& binding) {
         binding.Field("target", &Binding::target);
         binding.Field("call", &Binding::call);
         binding.Field("with", &Binding::with);
+        binding.Field("withData", &Binding::withData);
     }
 
     std::string Operation() const { return call.substr(call.find('.') + 1); }
@@ -53,7 +57,12 @@ void SceneEvent::Raise() const {
 
 void SceneEvent::MakeCalls(const Value& given) const {
     for (const Call& call : calls) {
-        const Value& argument = call.argument.IsNull() && !given.IsNull() ? given : call.argument;
+        Value argument = call.argument.IsNull() && !given.IsNull() ? given : call.argument;
+        if (!call.data.IsNull()) {
+            SceneReader reader;
+            argument = Resources().DataValue(call.data, reader);
+            reader.LogProblems();
+        }
         if (const auto object = call.target.As<SceneObject>()) {
             object->SetActive(argument.AsBool());
         } else if (const auto component = call.target.As<Component>(); component && call.operation == kSetEnabled) {
@@ -72,11 +81,21 @@ void Codec<SceneEvent>::Read(SceneEvent& event, const Value& value, Reader& read
         ReadValue(binding, item, reader);
         if (!item.Find("target")) reader.Report(item, "This call needs a target.");
         if (!binding.target) continue;
+        // The data as it is now, to check that the operation can take it.
+        if (!binding.withData.IsNull()) {
+            const size_t problemsBefore = reader.problems.size();
+            if (!binding.with.IsNull()) reader.Report(item, "A call takes 'with' or 'withData', not both.");
+            binding.with = Resources().DataValue(binding.withData, reader);
+            if (reader.problems.size() != problemsBefore) continue;
+            binding.with.place = binding.withData.place;
+        }
         const bool takesSample = binding.with.IsNull() && !sample.IsNull();
         if (takesSample) binding.with = sample;
         if (!binding.with.place.file) binding.with.place = item.place;
         if (const Ref<Referent> receiver = binding.FindReceiver(reader)) {
-            event.calls.push_back({receiver, binding.Operation(), takesSample ? Value() : binding.with});
+            event.calls.push_back({receiver, binding.Operation(),
+                                   takesSample || !binding.withData.IsNull() ? Value() : binding.with,
+                                   binding.withData});
         } else {
             reader.Report(item,
                           fmt::format("Nothing on '{}' has an operation '{}'.", binding.target->name, binding.call));

@@ -14,6 +14,7 @@ namespace Engine {
 ///       { target: Gate  call: Open }                           // the first component that has the operation
 ///       { target: Lamp  call: Light.SetEnabled  with: true }   // the component of that class
 ///       { target: Sign  call: SetActive  with: false }         // the object itself
+///       { target: Case  call: Fill  withData: Stock.contents }   // a data asset's field, as it is at the time
 ///     ]
 class SceneEvent : public Event<> {
 public:
@@ -33,6 +34,7 @@ private:
         Ref<Referent> target;  ///< An object or a component.
         std::string operation;
         Value argument;
+        Value data;  ///< Names a data asset or a field of one, which is read at each call and taken as the argument.
     };
 
     /// Calls without an argument of their own get `given`.

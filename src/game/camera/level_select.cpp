@@ -4,6 +4,7 @@
 #include "engine/audio/sound.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/widgets/picture.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text_label.h"
 #include "game/camera/generate_proxy_map.h"
@@ -45,6 +46,8 @@ void LevelSelect::Describe(Description<LevelSelect>& self) {
     self.Field("downArrow", &LevelSelect::downArrow);
     self.Field("labelLevelNumber", &LevelSelect::labelLevelNumber);
     self.Field("labelWorldTitle", &LevelSelect::labelWorldTitle);
+    self.Field("worldSketch", &LevelSelect::worldSketch);
+    self.Field("worldSketches", &LevelSelect::worldSketches);
     self.Field("leftUiAnimator", &LevelSelect::leftUiAnimator);
     self.Field("textUpdateDelay", &LevelSelect::textUpdateDelay);
     self.Field("dingUpdateDelay", &LevelSelect::dingUpdateDelay);
@@ -138,6 +141,9 @@ Sequence LevelSelect::RefreshText(bool rightNow) {
     const World world = Loader::Instance()->levelSet->GetWorldTypeOfLevel(selectedLevelIndex);
     labelWorldTitle->SetEnabled(true);
     labelWorldTitle->SetText(mapTextbank->GetBankTextByIndex(static_cast<int>(world)));
+    if (const auto sketch = static_cast<size_t>(world); worldSketch && sketch < worldSketches.size()) {
+        worldSketch->texture = worldSketches[sketch];
+    }
     // A level above the deepest one unlocked has been finished: its way on is open.
     const bool done = selectedLevelIndex < LiveSave().levelProgress;
     labelLevelNumber->SetText(world == World::Lab ? ""

@@ -2,12 +2,14 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_path.h"
+#include "engine/render/texture.h"
 #include "game/core/prelude.h"
 
 namespace Engine {
 class CutoutAnimation;
 class TextLabel;
 class MeshRenderer;
+class Picture;
 class Slider;
 }  // namespace Engine
 
@@ -46,6 +48,8 @@ public:
     Ref<SceneObject> downArrow;
     Ref<TextLabel> labelLevelNumber;
     Ref<TextLabel> labelWorldTitle;
+    Ref<Picture> worldSketch;                   ///< On the card beside the title, a sketch of the world,
+    std::vector<Asset<Texture>> worldSketches;  ///< one for each, in their order.
     AnimatorRef leftUiAnimator;
     float textUpdateDelay = 0.2f;
     float dingUpdateDelay = 0.5f;

@@ -8,6 +8,7 @@
 #include "game/grid/level_grid.h"
 #include "game/items/elevator.h"
 #include "game/items/elevator_platform.h"
+#include "game/items/elevator_use.h"
 #include "game/items/gate.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
@@ -113,7 +114,12 @@ void Elevator::ReleaseItemsAndPlayers() {
         cargo->Object().SetParent({});
         cargo->SetRigidbodyActive(true);
     }
-    for (const Ref<PlayerBehaviour>& rider : std::exchange(onboardPlayers, {})) {
+    const std::vector<Ref<PlayerBehaviour>> riders = std::exchange(onboardPlayers, {});
+    // Those who came in on a ride are not asked at once to go back.
+    if (const Ref<ElevatorUse> use = useSpecial ? useSpecial->Get<ElevatorUse>() : nullptr; use && inMotion) {
+        use->LetGo(riders);
+    }
+    for (const Ref<PlayerBehaviour>& rider : riders) {
         if (!rider) continue;
         rider->Object().SetParent({});
         rider->Object().KeepAcrossLoads();

@@ -9,6 +9,13 @@
 #include "game/ui/special_prompt_factory.h"
 
 namespace Tarnwick {
+namespace {
+
+/// How far a rider who has come in on the elevator walks before it offers them the ride back. The deck is three
+/// across, so whoever steps off has gone further.
+constexpr float kWalkedAbout = 0.6f;
+
+}  // namespace
 
 void ElevatorUse::Describe(Description<ElevatorUse>& self) {
     self.Field("elevator", &ElevatorUse::elevator);
@@ -20,13 +27,39 @@ Ref<SpecialPrompt> ElevatorUse::Bar() const {
 }
 
 void ElevatorUse::OnFrame() {
+    const auto walkedAbout = [](const Newcomer& newcomer) {
+        return !newcomer.rider ||
+               Distance(WithY(newcomer.rider->Position(), 0), WithY(newcomer.place, 0)) > kWalkedAbout;
+    };
+    if (std::erase_if(newcomers, walkedAbout) > 0) ShowLatestButton();
     if (!Bar()) return;
-    !touchingPlayers.empty() && elevator->elevatorPlatform->allAboard ? Bar()->Show() : Bar()->Hide();
+    Offered() ? Bar()->Show() : Bar()->Hide();
+}
+
+bool ElevatorUse::Offered() const {
+    if (!elevator->elevatorPlatform->allAboard) return false;
+    return std::ranges::any_of(touchingPlayers,
+                               [this](const Ref<PlayerBehaviour>& player) { return !IsNewcomer(player); });
+}
+
+bool ElevatorUse::IsNewcomer(const Ref<PlayerBehaviour>& player) const {
+    return std::ranges::any_of(newcomers, [&](const Newcomer& newcomer) { return newcomer.rider == player; });
+}
+
+void ElevatorUse::LetGo(const std::vector<Ref<PlayerBehaviour>>& riders) {
+    newcomers.clear();
+    for (const Ref<PlayerBehaviour>& rider : riders) {
+        if (rider) newcomers.push_back({rider, rider->Position()});
+    }
 }
 
 bool ElevatorUse::OnSpecialHold(Ref<PlayerBehaviour> who) {
     if (!elevator->IsEnabled() || !elevator->elevatorPlatform->allAboard) return false;
     holder = who;
+    // One who holds it has found it, and sees the bar fill.
+    if (std::erase_if(newcomers, [&](const Newcomer& newcomer) { return newcomer.rider == who; }) > 0) {
+        ShowLatestButton();
+    }
     elevator->CallCloseDoor();
     if (Bar()) Bar()->SetBarValue(elevator->elevatorGate->gateTargetValue);
     return true;
@@ -54,9 +87,14 @@ void ElevatorUse::OnTouchEnd(Ref<PlayerBehaviour> player) {
     }
 }
 
+/// The button of the last to face it whom the bar is for.
 void ElevatorUse::ShowLatestButton() const {
     if (touchingPlayers.empty() || !useSpecialFactory || !useSpecialFactory->showPrompt) return;
-    useSpecialFactory->showPrompt->SetGraphics(touchingPlayers.back(), "");
+    const auto offered =
+        std::ranges::find_if(touchingPlayers.rbegin(), touchingPlayers.rend(),
+                             [this](const Ref<PlayerBehaviour>& player) { return !IsNewcomer(player); });
+    useSpecialFactory->showPrompt->SetGraphics(offered != touchingPlayers.rend() ? *offered : touchingPlayers.back(),
+                                               "");
 }
 
 }  // namespace Tarnwick

@@ -31,6 +31,19 @@ TEST_F(Objects, ACopyPointsAtItsOwnPartsAndStillAtTemplates) {
     EXPECT_THAT(FindAll<Witness>(), ElementsAre(first, first->partner, second, second->partner));
 }
 
+TEST_F(Objects, ACallTakesItsArgumentFromADataAssetAsItIsAtTheTime) {
+    Define("data/Stock.json", "class: Stock  count: 2  lot { count: 7 }");
+    DefineTemplate("Counter", R"(Witness { onPoked: [{ target: . call: Poke withData: Stock.count }
+                                                   { target: . call: Poke withData: Stock.lot.count }] })");
+    const Ref<Witness> counter = Instantiate(Resources().Template("Counter")->Get<Witness>());
+    counter->onPoked.Raise();
+    EXPECT_EQ(counter->number, 9);
+
+    Resources().Find<Stock>("Stock")->count = 100;
+    counter->onPoked.Raise();
+    EXPECT_EQ(counter->number, 116);
+}
+
 TEST_F(Objects, ASceneOverridesOnlyWhatDiffersFromItsTemplates) {
     DefineTemplate("Ore", "");
     DefineTemplate("Cart", kCart);
@@ -106,22 +119,28 @@ TEST_F(Objects, OnlyKeptRootsSurviveASingleLoad) {
 TEST_F(Objects, MistakesInContentAreToldWithFileAndLine) {
     DropWorld();
     ContentStore store;
+    store.Put("data/Plain.json", "count: 1");
     store.Put("templates/Bad.json", R"(
         Witnes {}
         Witness { numbr: 1
                   partner: Nobody
                   things: [@Gone]
                   onPoked: [{ target: . call: Prod }
-                            { target: . call: Poke with: high }] }
+                            { target: . call: Poke with: high }
+                            { target: . call: Poke withData: Plain.count }] }
         /Loop { base: Missing })");
-    EXPECT_THAT(CheckAllContent(store),
-                testing::UnorderedElementsAre("templates/Bad.json:2: There is no component 'Witnes'.",
-                                              "templates/Bad.json:3: Witness has no field 'numbr'.",
-                                              "templates/Bad.json:4: There is no object 'Nobody'.",
-                                              "templates/Bad.json:5: There is no template '@Gone'.",
-                                              "templates/Bad.json:6: Nothing on 'Bad' has an operation 'Prod'.",
-                                              "templates/Bad.json:7: Expected a whole number, not \"high\".",
-                                              "templates/Bad.json:8: There is no 'Missing' to build on."));
+    EXPECT_THAT(
+        CheckAllContent(store),
+        testing::UnorderedElementsAre(
+            "templates/Bad.json:2: There is no component 'Witnes'.",
+            "templates/Bad.json:3: Witness has no field 'numbr'.", "templates/Bad.json:4: There is no object 'Nobody'.",
+            "templates/Bad.json:5: There is no template '@Gone'.",
+            "templates/Bad.json:6: Nothing on 'Bad' has an operation 'Prod'.",
+            "templates/Bad.json:7: Expected a whole number, not \"high\".",
+            "templates/Bad.json:8: Expected the name of a data asset whose document names its class, not "
+            "\"Plain.count\".",
+            "templates/Bad.json:9: There is no 'Missing' to build on.",
+            "data/Plain.json:1: A data asset must name its class."));
 }
 
 TEST_F(Objects, AResourceNameIsNeverAPath) {

@@ -10,6 +10,11 @@ void Witness::Describe(Description<Witness>& witness) {
     witness.Operation("Poke", &Witness::Poke);
 }
 
+void Stock::Describe(Description<Stock>& stock) {
+    stock.Field("count", &Stock::count);
+    stock.Field("lot", &Stock::lot);
+}
+
 void Witness::OnFrame() {
     if (inFrame) inFrame();
     Note("frame");
@@ -18,3 +23,4 @@ void Witness::OnFrame() {
 }  // namespace Engine
 
 template class Registered<Engine::Witness>;
+template class Registered<Engine::Stock>;

@@ -32,4 +32,17 @@ private:
     void OnDestroy() override { Note("destroy"); }
 };
 
+/// A data asset, for calls that take their argument from one.
+struct Stock : Resource {
+    struct Lot {
+        int count = 0;
+        static void Describe(Description<Lot>& lot) { lot.Field("count", &Lot::count); }
+    };
+
+    int count = 0;
+    Lot lot;
+
+    static void Describe(Description<Stock>& stock);
+};
+
 }  // namespace Engine

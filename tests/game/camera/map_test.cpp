@@ -6,6 +6,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/widgets/picture.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text_label.h"
 #include "game/camera/discover_zone_manager.h"
@@ -47,6 +48,10 @@ TEST_F(Map, OpensThePadlockThatIsOwedAndSendsTheElevatorThere) {
     EXPECT_EQ(Object("01DigSite")->LocalScale(), Vec3(1));
 
     const LevelSelect& map = *FindFirst<LevelSelect>();
+    // The card's sketch is of the chosen level's world.
+    const auto sketched = [&map](World world) {
+        return map.worldSketch->texture == map.worldSketches.at(static_cast<size_t>(world));
+    };
     Push({0, -1});
     EXPECT_EQ(map.labelLevelNumber->text, "Level 1");
     EXPECT_TRUE(map.upArrow->IsActive());
@@ -54,7 +59,9 @@ TEST_F(Map, OpensThePadlockThatIsOwedAndSendsTheElevatorThere) {
     Push({0, 1});
     EXPECT_EQ(map.labelLevelNumber->text, "");
     EXPECT_FALSE(map.upArrow->IsActive());
+    EXPECT_TRUE(sketched(World::Lab));
     Push({0, -1});
+    EXPECT_TRUE(sketched(World::DigSite));
     Tap("Submit");
     EXPECT_EQ(Loader::Instance()->elevatorDir, Loader::ElevatorDirection::down);
     EXPECT_TRUE(RunUntil([] { return Scenes().Active()->Name() == "01DigSite"; }));

@@ -8,6 +8,7 @@
 #include "game/items/gate.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
+#include "game/ui/special_prompt.h"
 #include "support/game_test.h"
 
 namespace Tarnwick {
@@ -39,6 +40,12 @@ public:
         return Instantiate(Resources().Template(name), {place});
     }
     static std::vector<Ref<SceneObject>> Gems() { return Scenes().FindTagged("Gem"); }
+
+    /// Whether the hold bar of the ride is up.
+    static bool RideOffered() {
+        const Ref<SpecialPrompt> bar = Lift()->useSpecial->GetInChildren<SpecialPrompt>(Inactive::Include);
+        return bar && bar->myAnimator.GetBool("Visible");
+    }
 
     void RideToMap() {
         Hold("Special", 1.2f);
@@ -82,6 +89,33 @@ TEST_F(ElevatorTest, RidersAndCargoKeepTheirPlacesOnATripAndOverARestart) {
 
     EnterLevel("UpperDigSite", 2);
     EXPECT_THAT(Gems(), SizeIs(2)) << "the one left behind, and the cargo";
+}
+
+TEST_F(ElevatorTest, RidersWhoHaveJustComeDownAreOfferedTheRideBackOnlyOnceTheyWalkAboutOrHoldIt) {
+    EnterLevel("UpperDigSite", 2);
+    ASSERT_TRUE(RideOffered()) << "to players who have walked in";
+    RideToMap();
+    StartArrival("LowerDigSite", Way::down);
+    ASSERT_TRUE(RunUntil([] { return Player(0)->allowInput && Player(1)->allowInput; }));
+    RunSeconds(1.5f);
+    EXPECT_FALSE(RideOffered()) << "to riders who stand where the ride let them go";
+
+    // Whoever holds it all the same is shown the bar, which fills with the door.
+    Hold("Special", 0.4f, 1);
+    EXPECT_TRUE(RideOffered());
+    EXPECT_GT(Door(), 0.2f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(Door(), 0);
+
+    // Coming down again, the same rider is asked once they walk about the deck.
+    RideToMap();
+    StartArrival("UpperDigSite", Way::down);
+    ASSERT_TRUE(RunUntil([] { return Player(0)->allowInput && Player(1)->allowInput; }));
+    RunSeconds(1.5f);
+    EXPECT_FALSE(RideOffered());
+    ASSERT_TRUE(WalkTo(At(0.5f, 0.8f), 1));
+    RunSeconds(0.2f);
+    EXPECT_TRUE(RideOffered());
 }
 
 TEST_F(ElevatorTest, QuittingOnTheWayUpNeitherLosesNorDoublesTheCargo) {
