@@ -5,11 +5,20 @@ property float _Blotches = 0.3  // Broad light and dark patches, which hide that
 property texture _DamageMask
 property float _CrackDepth = 0.16    // How much of the floor's colour is left deep in a crack.
 property color _CrackGlow = #000000  // What shines up from deep in the cracks, where a world is hot below.
+// How brightly the texture's own hot seams shine: whatever in it is a strong red or orange. They glow in broad
+// patches that breathe slowly, so that the floor is not lit alike all over and its repeats don't show.
+property float _SeamGlow = 0
 
 void Shade(inout Surface surface) {
     vec4 ground = Sample(_MainTex, (surface.position.xz - 0.5) / 5.0);
     surface.albedo = ground.rgb;
-    surface.albedo *= 1.0 + (Noise(surface.position * 0.3) - 0.5) * 2.0 * _Blotches;
+    float blotch = Noise(surface.position * 0.3);
+    surface.albedo *= 1.0 + (blotch - 0.5) * 2.0 * _Blotches;
+    if (_SeamGlow > 0.0) {
+        float hot = Saturate((ground.r - 2.0 * ground.g - ground.b) * 8.0);
+        float warm = smoothstep(0.46, 0.62, blotch) * (0.75 + 0.25 * sin(uTime * 1.1 + blotch * 14.0));
+        surface.emission += ground.rgb * hot * warm * _SeamGlow;
+    }
     if (HasTexture(_DamageMask)) {
         float damage = texture(_DamageMask, PictureUv(surface.position)).r;
         float crack = 1.0 - ground.a;

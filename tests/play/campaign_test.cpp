@@ -9,8 +9,10 @@
 // the credits). TARNWICK_LEVELS=2 stops the whole run after the second level, and with TARNWICK_LEVEL the second from
 // there: the sanitizer build sets that in tests/CMakeLists.txt, being too slow for all. TARNWICK_SEED=7 gives the world
 // another seed, so that drops and creatures come otherwise. TARNWICK_FOURS=14Mushroom,24Lava has four players play
-// those levels in place of the usual ones. For each level the test notes the minutes of play and the pieces that the
-// team brushed, as its properties `01DigSiteMinutes` and `01DigSiteBrushed`, which --gtest_output=xml:run.xml keeps.
+// those levels in place of the usual ones. For each level the test notes the minutes of play, the pieces that the
+// team brushed, those that it left dirty for a danger near them and the skeletons handed in clean, as its properties
+// `01DigSiteMinutes`, `01DigSiteBrushed`, `01DigSiteLeftDirty` and `01DigSiteClean`, which
+// --gtest_output=xml:run.xml keeps.
 //
 //     TARNWICK_LEVEL=05DigSite build/release/tarnwick_tests --gtest_filter='Campaign.*'
 
@@ -87,11 +89,16 @@ protected:
         EXPECT_EQ(Traveller::Cargo(), cargo) << "after the relaunch in " << next;
     }
 
-    /// The pieces that the team brushed there, as "2: SkullBat (moss), TailLong (cargo)".
+    /// The pieces that the team brushed there, as "2: SkullBat (moss), TailLong (cargo)", and left dirty, as
+    /// "1: TailDrake", and the skeletons handed in clean, as "1 of 1".
     void RecordBrushed(const CampaignPlayer& team, const std::string& level) {
-        const std::vector<std::string> brushed = team.BrushedIn(level);
-        RecordProperty(level + "Brushed",
-                       fmt::format("{}{}{}", brushed.size(), brushed.empty() ? "" : ": ", fmt::join(brushed, ", ")));
+        const auto counted = [](const std::vector<std::string>& pieces) {
+            return fmt::format("{}{}{}", pieces.size(), pieces.empty() ? "" : ": ", fmt::join(pieces, ", "));
+        };
+        RecordProperty(level + "Brushed", counted(team.BrushedIn(level)));
+        RecordProperty(level + "LeftDirty", counted(team.LeftDirtyIn(level)));
+        const CampaignPlayer::Skeletons handedIn = team.SkeletonsIn(level);
+        RecordProperty(level + "Clean", fmt::format("{} of {}", handedIn.clean, handedIn.all));
     }
 
     /// Plays so many of the levels in order, from the first, which is loaded, and rides on after each that has a

@@ -1,6 +1,8 @@
 // Big pieces that the team hauls down passages they nearly fill, with the stick and the buttons alone.
 
 #include "engine/physics/physics.h"
+#include "game/core/loader.h"
+#include "game/creatures/crawler.h"
 #include "game/fossils/piece_test.h"
 #include "game/fossils/schematic_door.h"
 #include "game/fossils/schematic_door_template.h"
@@ -55,6 +57,35 @@ TEST_F(Hauling, FullMossIsBrushedOffAndTheDirtUnderItAfter) {
     ASSERT_TRUE(explorer.BrushClean(piece)) << explorer.LastTrouble();
     EXPECT_FALSE(piece->mossy);
     EXPECT_FALSE(piece->myProperties.IsDirty());
+}
+
+// A crawler that has come up by the elevator would gnaw the piece that is to ride along while it is being brushed: the
+// team sends it off first, and the piece rides clean.
+TEST_F(Hauling, TheTeamSendsACrawlerOffThePieceOnTheDeckAndThenBrushesIt) {
+    Play({"###########",  //
+          "#.........#",  //
+          "#.........#",  //
+          "#....ooo..#",  //
+          "#....oEo..#",  //
+          "#....ooo..#",  //
+          "#.........#",  //
+          "#.........#",  //
+          "###########"},
+         kElevator);
+    Stand(Cell(2, 1));
+    const Ref<FossilPiece> cargo = Lay("Spine", Loader::Instance()->GetElevatorPosition() + Vec3(0.3f, 0, 0.3f));
+    Settle();
+    ASSERT_TRUE(cargo->myProperties.IsDirty());
+    const Ref<Crawler> crawler =
+        Instantiate(Resources().Template("Crawler Monster"), {Cell(2, 6), AngleAxis(90, kUp)})->Get<Crawler>();
+    crawler->Initialize(Cell(2, 6), AngleAxis(90, kUp), CrawlerSpawnMode::FromGround);
+    ASSERT_TRUE(RunUntil([&] { return crawler->crawlerState == Crawler::CrawlerState::Walking; }, 5));
+
+    CampaignPlayer team(*this);
+    ASSERT_EQ(team.LoadCargo(), cargo);
+    EXPECT_FALSE(cargo->myProperties.IsDirty());
+    EXPECT_THAT(team.BrushedIn(Scenes().Active()->Name()), testing::ElementsAre("Spine (cargo)"));
+    EXPECT_THAT(team.LeftDirtyIn(Scenes().Active()->Name()), testing::IsEmpty());
 }
 
 // Lying as it will lie at the end, across the passage, a ribcage would fill it from wall to wall.

@@ -89,6 +89,13 @@ bool IsByAnOutline(Int2 cell, const std::vector<Ref<SchematicDoorTemplate>>& out
     });
 }
 
+/// What was noted for the level, if anything.
+template <typename Noted>
+Noted NotedIn(const std::map<std::string, Noted>& byLevel, const std::string& level) {
+    const auto found = byLevel.find(level);
+    return found == byLevel.end() ? Noted() : found->second;
+}
+
 }  // namespace
 
 CampaignPlayer::CampaignPlayer(GameTest& game, int players) : game(game) {
@@ -112,6 +119,11 @@ CampaignPlayer::CampaignPlayer(GameTest& game, int players) : game(game) {
             lost.push_back(gone->Name() + " " + Explorer::Where(gone->Position()) +
                            (cause == causes.end() ? "" : " by " + cause->second));
         if (cause != causes.end()) causes.erase(cause);
+    });
+    SkeletonUtility::OnSkeletonSubmit.Subscribe(&listening, [this](SkeletonData& skeleton) {
+        Skeletons& here = handedIn[Scenes().Active()->Name()];
+        ++here.all;
+        if (skeleton.IsClean()) ++here.clean;
     });
 }
 
@@ -451,14 +463,17 @@ bool CampaignPlayer::DigNear(Vec3 point) {
 }
 
 void CampaignPlayer::FendOffCrawlers() {
-    const auto work = [&] { return GameTest::Player(int(worker))->Position(); };
+    FendOffCrawlersFrom([this] { return GameTest::Player(int(worker))->Position(); });
+}
+
+void CampaignPlayer::FendOffCrawlersFrom(const std::function<Vec3()>& guarded) {
     for (const Ref<Crawler>& crawler : FindAll<Crawler>()) {
-        if (!crawler || Distance(crawler->Position(), work()) > kGuardRadius) continue;
+        if (!crawler || Distance(crawler->Position(), guarded()) > kGuardRadius) continue;
         Explorer& guard = *std::ranges::min_element(team, {}, [&](const Explorer& each) {
             return Distance(GameTest::Player(each.Index())->Position(), crawler->Position());
         });
         for (int blow = 0; blow < kBlowsAtACrawler && crawler && IsGnawing(*crawler); ++blow) {
-            if (Distance(crawler->Position(), work()) > kGuardRadius) break;
+            if (Distance(crawler->Position(), guarded()) > kGuardRadius) break;
             if (!guard.Approach(crawler->Position())) continue;
             game.Tap("Action", guard.Seat());
             game.RunSeconds(0.4f);
@@ -614,19 +629,19 @@ bool CampaignPlayer::IsLastEmpty(const SchematicDoor& shut, const SchematicDoorT
 void CampaignPlayer::BrushTheLaidPieces(const SchematicDoor& shut) {
     for (const Ref<SchematicDoorTemplate>& outline : shut.templates) {
         const Ref<FossilPiece> laid = outline->IsTemplateComplete() ? outline->GetClosestFossil() : nullptr;
-        if (!laid || !laid->myProperties.IsDirty() || !IsSafeToBrush(*laid)) continue;
+        if (!laid || !laid->myProperties.IsDirty() || !MakeSafeToBrush(laid)) continue;
         if (Worker().BrushClean(laid)) CountBrushed(*laid, "laid");
     }
 }
 
 void CampaignPlayer::BrushOffMoss(Ref<FossilPiece> found) {
-    if (!found || !found->mossy || !IsSafeToBrush(*found)) return;
+    if (!found || !found->mossy || !MakeSafeToBrush(found)) return;
     if (Worker().BrushOffMoss(found)) CountBrushed(*found, "moss");
 }
 
 // One that was brushed on an earlier level, and has ridden along since, is clean already.
 void CampaignPlayer::BrushTheCargo(Ref<FossilPiece> cargo) {
-    if (!cargo || !(cargo->myProperties.IsDirty() || cargo->mossy) || !IsSafeToBrush(*cargo)) return;
+    if (!cargo || !(cargo->myProperties.IsDirty() || cargo->mossy) || !MakeSafeToBrush(cargo)) return;
     if (Worker().BrushClean(cargo) && cargo && Traveller::IsAboard(cargo->Position())) CountBrushed(*cargo, "cargo");
 }
 
@@ -642,13 +657,37 @@ bool CampaignPlayer::IsSafeToBrush(const FossilPiece& piece) {
            std::ranges::none_of(FindAll<Lavamander>(), isWalking);
 }
 
+// Crawlers that have come near are swung at, which sends them off for long enough. A lavamander can't be turned, and a
+// roof that may come down stays a danger: the piece is left as it is, and noted.
+bool CampaignPlayer::MakeSafeToBrush(Ref<FossilPiece> piece) {
+    if (!piece) return false;
+    if (!IsSafeToBrush(*piece)) {
+        const Vec3 guarded = piece->Position();
+        FendOffCrawlersFrom([guarded] { return guarded; });
+    }
+    if (piece && IsSafeToBrush(*piece)) return true;
+    if (piece) CountLeftDirty(*piece);
+    return false;
+}
+
 void CampaignPlayer::CountBrushed(const FossilPiece& brushedPiece, std::string_view what) {
     brushed[Scenes().Active()->Name()].push_back(fmt::format("{} ({})", brushedPiece.Name(), what));
 }
 
+void CampaignPlayer::CountLeftDirty(const FossilPiece& dirty) {
+    leftDirty[Scenes().Active()->Name()].push_back(dirty.Name());
+}
+
 std::vector<std::string> CampaignPlayer::BrushedIn(const std::string& level) const {
-    const auto found = brushed.find(level);
-    return found == brushed.end() ? std::vector<std::string>() : found->second;
+    return NotedIn(brushed, level);
+}
+
+std::vector<std::string> CampaignPlayer::LeftDirtyIn(const std::string& level) const {
+    return NotedIn(leftDirty, level);
+}
+
+CampaignPlayer::Skeletons CampaignPlayer::SkeletonsIn(const std::string& level) const {
+    return NotedIn(handedIn, level);
 }
 
 }  // namespace Tarnwick

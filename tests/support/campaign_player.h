@@ -37,10 +37,10 @@ struct LevelHints {
 /// find each shut door, learn from its outlines which pieces it wants, take those where they lie loose or dig for them,
 /// and haul them onto the outlines. Several take turns at the work: each tile is dug, each piece hauled and each lamp
 /// brought by the next in turn, while the others keep near whoever is at it. They brush a piece where that pays and
-/// nothing threatens it: moss off one that they are about to haul, the piece that rides along once it lies on the deck,
-/// and, before the last piece goes in, laid ones that dirt has settled on again. A piece's dirt alone they leave, as
-/// its outline wipes that off. Where they get stuck, the test fails with the level, the door, the piece and what they
-/// were trying.
+/// nothing threatens it once they have sent off the crawlers near it: moss off one that they are about to haul, the
+/// piece that rides along once it lies on the deck, and, before the last piece goes in, laid ones that dirt has settled
+/// on again. A piece's dirt alone they leave, as its outline wipes that off. Where they get stuck, the test fails with
+/// the level, the door, the piece and what they were trying.
 class CampaignPlayer {
 public:
     explicit CampaignPlayer(GameTest& game, int players = 1);
@@ -68,6 +68,14 @@ public:
     std::vector<Explorer*> Team();
     /// The pieces that the team has brushed in that level, as "SkullBat (moss)".
     std::vector<std::string> BrushedIn(const std::string& level) const;
+    /// Those that it would have brushed there, but left as they were for a danger that it couldn't send off.
+    std::vector<std::string> LeftDirtyIn(const std::string& level) const;
+    /// The skeletons that went in there, to doors or for cash, and how many of them clean.
+    struct Skeletons {
+        int all = 0;
+        int clean = 0;
+    };
+    Skeletons SkeletonsIn(const std::string& level) const;
 
 private:
     /// Sets that member to work, whom the others keep near.
@@ -93,6 +101,8 @@ private:
     bool DigNear(Vec3 point);
     /// Swings at each crawler that has come near the one at work, which sends it off; whoever is nearest to it swings.
     void FendOffCrawlers();
+    /// The same for those that have come near whatever `guarded` gives the place of.
+    void FendOffCrawlersFrom(const std::function<Vec3()>& guarded);
     /// Brings the others near the one at work, or turns them to it, but the walker, who is on the way somewhere; they
     /// would go home if they stood idle. They keep clear of a piece that is being hauled.
     void KeepUp(size_t walker = SIZE_MAX);
@@ -126,8 +136,12 @@ private:
     /// Whether nothing threatens the piece for the while of a brushing: no crawler or lavamander is about near it, and
     /// no roof over it may come down.
     static bool IsSafeToBrush(const FossilPiece& piece);
+    /// Sends off the crawlers near the piece, where it isn't safe to brush; whether it is then. One that is still
+    /// threatened is noted as left dirty.
+    bool MakeSafeToBrush(Ref<FossilPiece> piece);
     /// Notes the piece brushed in the level, and what of.
     void CountBrushed(const FossilPiece& piece, std::string_view what);
+    void CountLeftDirty(const FossilPiece& piece);
     /// Adds a failure that says where the team is and what it was doing; always false.
     bool Fail(std::string_view trying) const;
 
@@ -144,6 +158,8 @@ private:
     std::string piece;                                 ///< The one being looked for or hauled.
     Ref<FossilPiece> load;                             ///< The one being hauled.
     std::map<std::string, std::vector<std::string>> brushed;  ///< By level.
+    std::map<std::string, std::vector<std::string>> leftDirty;
+    std::map<std::string, Skeletons> handedIn;
 };
 
 }  // namespace Tarnwick

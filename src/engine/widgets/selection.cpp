@@ -1,6 +1,7 @@
 #include "engine/widgets/selection.h"
 
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/selectable.h"
@@ -13,6 +14,9 @@ constexpr float kPushTilt = 0.5f;
 constexpr float kReleaseTilt = 0.3f;
 constexpr float kFirstRepeat = 0.4f;  ///< Seconds.
 constexpr float kNextRepeat = 0.12f;
+/// A window that takes or leaves the full screen slides under a pointer that stays put, and the news of where it then
+/// is can come a few frames later.
+constexpr float kSettleAfterResize = 0.25f;
 
 template <class... Args>
 void Tell(Ref<SceneObject> object, void (SelectionListener::*notice)(Args...), Args... args) {
@@ -58,8 +62,9 @@ void SelectionService::OnPhase(Phase phase) {
     const bool listening =
         selected && selected->IsActive() && selectedInFrame != Time().FrameCount() && EventSystem::LetsInputThrough();
     const std::optional<MoveDirection> move = ReadMove(listening);
+    const bool settling = IsSettling();
     const Vec2 pointer = Input().PointerPosition();
-    const bool pointerMoved = std::exchange(lastPointer, pointer).value_or(pointer) != pointer;
+    const bool pointerMoved = std::exchange(lastPointer, pointer).value_or(pointer) != pointer && !settling;
     if (!listening || !pointerEnabled) pressedControl = nullptr;
     if (!listening) return;
 
@@ -72,6 +77,13 @@ void SelectionService::OnPhase(Phase phase) {
     } else if (pointerEnabled) {
         FollowPointer(pointerMoved);
     }
+}
+
+bool SelectionService::IsSettling() {
+    const Int2 window = Graphics().WindowSize();
+    if (std::exchange(lastWindow, window).value_or(window) != window) untilSettled = kSettleAfterResize;
+    untilSettled -= Time().RealDelta();
+    return untilSettled > 0;
 }
 
 std::optional<MoveDirection> SelectionService::ReadMove(bool listening) {

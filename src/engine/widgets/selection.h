@@ -27,6 +27,8 @@ public:
 private:
     /// The step that the sticks ask for in this frame.
     std::optional<MoveDirection> ReadMove(bool listening);
+    /// While the window has just changed its size, the pointer is taken not to have moved.
+    bool IsSettling();
     void FollowPointer(bool moved);
     Ref<Selectable> ControlUnderPointer() const;
 
@@ -37,6 +39,8 @@ private:
 
     bool pointerEnabled = true;
     std::optional<Vec2> lastPointer;
+    std::optional<Int2> lastWindow;
+    float untilSettled = 0;  ///< Real seconds.
     Ref<Selectable> pressedControl;
 };
 

@@ -44,11 +44,17 @@ void RotateMesh::Describe(Description<RotateMesh>& self) {
 }
 
 void RotateMesh::OnStart() {
+    if (!renderer) TakeMesh();
+}
+
+void RotateMesh::TakeMesh() {
     renderer = theObject ? theObject->Get<MeshRenderer>() : Get<MeshRenderer>();
     originalMesh = renderer->GetMesh();
 }
 
+// A scene may ask before the first frame, as a door that a level opens as it loads does.
 void RotateMesh::RotateTheMesh() {
+    if (!renderer) TakeMesh();
     const Quat turn = AngleAxis(rotatedAngleY, kUp);
     MeshData data = originalMesh->Data();
     for (Vec3& position : data.positions) position = turn * position;

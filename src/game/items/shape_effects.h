@@ -56,6 +56,7 @@ public:
 
 private:
     void OnStart() override;
+    void TakeMesh();
 
     Ref<MeshRenderer> renderer;
     Asset<Mesh> originalMesh;

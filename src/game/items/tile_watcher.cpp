@@ -10,10 +10,16 @@ void TileWatcher::Describe(Description<TileWatcher>& self) {
     self.Field("onWatchedTileDestroyed", &TileWatcher::onWatchedTileDestroyed);
     self.Field("onAllBreakblesCleared", &TileWatcher::onAllBreakblesCleared);
     self.Field("watchTheseTiles", &TileWatcher::watchTheseTiles);
+    self.Field("watchTheseCells", &TileWatcher::watchTheseCells);
 }
 
 void TileWatcher::OnStart() {
-    if (const auto grid = LevelGrid::Instance()) Listen(grid->OnTileDestroyed, &TileWatcher::Instance_OnTileDestroyed);
+    const Ref<LevelGrid> grid = LevelGrid::Instance();
+    if (!grid) return;
+    Listen(grid->OnTileDestroyed, &TileWatcher::Instance_OnTileDestroyed);
+    for (const Vec2& cell : watchTheseCells) {
+        if (const Ref<TileBasic> tile = grid->GetTileAt(cell)) watchTheseTiles.push_back(tile);
+    }
 }
 
 Sequence TileWatcher::WaitASec(Ref<TileBasic> tile) {

@@ -13,6 +13,9 @@ public:
     SceneEvent onWatchedTileDestroyed;
     SceneEvent onAllBreakblesCleared;
     std::vector<Ref<TileBasic>> watchTheseTiles;
+    /// Cells of the grid whose tiles, as they stand on the first frame, are watched too: a level's tiles are made
+    /// as it loads, so that its scene can name them only by their place.
+    std::vector<Vec2> watchTheseCells;
 
     static void Describe(Description<TileWatcher>& self);
 

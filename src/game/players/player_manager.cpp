@@ -17,7 +17,7 @@ namespace {
 void EnsurePlatformManager() {
     if (FindFirst<AndroPlatformManager>()) return;
     if (const Ref<SceneObject> source = Resources().Template("AndroidPlatformManager")) {
-        Instantiate(source, {Vec3(), Quat()})->KeepAcrossLoads();
+        Instantiate(source, {Vec3(), Quat()});
     }
 }
 

@@ -8,6 +8,7 @@ void SelectSound::Describe(Description<SelectSound>& self) {
     self.Field("audioSelectSound", &SelectSound::audioSelectSound);
     self.Field("onSelect", &SelectSound::onSelect);
     self.Field("audioSideways", &SelectSound::audioSideways);
+    self.Field("audioSubmit", &SelectSound::audioSubmit);
 }
 
 void SelectSound::OnSelect() {
@@ -16,10 +17,15 @@ void SelectSound::OnSelect() {
 }
 
 void SelectSound::OnMove(MoveDirection direction) {
-    const bool sideways = direction == MoveDirection::Left || direction == MoveDirection::Right;
-    if (const auto hud = GameUIManager::Instance(); hud && sideways && !audioSideways.IsEmpty()) {
-        hud->PlayMenuSound(audioSideways);
-    }
+    if (direction == MoveDirection::Left || direction == MoveDirection::Right) Play(audioSideways);
+}
+
+void SelectSound::OnSubmit() {
+    Play(audioSubmit);
+}
+
+void SelectSound::Play(const SoundPath& sound) {
+    if (const auto hud = GameUIManager::Instance(); hud && !sound.IsEmpty()) hud->PlayMenuSound(sound);
 }
 
 }  // namespace Tarnwick

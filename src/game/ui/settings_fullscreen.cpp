@@ -10,6 +10,7 @@ void SettingsFullscreen::Describe(Description<SettingsFullscreen>& self) {
     self.Field("settingsManager", &SettingsFullscreen::settingsManager);
     self.Field("modes", &SettingsFullscreen::modes);
     self.Operation("ClickFullscreenButton", &SettingsFullscreen::ClickFullscreenButton);
+    self.Operation("ShowMode", &SettingsFullscreen::ShowMode);
 }
 
 void SettingsFullscreen::OnCreate() {

@@ -15,11 +15,11 @@ public:
     static void Describe(Description<SettingsFullscreen>& self);
 
     void ClickFullscreenButton();
+    /// Shows the caption of the mode in the record, as after a reset of the settings.
+    void ShowMode();
 
 private:
     void OnCreate() override;
-
-    void ShowMode();
 };
 
 }  // namespace Tarnwick

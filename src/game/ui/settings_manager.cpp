@@ -75,10 +75,12 @@ void SettingsManager::Reset(bool graphics, bool settings) {
     ApplySavedSettings();
 }
 
-void SettingsManager::SetResolution(Vec2) {
+void SettingsManager::SetResolution(Vec2 resolution) {
     const Vec2 screen = Graphics().ScreenSize();
-    const Vec2 picture =
+    const Vec2 usual =
         IsTelevision() ? kTelevisionResolution : Vec2(kPictureWidth, Round(screen.y / screen.x * kPictureWidth));
+    // A size that is not on offer here, such as one saved on another screen, or none at all, gives the usual one.
+    const Vec2 picture = Contains(GetResolutions(), resolution) ? resolution : usual;
     Graphics().SetResolution(picture);
     if (!PlayerManager::Instance()) return;
     LiveSave().SetResolution(picture);
@@ -103,6 +105,7 @@ int SettingsManager::GetIndexOfCurrentResolution() const {
 }
 
 Vec2 SettingsManager::GetSavedResolution() {
+    if (PlayerManager::Instance() && LiveSave().resolution != Vec2(0)) return LiveSave().resolution;
     const std::vector<Int2> modes = Graphics().Resolutions();
     return IsTelevision() || modes.empty() ? kTelevisionResolution : Vec2(modes.front()) * kSavedResolutionShare;
 }

@@ -20,12 +20,14 @@ public:
     virtual void ResetSettingsSave() { Reset(false, true); }
     void ResetAllSaveSettings() { Reset(true, true); }
 
-    /// Whatever is asked for, the picture is 1280 wide in the screen's shape, and 1920 x 1080 on a television.
+    /// Limits the picture to one of the approved sizes. Any other gives the usual picture: 1280 wide in the screen's
+    /// shape, and 1920 x 1080 on a television.
     void SetResolution(Vec2 resolution);
     void SetResolution(int resIndex);
     const std::vector<Vec2>& GetResolutions();
     /// The last index if the current resolution is not approved; -1 if none is.
     int GetIndexOfCurrentResolution() const;
+    /// The one in the record, once one has been applied.
     static Vec2 GetSavedResolution();
     static std::string GetResolutionString(Vec2 resolution);
     static std::string GetCurrentResolutionAsString();

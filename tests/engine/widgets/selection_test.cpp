@@ -168,5 +168,23 @@ TEST_F(SelectionTest, ThePointerSelectsClicksAndDragsUnlessItIsSwitchedOff) {
     EXPECT_THAT(notices, IsEmpty());
 }
 
+TEST_F(SelectionTest, AWindowThatChangesItsSizeUnderAPointerAtRestKeepsTheSelection) {
+    Point({500, 150}, false);
+    Selection().Select(Object("Quit"));
+    RunFrames();
+    // Half the size, and the news that the pointer, which stayed put on the screen, is now over "Play".
+    Graphics().SetStandInSize({960, 540});
+    RunFrames();
+    Input().SetPointerPosition(Vec2(480, 270) + Vec2(0, 75));
+    RunFrames(2);
+    EXPECT_TRUE(On<Button>("Quit")->IsSelected());
+
+    RunFrames(30);
+    Input().SetPointerPosition(Vec2(480, 270) + Vec2(0, 80));
+    RunFrames();
+    EXPECT_TRUE(On<Button>("Play")->IsSelected()) << "a move of its own is followed again";
+    Graphics().SetStandInSize({1920, 1080});
+}
+
 }  // namespace
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "game/core/global_save.h"
 #include "game/core/level_set.h"
 #include "game/core/sound_buses.h"
+#include "game/core/start_up.h"
 #include "support/game_test.h"
 
 namespace Tarnwick {
@@ -107,6 +108,15 @@ TEST_F(LoaderServicesTest, ALoadAskedForWhileAnotherRunsIsRefusedAndChangesNothi
     EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("already loading")).Times(2));
     ASSERT_TRUE(RunUntil([&] { return !loader.loading; }));
     EXPECT_EQ(Scenes().Active()->Name(), level);
+}
+
+TEST_F(LoaderServicesTest, ThePlatformManagerMadeAtTheTitleLastsTheRunAndStaysAlone) {
+    ASSERT_EQ(FindAll<AndroPlatformManager>().size(), 1u);
+    const Ref<AndroPlatformManager> made = FindFirst<AndroPlatformManager>();
+    EnterLevel("Lab");
+    EnterLevel(Loader::Instance()->levelSet->worlds.at(1).levels.at(0).possibleLevels.at(0));
+    EXPECT_EQ(FindAll<AndroPlatformManager>().size(), 1u);
+    EXPECT_TRUE(made);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/fossils/piece_test.h"
 #include "game/grid/level_grid.h"
 #include "game/grid/tile_basic.h"
+#include "game/items/dig_interact.h"
 
 namespace Tarnwick {
 namespace {
@@ -178,6 +179,18 @@ TEST_F(CreatureTest, ALavamanderSmashesDirtAndFossilsAndLeavesAtTheWall) {
     EXPECT_FALSE(lavamander);
     EXPECT_THAT(TakeSounds(), testing::Contains("event:/SFX/Lavamander_ExitGround"));
     EXPECT_EQ(LavamanderSpawner::Instance()->numLavamanders, 0);
+}
+
+TEST_F(CreatureTest, ALavamanderBurstsLooseCratesByWhicheverCrateItBumpsAndWalksOn) {
+    PlayInHall("");
+    const Ref<SceneObject> crates = Spawn("LooseCrates", Cell(6, 4));
+    for (const char* part : {"Low", "High"}) {
+        EXPECT_EQ(crates->FindBelow(part)->Get<DigProxy>()->target, crates) << part;
+    }
+    const Ref<Lavamander> lavamander = SpawnLavamander(Cell(3, 4));
+    ASSERT_TRUE(RunUntil([&] { return !crates; }, 6));
+    EXPECT_THAT(TakeSounds(), testing::Contains("event:/SFX/Crate_Break"));
+    EXPECT_EQ(lavamander->myState, Lavamander::LavamanderState::Walking);
 }
 
 // Out of the ground it walks at once if it is walking, else when it is told to; it stands when it stops.

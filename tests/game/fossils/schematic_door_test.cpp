@@ -1,5 +1,6 @@
 #include "game/fossils/schematic_door.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "game/camera/player_camera.h"
 #include "game/fossils/multi_schematic_goal.h"
 #include "game/fossils/piece_test.h"
@@ -174,6 +175,20 @@ TEST_F(SchematicDoorTest, AnElevatorUnlockThatIsCutOffHandsControlsAndCameraBack
     On<UnlockElevator>("Desk")->PeformUnlock();
     RunSeconds(1);
     CutOffAndExpectPlayersBackInCharge("Desk");
+}
+
+TEST_F(SchematicDoorTest, TheFirstDigSitesSignpostTurnsBackToTheElevatorOnceItsDoorIsOpen) {
+    Launch();
+    LiveSave().levelProgress = 1;
+    const auto pointsEast = [] {
+        const Ref<MeshRenderer> sign = Object("Signpost 22 18")->Get<MeshRenderer>();
+        return sign->GetMesh()->LocalBounds().Center().x > 0;
+    };
+    EnterLevel("01DigSite");
+    EXPECT_TRUE(pointsEast()) << "to the dig";
+    LiveSave().SetItemFlag(FindFirst<SchematicDoor>()->GetUID());
+    EnterLevel("01DigSite");
+    EXPECT_FALSE(pointsEast()) << "to the elevator";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/key_frame_relays.h"
 #include "game/grid/level_grid.h"
+#include "game/grid/tile_basic.h"
 #include "game/items/damage_trigger.h"
 #include "game/items/draggable.h"
 #include "game/items/shape_effects.h"
@@ -145,8 +146,12 @@ TEST_F(PropsTest, ThingsWithoutAColliderAnswerPressesNearThem) {
 
 TEST_F(PropsTest, ATrapHighAboveHarmsTheFloorBelowAndAWatcherSeesItsTileGo) {
     PlayLane("...s..s");
-    const Ref<TileWatcher> watcher = Make("TileWatcher {}", {})->Get<TileWatcher>();
-    watcher->watchTheseTiles = {LevelGrid::Instance()->GetTileAt(Along(6))};
+    // A scene names the tile by its cell.
+    const Vec3 cell = Along(6);
+    const Ref<TileWatcher> watcher =
+        Make(fmt::format("TileWatcher {{ watchTheseCells: [[{} {}]] }}", cell.x, cell.z), {})->Get<TileWatcher>();
+    RunFrames(1);
+    ASSERT_EQ(watcher->watchTheseTiles, std::vector({LevelGrid::Instance()->GetTileAt(cell)}));
     const int& any = Count(watcher->onTileDestroyed);
     const int& watched = Count(watcher->onWatchedTileDestroyed);
     const int& cleared = Count(watcher->onAllBreakblesCleared);
@@ -163,6 +168,23 @@ TEST_F(PropsTest, ATrapHighAboveHarmsTheFloorBelowAndAWatcherSeesItsTileGo) {
     const Ref<SceneObject> stool = Put("DraggableStool", Along(2));
     Put("Shockwave", Along(1));
     EXPECT_TRUE(RunUntil([&] { return Player()->IsDown() && stool->Position().x > Along(2.3f).x; }, 2));
+}
+
+TEST_F(PropsTest, BreakingIntoTheSporeFieldsNotePocketIsHeardAndLightsIt) {
+    EnterLevel("17Mushroom");
+    const Ref<SceneObject> found = Object("NotePocket/Found");
+    const Ref<LevelGrid> grid = LevelGrid::Instance();
+    grid->GetTileAt(Vec2(37, 26))->OnDig(100);
+    RunFrames(4);
+    EXPECT_FALSE(found->IsActive()) << "by a tile beside the pocket";
+    TakeSounds();
+    grid->GetTileAt(Vec2(38, 26))->OnDig(100);
+    RunFrames(4);
+    EXPECT_TRUE(found->IsActive());
+    EXPECT_EQ(std::ranges::count(TakeSounds(), "event:/SFX/Secret_Found"), 1);
+    grid->GetTileAt(Vec2(39, 27))->OnDig(100);
+    RunFrames(4);
+    EXPECT_EQ(std::ranges::count(TakeSounds(), "event:/SFX/Secret_Found"), 0) << "once";
 }
 
 TEST_F(PropsTest, AWalkStirsEachPropOnTheWay) {

@@ -72,8 +72,8 @@ protected:
         return RunUntil([] { return Scenes().Active()->Name() == "Start" && PlayerManager::Instance(); });
     }
 
+    /// All but the quality and the size of the picture, which a reset leaves as they are.
     static void ExpectInForce(bool changed) {
-        EXPECT_EQ(Graphics().Quality(), changed ? 1 : 2);
         EXPECT_EQ(Graphics().IsFullScreen(), !changed);
         EXPECT_NEAR(LiveSave().brightness, changed ? 0.4f : 0, 0.001f);
         EXPECT_NEAR(LiveSave().contrast, changed ? -0.4f : 0, 0.001f);
@@ -87,10 +87,18 @@ protected:
 TEST_F(SettingsTest, EverySettingTakesEffectOutlivesARestartAndCanBeReset) {
     OpenSettings();
     Choose("ToPicture");
-    Slide("Graphics", kLeft, 1);
+    GoTo("Resolution");
+    Push(kLeft);
+    GoTo("Screen");
+    Push(kRight);
+    // From the highest round to the lowest, and on to the middle.
+    Choose("Quality");
+    Choose("Quality");
     Slide("Brightness", kRight, 2);
     Slide("Contrast", kLeft, 1);
-    Choose("Fullscreen");
+    EXPECT_EQ(On<TextLabel>("Resolution/Value/Size")->text, "960x540");
+    EXPECT_EQ(Graphics().Resolution(), Int2(960, 540));
+    EXPECT_EQ(Graphics().Quality(), 1);
     Tap("Cancel");
     Choose("ToSound");
     Slide("Music", kLeft, 3);
@@ -113,13 +121,29 @@ TEST_F(SettingsTest, EverySettingTakesEffectOutlivesARestartAndCanBeReset) {
     OpenSettings();
     Choose("ToPicture");
     ExpectInForce(true);
-    EXPECT_EQ(On<TextLabel>("Slider Graphics/Readout")->text, "Medium");
+    EXPECT_EQ(Graphics().Resolution(), Int2(960, 540));
+    EXPECT_EQ(Graphics().Quality(), 1);
+    const auto shown = [&](std::string_view row) {
+        std::vector<std::string> captions;
+        for (const Ref<SceneObject>& caption : Object(row)->Find("Value")->Children()) {
+            if (caption->IsActive())
+                captions.push_back(On<TextLabel>(fmt::format("{}/Value/{}", row, caption->name))->text);
+        }
+        return captions;
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(shown("Resolution"), ElementsAre("960x540"));
+    EXPECT_THAT(shown("Screen"), ElementsAre("Window"));
+    EXPECT_THAT(shown("Quality"), ElementsAre("Medium"));
     EXPECT_NEAR(On<Slider>("Slider Contrast")->GetValue(), -0.4f, 0.001f);
     EXPECT_EQ(On<TextLabel>("Slider Brightness/Readout")->text, "+40%");
-    EXPECT_FALSE(On<Toggle>("Fullscreen")->IsOn());
     Choose("ResetPicture");
     EXPECT_EQ(On<TextLabel>("Slider Brightness/Readout")->text, "0%");
     EXPECT_EQ(On<TextLabel>("Slider Contrast/Readout")->text, "0%");
+    EXPECT_THAT(shown("Screen"), ElementsAre("Full screen"));
+    EXPECT_THAT(shown("Resolution"), ElementsAre("960x540"));
+    EXPECT_THAT(shown("Quality"), ElementsAre("Medium"));
+    EXPECT_EQ(Graphics().Quality(), 1);
     Tap("Cancel");
     Choose("ToSound");
     Choose("ResetSound");
@@ -144,6 +168,10 @@ TEST_F(SettingsTest, AGamepadAloneGoesThroughTheJournalAndTheSettingsAndBackToPl
     EXPECT_EQ(On<Slider>("PageSlider")->GetValue(), 1);
     press({"b", "dpdown", "a", "dpdown", "a", "dpleft"});
     EXPECT_NEAR(Sound().BusVolume(kMusicBus), 0.9f, 0.001f);
+    press({"b", "dpup", "a", "dpleft", "dpdown", "dpright", "dpdown", "a"});
+    EXPECT_EQ(Graphics().Resolution(), Int2(960, 540));
+    EXPECT_FALSE(LiveSave().fullscreen);
+    EXPECT_EQ(LiveSave().graphicsQuality, 0);
     press({"b", "b"});
     EXPECT_FALSE(IsPaused());
 }
@@ -158,7 +186,7 @@ TEST_F(SettingsTest, WildSavedVolumesAreTamed) {
 
 TEST_F(SettingsTest, EveryControlAndEveryQuestionCanBeLeft) {
     const std::pair<std::string, int> entries[] = {
-        {"ToPicture", 5}, {"ToSound", 4}, {"ToErase", 1}, {"ToMenu", 1}, {"ToQuit", 1}};
+        {"ToPicture", 6}, {"ToSound", 4}, {"ToErase", 1}, {"ToMenu", 1}, {"ToQuit", 1}};
     for (const char* key : {"L", "Escape"}) {
         for (const auto& [entry, controls] : entries) {
             SCOPED_TRACE(entry + " with " + key);
@@ -194,11 +222,11 @@ TEST_F(SettingsTest, SlidingTogglingBackingOutAndClosingAreEachHeard) {
     using testing::Contains;
     OpenSettings();
     Choose("ToPicture");
-    for (const std::string slider : {"Slider Graphics", "Slider Contrast"}) {
-        GoTo(slider);
-        EXPECT_THAT(heardAfter([&] { Push(kLeft); }), Contains("event:/UI/Menu_Slider")) << slider;
+    for (const std::string control : {"Resolution", "Screen", "Slider Contrast"}) {
+        GoTo(control);
+        EXPECT_THAT(heardAfter([&] { Push(kLeft); }), Contains("event:/UI/Menu_Slider")) << control;
     }
-    GoTo("Fullscreen");
+    GoTo("Quality");
     EXPECT_THAT(heardAfter([&] { Tap("Submit"); }), Contains("event:/UI/Menu_Toggle"));
     EXPECT_THAT(heardAfter([&] { Tap("Cancel"); }), Contains("event:/UI/Menu_Cancel"));
     Choose("ToPause");
@@ -253,21 +281,44 @@ TEST_F(SettingsTest, QuittingNeedsAYes) {
     EXPECT_TRUE(Engine::World::Current().HasQuit());
 }
 
-TEST_F(SettingsTest, PickersCycleTheQualityAndTheScreenButNeverTheSizeOfThePicture) {
+TEST_F(SettingsTest, TheHintsSayThatAPressChangesTheQualityOnlyWhileItIsSelected) {
+    const auto hints = [&] {
+        std::vector<std::string> labels;
+        for (const Ref<SceneObject>& hint : Object("PicturePage/Hints")->Children()) {
+            if (hint->IsActive() && hint->Get<TextLabel>()) labels.push_back(hint->Get<TextLabel>()->text);
+        }
+        return labels;
+    };
+    using testing::ElementsAre;
+    OpenSettings();
+    Choose("ToPicture");
+    EXPECT_THAT(hints(), ElementsAre("Change", "Choose", "Back"));
+    GoTo("Quality");
+    EXPECT_THAT(hints(), ElementsAre("Move", "Change", "Back"));
+    GoTo("Slider Brightness");
+    EXPECT_THAT(hints(), ElementsAre("Change", "Choose", "Back"));
+    GoTo("Quality");
+    Tap("Cancel");
+    RunSeconds(0.3f);
+    Choose("ToPicture");
+    EXPECT_THAT(hints(), ElementsAre("Change", "Choose", "Back"));
+}
+
+TEST_F(SettingsTest, PickersCycleTheQualityFlipTheScreenAndStepThroughTheSizes) {
     DefineTemplate("Pickers", R"(
         SettingsPage { enabled: false }
         SettingsGraphics { settingsManager: .  graphicsModeObjects: [Low Medium High] }
         SettingsFullscreen { settingsManager: .  modes: [Window Full] }
         SettingsResolution { settingsManager: .  resolutionLabel: Size  leftArrow: Less  rightArrow: More }
-        Slider { wholeNumbers: true  onValueChanged: [{ target: .  call: SliderChanged }] }
-        SettingsSlider { sliderType: Resolution  displayLabel: Size  applyButton: Apply }
         /Low {} /Medium {} /High {} /Window {} /Full {} /Less {} /More {}
-        /Size { TextLabel {} } /Apply { Button {} })");
+        /Size { TextLabel {} })");
     const Ref<SceneObject> pickers = Instantiate(Resources().Template("Pickers"));
-    const auto call = [&](std::string_view operation) {
-        for (const Ref<Component>& component : pickers->GetAll()) component->Call(operation);
+    const auto call = [&](std::string_view operation, int times = 1) {
+        for (int time = 0; time < times; ++time) {
+            for (const Ref<Component>& component : pickers->GetAll()) component->Call(operation);
+        }
     };
-    const Int2 picture = Graphics().Resolution();
+    EXPECT_EQ(On<TextLabel>("Size")->text, "1280x720") << "it starts at the size in force";
 
     for (const auto& [level, caption] : {std::pair(0, "Low"), {1, "Medium"}, {2, "High"}}) {
         call("ChangeGraphics");
@@ -276,14 +327,40 @@ TEST_F(SettingsTest, PickersCycleTheQualityAndTheScreenButNeverTheSizeOfThePictu
         EXPECT_TRUE(Object(caption)->IsActive());
     }
     call("ClickFullscreenButton");
-    for (int step = 0; step < 20; ++step) call("InputLeft");
-    EXPECT_FALSE(Object("Less")->IsActive());
-    call("ApplyChange");
-    call("ApplyResolutionChange");
-    EXPECT_EQ(Graphics().Resolution(), picture);
     EXPECT_FALSE(Graphics().IsFullScreen());
     EXPECT_TRUE(Object("Window")->IsActive());
     EXPECT_FALSE(Object("Full")->IsActive());
+
+    call("InputLeft", 20);
+    EXPECT_EQ(On<TextLabel>("Size")->text, "640x360");
+    EXPECT_FALSE(Object("Less")->IsActive());
+    EXPECT_TRUE(Object("More")->IsActive());
+    EXPECT_EQ(Graphics().Resolution(), Int2(1280, 720)) << "only applying changes it";
+    call("ApplyChange");
+    EXPECT_EQ(Graphics().Resolution(), Int2(640, 360));
+    EXPECT_EQ(LiveSave().resolution, Vec2(640, 360));
+    EXPECT_FALSE(Graphics().IsFullScreen()) << "a new size keeps the window";
+
+    call("InputRight", 20);
+    EXPECT_EQ(On<TextLabel>("Size")->text, "1920x1080");
+    EXPECT_TRUE(Object("Less")->IsActive());
+    EXPECT_FALSE(Object("More")->IsActive());
+}
+
+TEST_F(SettingsTest, ASavedSizeIsKeptOnlyIfItIsOnOffer) {
+    // Without a screen the game sees a 1920 x 1080 one, which offers the usual sizes of its shape up to its own.
+    for (const auto& [saved, inForce] : {std::pair(Vec2(0), Int2(1280, 720)),
+                                         {Vec2(960, 540), Int2(960, 540)},
+                                         {Vec2(1920, 1080), Int2(1920, 1080)},
+                                         {Vec2(2560, 1440), Int2(1280, 720)},
+                                         {Vec2(1280, 1024), Int2(1280, 720)},
+                                         {Vec2(-5, 1e9f), Int2(1280, 720)}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", saved.x, saved.y));
+        LiveSave().resolution = saved;
+        Relaunch();
+        EXPECT_EQ(Graphics().Resolution(), inForce);
+        EXPECT_EQ(LiveSave().resolution, Vec2(inForce));
+    }
 }
 
 /// The spread on its own, as a picture of the interface shows it, with no game and so no record behind it.
@@ -294,8 +371,7 @@ TEST_F(SettingsAloneTest, ThePageShowsAndSlidesWithoutARecord) {
     RunFrames(2);
     for (const auto& [slider, value, shown] : {std::tuple("Slider Brightness", -1.0f, "-100%"),
                                                {"Slider Contrast", 1.0f, "+50%"},
-                                               {"Slider Music", 0.3f, "30%"},
-                                               {"Slider Graphics", 1.0f, "Medium"}}) {
+                                               {"Slider Music", 0.3f, "30%"}}) {
         On<Slider>(slider)->SetValue(value);
         EXPECT_EQ(On<TextLabel>(fmt::format("{}/Readout", slider))->text, shown) << slider;
     }

@@ -4,6 +4,7 @@
 #include "game/core/tutorial_hide_show.h"
 #include "game/fossils/schematic_door.h"
 #include "game/items/draggable.h"
+#include "game/players/player_animation.h"
 #include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
 #include "game/ui/game_ui_manager.h"
@@ -26,18 +27,37 @@ protected:
     static void StandAt(Vec3 place, float yaw = 0) { Player()->Object().SetPose(place, AngleAxis(yaw, kUp)); }
     /// The text of the first player's bubble since the last time it was taken.
     static std::string TakeTip() { return std::exchange(FindFirst<PlayerSpecialPrompt>()->messageText->text, ""); }
+    /// What a player has in hand and may use: "pickaxe brush", "pickaxe", "brush" or "".
+    static std::string Tools(int index = 0) {
+        const Ref<PlayerBehaviour> player = Player(index);
+        const PlayerAnimation& figure = *player->playerAnimaton;
+        EXPECT_EQ(figure.pickaxe->IsActive(), player->allowDig) << "The pickaxe is shown as it may dig";
+        EXPECT_EQ(figure.brush->IsActive(), player->allowSweep) << "The brush is shown as it may sweep";
+        std::vector<std::string> tools;
+        if (player->allowDig) tools.emplace_back("pickaxe");
+        if (player->allowSweep) tools.emplace_back("brush");
+        return fmt::format("{}", fmt::join(tools, " "));
+    }
 };
 
 TEST_F(TutorialTest, TheLabLeadsANewcomerFromTheFirstStepToTheElevatorAndThenKeepsQuiet) {
     EnterLevel("Lab");
     EXPECT_THAT(Banner(), HasSubstr("Walk"));
+    EXPECT_EQ(Tools(), "") << "The tools come with their lessons";
     // The rope round the practice patch stands only until the lessons are done.
     const auto lessonRope = [] { return FindFirst<TutorialHideShow>(Inactive::Include)->Object().IsActive(); };
     EXPECT_TRUE(lessonRope());
     ASSERT_TRUE(WalkTo({24, 0, 25}) && WalkTo({16.9f, 0, 25}));
     EXPECT_THAT(Banner(), HasSubstr("dig"));
+    EXPECT_EQ(Tools(), "pickaxe");
+    Tap("Action", 1);
+    RunSeconds(1);
+    ASSERT_EQ(PlayerManager::Instance()->activePlayers.size(), 2u);
+    EXPECT_EQ(Tools(1), "pickaxe") << "Who joins has what the others have";
     Tap("Action");
     EXPECT_THAT(Banner(), HasSubstr("brushes"));
+    EXPECT_EQ(Tools(), "pickaxe brush");
+    EXPECT_EQ(Tools(1), "pickaxe brush");
     Face({1, 0});
     for (int stroke = 0; stroke < 4; ++stroke) {
         Tap("Action");
@@ -56,6 +76,26 @@ TEST_F(TutorialTest, TheLabLeadsANewcomerFromTheFirstStepToTheElevatorAndThenKee
     EnterLevel("Lab");
     EXPECT_EQ(Banner(), "");
     EXPECT_FALSE(lessonRope());
+}
+
+TEST_F(TutorialTest, AnsweringTheRadioAtOnceHandsOutEveryToolAndALaterVisitKeepsThem) {
+    EnterLevel("Lab");
+    EXPECT_EQ(Tools(), "");
+    ASSERT_TRUE(TalkToTheCollector(*this));
+    EXPECT_EQ(Tools(), "pickaxe brush");
+    Tap("Action", 1);
+    RunSeconds(1);
+    ASSERT_EQ(PlayerManager::Instance()->activePlayers.size(), 2u);
+    EXPECT_EQ(Tools(1), "pickaxe brush");
+
+    // Past the lessons nothing is held back, from those who come in or those who join.
+    LiveSave().levelProgress = 1;
+    EnterLevel("Lab");
+    RunSeconds(1);
+    Tap("Action", 2);
+    RunSeconds(1);
+    ASSERT_EQ(PlayerManager::Instance()->activePlayers.size(), 3u);
+    for (const int index : {0, 1, 2}) EXPECT_EQ(Tools(index), "pickaxe brush") << index;
 }
 
 TEST_F(TutorialTest, TheFirstDigSiteTeachesItsDoorAsThePlayerGetsThere) {
