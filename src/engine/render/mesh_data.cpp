@@ -1,5 +1,7 @@
 #include "engine/render/mesh_data.h"
 
+#include <meshoptimizer.h>
+
 namespace Engine {
 namespace {
 
@@ -67,6 +69,36 @@ void MeshData::RecalculateNormals() {
         }
     }
     for (Vec3& normal : normals) normal = Length(normal) > 0 ? normal / Length(normal) : kUp;
+}
+
+void MeshData::ShareEqualVertices() {
+    if (positions.empty() || !IsSound()) return;
+    std::vector<meshopt_Stream> streams{{positions.data(), sizeof(Vec3), sizeof(Vec3)}};
+    if (!normals.empty()) streams.push_back({normals.data(), sizeof(Vec3), sizeof(Vec3)});
+    if (!uvs.empty()) streams.push_back({uvs.data(), sizeof(Vec2), sizeof(Vec2)});
+    if (!colors.empty()) streams.push_back({colors.data(), sizeof(Vec4), sizeof(Vec4)});
+    std::vector<uint32_t> corners;
+    for (const Triangles& triangles : submeshes) corners.insert(corners.end(), triangles.begin(), triangles.end());
+    // A vertex that no triangle uses is left out.
+    std::vector<unsigned int> remap(positions.size());
+    const size_t kept = meshopt_generateVertexRemapMulti(remap.data(), corners.data(), corners.size(), positions.size(),
+                                                         streams.data(), streams.size());
+    if (kept == positions.size()) return;
+    const auto keep = [&]<class T>(std::vector<T>& values) {
+        if (values.empty()) return;
+        std::vector<T> left(kept);
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (remap[i] != ~0u) left[remap[i]] = values[i];
+        }
+        values = std::move(left);
+    };
+    keep(positions);
+    keep(normals);
+    keep(uvs);
+    keep(colors);
+    for (Triangles& triangles : submeshes) {
+        for (uint32_t& corner : triangles) corner = remap[corner];
+    }
 }
 
 Bounds MeshData::CalculateBounds() const {

@@ -36,6 +36,9 @@ struct MeshData {
     void Append(const MeshData& other, const Mat4& placement, size_t submesh = 0);
     /// Gives each vertex the mean of the normals of its triangles.
     void RecalculateNormals();
+    /// Keeps one of each set of vertices that are equal in all their values, for the triangles to share: each vertex
+    /// kept is worked out once however many triangles meet at it.
+    void ShareEqualVertices();
     Bounds CalculateBounds() const;
     /// Whether every list is as long as it has to be and every index names a vertex.
     bool IsSound() const;

@@ -45,6 +45,7 @@ public:
     void OnDisable() override { place.Leave(); }
     void OnMoved() override { place.Unsettle(); }
     void OnFieldsChanged() override { place.Unsettle(); }
+    void OnLayerChanged() override { place.Unsettle(); }
 
 private:
     friend class RendererIndex;

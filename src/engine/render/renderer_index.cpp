@@ -43,6 +43,7 @@ void RendererIndex::Put(Patch& patch, const Entry& entry) {
     if (patch.entries.empty()) patch.bounds = entry.bounds;
     patch.bounds.Include(entry.bounds.min);
     patch.bounds.Include(entry.bounds.max);
+    patch.layers |= 1u << entry.renderer->Object().GetLayer().Index();
     patch.entries.push_back(entry);
 }
 
@@ -64,7 +65,7 @@ std::vector<const RendererIndex::Entry*> RendererIndex::SeenBy(const View& view)
     Settle();
     std::vector<const Entry*> seen;
     for (const auto& [key, patch] : patches) {
-        if (!view.Sees(patch.bounds)) continue;
+        if (!(patch.layers & view.LayerBits()) || !view.Sees(patch.bounds)) continue;
         for (const Entry& entry : patch.entries) {
             const MeshRenderer& renderer = *entry.renderer;
             // The layer first: a camera that draws one layer alone, such as a mask's, has all others to pass over.

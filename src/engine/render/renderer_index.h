@@ -55,6 +55,8 @@ private:
     struct Patch {
         std::vector<Entry> entries;
         Bounds bounds;  ///< Around all that has been in it.
+        /// Of all that has been in it, a bit each, so that a view of other layers passes over it.
+        uint32_t layers = 0;
     };
 
     void Put(Patch& patch, const Entry& entry);

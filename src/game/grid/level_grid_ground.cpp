@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/grid/level_grid.h"
@@ -8,6 +10,8 @@ namespace {
 
 constexpr float kTextureRepeats = 10;  ///< Across the whole grid.
 constexpr float kGroundThickness = 2;
+/// The ground is drawn in square patches of this many cells a side.
+constexpr int kPatchCells = 16;
 
 /// From `first` to just before `end`.
 struct CellBlock {
@@ -54,7 +58,10 @@ void LevelGrid::MergeGroundMesh() {
     const Mat4 toGround = glm::inverse(mergedGround->Matrix());
     const Vec2 uvPerCell = kTextureRepeats / Vec2(columns, rows);
 
-    MeshData ground;
+    // Square patches, so that those out of sight are left out of the picture; the row or more of ground that a
+    // whole mesh would send is a good deal of vertex work for a software rasteriser.
+    const auto patchOf = [](int x, int y) { return std::pair(y / kPatchCells, x / kPatchCells); };
+    std::map<std::pair<int, int>, MeshData> patches;
     Asset<Material> material;
     std::vector<std::vector<bool>> floored(rows, std::vector<bool>(columns));
     for (const Ref<TileBasic>& tile : PlacedTiles()) {
@@ -62,16 +69,25 @@ void LevelGrid::MergeGroundMesh() {
         if (!material) material = tile->floorMesh->GetMaterial();
         MeshData quad = MeshData::Quad();
         for (Vec2& uv : quad.uvs) uv = (Vec2(tile->x - 1, tile->y - 1) + uv) * uvPerCell;
-        ground.Append(quad, toGround * tile->floorMesh->Object().Matrix());
+        patches[patchOf(tile->x, tile->y)].Append(quad, toGround * tile->floorMesh->Object().Matrix());
         tile->floorMesh->Object().SetActive(false);
         floored[tile->y][tile->x] = true;
     }
 
-    const Ref<MeshRenderer> renderer = mergedGround->Add<MeshRenderer>();
-    renderer->SetMesh(Asset<Mesh>::Make(std::move(ground)));
-    renderer->SetMaterial(material);
-    renderer->castsShadows = false;
-    if (cachedGroundTexture) renderer->OwnMaterial().properties.SetTexture("_MainTex", cachedGroundTexture);
+    // One copy of the look serves all patches.
+    Asset<Material> look = material;
+    if (material && cachedGroundTexture) {
+        look = Asset<Material>::Make(*material);
+        look->properties.SetTexture("_MainTex", cachedGroundTexture);
+    }
+    for (auto& [place, ground] : patches) {
+        ground.ShareEqualVertices();
+        const Ref<SceneObject> patch = SceneObject::Create("Patch", mergedGround);
+        const Ref<MeshRenderer> renderer = patch->Add<MeshRenderer>();
+        renderer->SetMesh(Asset<Mesh>::Make(std::move(ground)));
+        renderer->SetMaterial(look);
+        renderer->castsShadows = false;
+    }
 
     // Thick boxes rather than the mesh itself, which a fast or squeezed body could pass through.
     for (const CellBlock& block : CoverWithBlocks(floored)) {

@@ -54,6 +54,16 @@ public:
     void ShowFromSouth(const std::string& objects) { Show("position: [0 0 -5]", objects); }
     void ShowFromAbove(const std::string& objects) { Show("position: [0 8 -4]  rotation: [63 0 0]", objects); }
 
+    /// The triangles of a picture without the sun's shadows; they are then turned on, and all is left to come to rest.
+    int PictureTrianglesBeforeShadowsAtRest() {
+        Graphics().SetQuality(1);
+        RunFrames();
+        const int picture = window->Triangles();
+        Graphics().SetQuality(GraphicsService::kTopQuality);
+        RunFrames(40);
+        return picture;
+    }
+
 private:
     void Show(const std::string& pose, const std::string& objects) {
         LoadSceneText("/Eye { " + pose + " Camera { profile: Bare } } " +
@@ -251,6 +261,43 @@ TEST(Meshes, AFineShapeHasALighterStandInThatSaysHowFarItStrays) {
     EXPECT_EQ(coarse->errors[0], 0);
 }
 
+TEST(Meshes, VerticesEqualInAllTheirValuesAreSharedAndTheShapeStays) {
+    // Two squares side by side, east of each other; the second's texture runs on from the first's, or starts again.
+    const auto pair = [](bool runsOn, bool withSpare) {
+        MeshData made;
+        made.Append(MeshData::Quad(), Mat4(1));
+        MeshData east = MeshData::Quad();
+        if (runsOn) {
+            for (Vec2& uv : east.uvs) uv.x += 1;
+        }
+        made.Append(east, Compose({1, 0, 0}, {}, Vec3(1)));
+        if (withSpare) {
+            made.positions.emplace_back(5, 5, 5);
+            made.normals.push_back(kUp);
+            made.uvs.emplace_back(0);
+        }
+        return made;
+    };
+    const auto corners = [](const MeshData& data) {
+        std::vector<std::pair<Vec3, Vec2>> each;
+        for (const uint32_t index : data.submeshes[0]) each.emplace_back(data.positions[index], data.uvs[index]);
+        return each;
+    };
+    const struct {
+        bool runsOn;
+        bool withSpare;
+        size_t kept;
+    } cases[] = {{true, false, 6}, {false, false, 8}, {true, true, 6}};
+    for (const auto& [runsOn, withSpare, kept] : cases) {
+        MeshData data = pair(runsOn, withSpare);
+        const auto before = corners(data);
+        data.ShareEqualVertices();
+        EXPECT_EQ(data.positions.size(), kept) << runsOn << withSpare;
+        EXPECT_TRUE(data.IsSound());
+        EXPECT_EQ(corners(data), before) << "every triangle keeps its corners and their values";
+    }
+}
+
 TEST_F(Drawing, AFineShapeIsDrawnLighterOnlyWhereTheDifferenceCantBeSeen) {
     ShowFromSouth(
         "/Sun { rotation: [45 90 0]  Light { type: Directional } }  /Ball { scale: 2  MeshRenderer { material: Plain } "
@@ -371,11 +418,7 @@ TEST_F(Drawing, TheSunDrawsTheShadowsOfThingsAtRestOnceAndAgainOnlyWhatMovesOrGo
         /Sun { rotation: [45 90 0]  Light { type: Directional } }
         /Still { position: [-1.5 2 0]  MeshRenderer { mesh: Cube } }
         /Mover { position: [1.5 2 0]  MeshRenderer { mesh: Cube } })");
-    Graphics().SetQuality(1);
-    RunFrames();
-    const int picture = window->Triangles();
-    Graphics().SetQuality(GraphicsService::kTopQuality);
-    RunFrames(40);
+    const int picture = PictureTrianglesBeforeShadowsAtRest();
     const Vec3 lit = ColorSeenAt({-3.5f, 0, 0});
     EXPECT_LT(ColorSeenAt({0.5f, 0, 0}).r, lit.r - 0.25f);
     EXPECT_LT(ColorSeenAt({3.5f, 0, 0}).r, lit.r - 0.25f);
@@ -401,6 +444,26 @@ TEST_F(Drawing, TheSunDrawsTheShadowsOfThingsAtRestOnceAndAgainOnlyWhatMovesOrGo
     EXPECT_LT(ColorSeenAt({3.5f, 0, -2}).r, lit.r - 0.25f);
     Object("Mover")->SetActive(false);
     EXPECT_THAT(ColorSeenAt({3.5f, 0, -2}), Is(lit));
+}
+
+TEST_F(Drawing, WhatMovesCastsItsShadowOnlyWhereTheCameraMaySeeIt) {
+    // The sun is low in the west: a block high above the west, out of sight, shades the floor in sight.
+    ShowFromAbove(R"(/Floor { base: Floor }
+        /Sun { rotation: [45 90 0]  Light { type: Directional } }
+        /Block { position: [-5 7 0]  MeshRenderer { mesh: Cube } })");
+    const int picture = PictureTrianglesBeforeShadowsAtRest();
+    const Vec3 lit = ColorSeenAt({-2, 0, 2});
+    EXPECT_LT(ColorSeenAt({2, 0, 0}).r, lit.r - 0.25f);
+
+    // The first frame after a move draws the still map again without it.
+    Object("Block")->SetPosition({-5, 7, 1});
+    RunFrames();
+    EXPECT_LT(ColorSeenAt({2, 0, 1}).r, lit.r - 0.25f);
+    EXPECT_EQ(window->Triangles(), picture + 12) << "drawn again while it moves";
+    // Low beside the view, its shadow falls as far out of sight as it stands, and it is left out while it moves.
+    Object("Block")->SetPosition({9, 0.5f, 0});
+    EXPECT_THAT(ColorSeenAt({2, 0, 1}), Is(lit));
+    EXPECT_EQ(window->Triangles(), picture);
 }
 
 TEST_F(Drawing, MarksLieOnTheFloorAndNotOverAPitOrOnWhatStandsThere) {

@@ -1,6 +1,7 @@
 #include "engine/image/image.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/resources.h"
 #include "game/grid/mega_crack_damage_cam.h"
 #include "support/picture_test.h"
@@ -73,6 +74,15 @@ TEST_F(CrackCamera, AMarkOnTheMaskLayerCracksTheFloorUnderItAndNowhereElse) {
     EXPECT_LT(SeenAt(under).r, plain.r * 0.4f) << "cracked, and not the white mark itself";
     EXPECT_THAT(SeenAt(beside), IsNear(plain, 0.03f)) << "the mask lies over the picture";
     EXPECT_THAT(SeenAt(away), IsNear(plain, 0.03f));
+
+    // Moved onto the mask's layer, a mark of another layer cracks the floor under it too.
+    const Vec3 east{2.5f, 0, 1};
+    const Ref<SceneObject> later = Instantiate(Object("Mark"), {Vec3(2.5f, 0.02f, 1), Object("Mark")->Rotation()});
+    later->SetLayer(Layer("Default"));
+    EXPECT_GT(SeenAt(east).r, plain.r * 0.4f);
+    later->SetLayer(Layer("DamageMask"));
+    EXPECT_LT(SeenAt(east).r, plain.r * 0.4f);
+    later->Destroy();
 
     On<Camera>("Eye")->fieldOfView = 35;
     RunFrames();

@@ -39,6 +39,17 @@ Bounds ShadedGround(const DrawList& seen) {
     return {glm::clamp(inView.min, things.min, things.max), glm::clamp(inView.max, things.min, things.max)};
 }
 
+/// Whether the shadow of what lies in `bounds` may fall where the camera sees: anywhere on its way from there away from
+/// the sun, down to `lowest`.
+bool MayShowShadow(const Bounds& bounds, Vec3 toSun, float lowest, const View& sight) {
+    if (toSun.y <= 0) return true;
+    const Vec3 shift = toSun * (-std::max(bounds.max.y - lowest, 0.0f) / toSun.y);
+    Bounds reach = bounds;
+    reach.Include(bounds.min + shift);
+    reach.Include(bounds.max + shift);
+    return sight.Sees(reach);
+}
+
 void Combine(size_t& seed, size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2);
 }
@@ -112,6 +123,8 @@ GLuint SunShadows::Draw(const DrawList& seen, SceneUniforms& scene, SurfacePaint
     const int now = Time().FrameCount();
     MovesOnItsOwn movesOnItsOwn(content);
     Drawn drawn{view.Matrix(), 0};
+    float lowest = ground.min.y;
+    for (const DrawList::MeshItem& item : seen.Meshes()) lowest = std::min(lowest, item.bounds.min.y);
     for (const RendererIndex::Entry* entry : World::Current().Get<RendererIndex>().SeenBy(view)) {
         const MeshRenderer& renderer = *entry->renderer;
         if (!renderer.castsShadows || Length(entry->bounds.Size()) <= kLeastCasterTexels * texel) continue;
@@ -121,8 +134,14 @@ GLuint SunShadows::Draw(const DrawList& seen, SceneUniforms& scene, SurfacePaint
         caster.seenIn = now;
         const int lastChange = std::max(entry->settledIn, caster.changedIn);
         const bool isStill = lastChange <= now - kStillFrames && !movesOnItsOwn(renderer);
-        (isStill ? stillCasters : movingCasters).AddRenderer(renderer, entry->bounds);
-        if (!isStill) continue;
+        // What moves is drawn in every frame, and only where its shadow may be seen; the still map stays whole, so that
+        // a gliding camera need not have it drawn again.
+        if (!isStill) {
+            if (MayShowShadow(entry->bounds, scene.toSun, lowest, seen.GetView()))
+                movingCasters.AddRenderer(renderer, entry->bounds);
+            continue;
+        }
+        stillCasters.AddRenderer(renderer, entry->bounds);
         CombineBits(drawn.casters, &renderer);
         Combine(drawn.casters, fingerprint);
         CombineBits(drawn.casters, lastChange);
