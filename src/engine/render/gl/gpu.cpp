@@ -8,6 +8,8 @@ namespace Engine::Gl {
 namespace {
 
 constexpr int kDeepestInclude = 8;
+/// Enough for the rasteriser to fill one batch while the next is sent.
+constexpr size_t kMostUnfinishedFlushes = 2;
 constexpr std::string_view kInclude = "#include \"";
 
 void Upload(MeshCopy& copy, const MeshData& data) {
@@ -91,6 +93,10 @@ void MeshCopy::FillPositions(std::span<const Vec3> positions) const {
     glVertexAttrib4f(kColor, 1, 1, 1, 1);
 }
 
+Gpu::~Gpu() {
+    for (const GLsync flush : unfinishedFlushes) glDeleteSync(flush);
+}
+
 const Program& Gpu::ProgramNamed(std::string_view name, std::string_view defines) {
     std::string source = fmt::format("{}\n{}{}.glsl\"", defines, kInclude, name);
     if (const auto known = programs.find(source); known != programs.end()) return known->second;
@@ -160,6 +166,16 @@ void Gpu::CoverTarget() {
     glBindVertexArray(noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++work.drawCalls;
+}
+
+void Gpu::Flush() {
+    unfinishedFlushes.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    while (unfinishedFlushes.size() > kMostUnfinishedFlushes) {
+        glClientWaitSync(unfinishedFlushes.front(), 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(unfinishedFlushes.front());
+        unfinishedFlushes.pop_front();
+    }
 }
 
 void Gpu::BeginFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ public:
     };
 
     explicit Gpu(ContentStore& content) : content(content) {}
+    ~Gpu();
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
 
     Work work;
 
@@ -86,6 +90,10 @@ public:
     /// Drops the copies whose sources are gone, and resets `work`. After a frame that compiled programs, it gives back
     /// what the compiler held: programs come in bursts, as a scene or a quality level is first drawn.
     void BeginFrame();
+    /// Sets the driver to work on what has been sent so far. A software rasteriser holds each batch of triangles it
+    /// has yet to fill in memory, a few megabytes, so this waits while too many are still unfilled, as on a machine
+    /// whose cores are busy with something else.
+    void Flush();
 
 private:
     struct TextureCopy {
@@ -115,6 +123,8 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> states;
     VertexArray noVertices;
     bool hasCompiled = false;
+    /// One for each flush that the driver may not have finished, oldest first.
+    std::deque<GLsync> unfinishedFlushes;
 };
 
 }  // namespace Engine::Gl

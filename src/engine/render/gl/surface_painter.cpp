@@ -194,7 +194,7 @@ void SurfacePainter::Draw(const Batch& batch, bool coarse) {
     trianglesSinceFlush += corners / 3 * instances;
     if (trianglesSinceFlush < kTrianglesBetweenFlushes) return;
     trianglesSinceFlush = 0;
-    glFlush();
+    gpu.Flush();
 }
 
 }  // namespace Engine::Gl
