@@ -22,6 +22,7 @@
 
 #include "engine/scene/clock.h"
 #include "game/fossils/fossil_piece.h"
+#include "game/players/player_behaviour.h"
 #include "game/players/player_manager.h"
 #include "support/campaign_player.h"
 #include "support/radio.h"
@@ -142,6 +143,10 @@ TEST_F(Campaign, GoesFromANewSaveThroughEveryLevelInOrderAcrossRestarts) {
         const std::vector<std::string> levels = Levels();
         ASSERT_FALSE(levels.empty());
         ASSERT_NO_FATAL_FAILURE(EnterLevel(levels.front()));
+        // The lab takes the tools away from a new game until its lessons or the collector hand them out; this start
+        // goes past both.
+        Player()->SetPickaxeEnabled(true);
+        Player()->SetBrushEnabled(true);
         ASSERT_NO_FATAL_FAILURE(PlayOn(team, levels, most.empty() ? 1 : std::stoul(most)));
         return;
     }
