@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
 #include <bit>
 #include <map>
 #include <tuple>
@@ -63,6 +64,51 @@ constexpr float kCoarseLargestError = 0.05f;
 constexpr size_t kLeastCoarseTriangles = 48;
 constexpr float kLeastCoarseSaving = 0.25f;
 
+MeshData::Triangles Thinned(const MeshData::Triangles& triangles, const std::vector<Vec3>& positions, float& relative) {
+    MeshData::Triangles thinned(triangles.size());
+    const size_t target = static_cast<size_t>(static_cast<float>(triangles.size() / 3) * kCoarseShare) * 3;
+    thinned.resize(meshopt_simplify(thinned.data(), triangles.data(), triangles.size(), &positions[0].x,
+                                    positions.size(), sizeof(Vec3), target, kCoarseLargestError, 0, &relative));
+    return thinned;
+}
+
+bool SavesEnough(const MeshData::Triangles& thinned, const MeshData::Triangles& triangles) {
+    return !thinned.empty() && thinned.size() <= triangles.size() * (1 - kLeastCoarseSaving);
+}
+
+/// A crisp shape's faces each have corners of their own, so its surface is all edges and nothing can be taken away.
+/// Thinned with the corners that share a place as one, each corner of the lighter triangles is then the one of that
+/// place whose normal is nearest the triangle's own, so that it keeps its colour and is lit much as its face was.
+MeshData::Triangles ThinnedAsOne(const MeshData& data, const MeshData::Triangles& triangles, float& relative) {
+    const std::vector<Vec3>& positions = data.positions;
+    std::vector<uint32_t> place(positions.size());
+    const size_t places = meshopt_generateVertexRemap(place.data(), nullptr, positions.size(), &positions[0].x,
+                                                      positions.size(), sizeof(Vec3));
+    std::vector<Vec3> placed(places);
+    meshopt_remapVertexBuffer(placed.data(), positions.data(), positions.size(), sizeof(Vec3), place.data());
+    // Only the corners of this submesh, which carry its own values.
+    std::vector<std::vector<uint32_t>> cornersAt(places);
+    MeshData::Triangles joined(triangles.size());
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        const uint32_t corner = triangles[i];
+        joined[i] = place[corner];
+        std::vector<uint32_t>& here = cornersAt[place[corner]];
+        if (std::ranges::find(here, corner) == here.end()) here.push_back(corner);
+    }
+    MeshData::Triangles thinned = Thinned(joined, placed, relative);
+    for (size_t i = 0; i + 2 < thinned.size(); i += 3) {
+        const Vec3 face =
+            cross(placed[thinned[i + 1]] - placed[thinned[i]], placed[thinned[i + 2]] - placed[thinned[i]]);
+        for (size_t k = i; k < i + 3; ++k) {
+            const std::vector<uint32_t>& here = cornersAt[thinned[k]];
+            thinned[k] = *std::ranges::max_element(here, {}, [&](uint32_t corner) {
+                return data.normals.empty() ? 0.0f : dot(data.normals[corner], face);
+            });
+        }
+    }
+    return thinned;
+}
+
 std::shared_ptr<const MeshData> SoundOrEmpty(MeshData data) {
     if (data.IsSound()) return std::make_shared<MeshData>(std::move(data));
     Log::Error("A mesh was left empty: its lists differ in length, or a triangle names no vertex.");
@@ -99,13 +145,11 @@ const Mesh::Coarse& Mesh::CoarseShape() const {
         MeshData::Triangles& thinned = made->submeshes.emplace_back(triangles);
         float& error = made->errors.emplace_back(0);
         if (triangles.size() < 3 * kLeastCoarseTriangles) continue;
-        const size_t target = static_cast<size_t>(static_cast<float>(triangles.size() / 3) * kCoarseShare) * 3;
         float relative = 0;
-        thinned.resize(meshopt_simplify(thinned.data(), triangles.data(), triangles.size(), &positions[0].x,
-                                        positions.size(), sizeof(Vec3), target, kCoarseLargestError, 0, &relative));
-        if (thinned.size() > triangles.size() * (1 - kLeastCoarseSaving) || thinned.empty()) {
-            thinned = triangles;
-        } else {
+        MeshData::Triangles lighter = Thinned(triangles, positions, relative);
+        if (!SavesEnough(lighter, triangles)) lighter = ThinnedAsOne(*data, triangles, relative);
+        if (SavesEnough(lighter, triangles)) {
+            thinned = std::move(lighter);
             error = relative * scale;
         }
     }

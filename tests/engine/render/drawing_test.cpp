@@ -261,6 +261,47 @@ TEST(Meshes, AFineShapeHasALighterStandInThatSaysHowFarItStrays) {
     EXPECT_EQ(coarse->errors[0], 0);
 }
 
+TEST(Meshes, ACrispShapeThinsTooEachCornerTakenFromAFaceTurnedItsWay) {
+    // Every triangle has corners of its own, with the triangle's normal: the upper half pale, the lower half dark.
+    const MeshData smooth = Ball();
+    MeshData crisp;
+    crisp.submeshes.emplace_back();
+    const std::vector<uint32_t>& triangles = smooth.submeshes[0];
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec3 a = smooth.positions[triangles[i]], b = smooth.positions[triangles[i + 1]],
+                   c = smooth.positions[triangles[i + 2]];
+        const Vec3 face = cross(b - a, c - a);
+        if (Length(face) < 1e-7f) continue;
+        for (const Vec3& corner : {a, b, c}) {
+            crisp.submeshes[0].push_back(static_cast<uint32_t>(crisp.positions.size()));
+            crisp.positions.push_back(corner);
+            crisp.normals.push_back(Normalized(face));
+            crisp.colors.push_back((a + b + c).y > 0 ? Vec4(1) : Vec4(0, 0, 0, 1));
+        }
+    }
+    const Mesh mesh(crisp);
+    const Mesh::Coarse& coarse = mesh.CoarseShape();
+    const std::vector<uint32_t>& thinned = coarse.submeshes[0];
+    EXPECT_LT(thinned.size(), crisp.submeshes[0].size() / 3);
+    EXPECT_GT(coarse.errors[0], 0);
+    EXPECT_LT(coarse.errors[0], 0.05f);
+    size_t astray = 0;
+    for (size_t i = 0; i + 2 < thinned.size(); i += 3) {
+        const Vec3 a = crisp.positions[thinned[i]], b = crisp.positions[thinned[i + 1]],
+                   c = crisp.positions[thinned[i + 2]];
+        const Vec3 face = Normalized(cross(b - a, c - a));
+        // A sliver along a ring, seen edge on from outside, has no face to speak of.
+        if (std::abs(dot(face, Normalized(a + b + c))) < 0.7f) continue;
+        const bool isUpper = (a + b + c).y > 0;
+        for (size_t k = i; k < i + 3; ++k) {
+            // Turned the same way, and of its own half wherever the triangle lies clear of the middle.
+            if (dot(crisp.normals[thinned[k]], face) < 0.7f) ++astray;
+            if (std::abs((a + b + c).y) > 0.3f && (crisp.colors[thinned[k]].r > 0.5f) != isUpper) ++astray;
+        }
+    }
+    EXPECT_EQ(astray, 0u);
+}
+
 TEST(Meshes, VerticesEqualInAllTheirValuesAreSharedAndTheShapeStays) {
     // Two squares side by side, east of each other; the second's texture runs on from the first's, or starts again.
     const auto pair = [](bool runsOn, bool withSpare) {
