@@ -375,6 +375,36 @@ TEST_F(Drawing, AFineShapeIsDrawnLighterOnlyWhereTheDifferenceCantBeSeen) {
     EXPECT_LT(window->Triangles(), full + full / 3);
 }
 
+TEST_F(Drawing, FineShapesDrawnTogetherAreGatheredLighterOnlyWhereTheDifferenceCantBeSeen) {
+    ShowFromSouth(R"(/Sun { rotation: [45 90 0]  Light { type: Directional } }
+        /Balls { scale: 2  DrawnTogether {}
+            /One { MeshRenderer { material: Plain } }
+            /Two { position: [0 0 2]  MeshRenderer { material: Plain } } })");
+    for (const char* ball : {"One", "Two"}) On<MeshRenderer>(ball)->SetMesh(Asset<Mesh>::Make(Ball()));
+    Camera::Main()->fieldOfView = 10;
+    Graphics().SetQuality(1);
+    const Vec3 near = ColorSeenAt({});
+    EXPECT_GT(near.r, 0.05f);
+    const int full = window->Triangles();
+    EXPECT_GT(full, static_cast<int>(Ball().submeshes[0].size() / 3));
+
+    Object("Balls")->SetPosition({0, 0, 60});
+    EXPECT_THAT(ColorSeenAt({0, 0, 60}), Is(near));
+    EXPECT_LT(window->Triangles(), full / 2);
+
+    // Where the stand-in strays by two pixels or so, only the lowest quality takes it.
+    const float strays = 2 * Asset<Mesh>::Make(Ball())->CoarseShape().errors[0];
+    const float heightPerDepth = 2 * std::tan(glm::radians(Camera::Main()->fieldOfView / 2));
+    const float depth = strays * static_cast<float>(window->Size().y) / (2.2f * heightPerDepth);
+    Object("Balls")->SetPosition({0, 0, depth - 5});
+    RunFrames();
+    const int seen = window->Triangles();
+    EXPECT_GT(seen, full * 3 / 4);
+    Graphics().SetQuality(0);
+    RunFrames();
+    EXPECT_LT(window->Triangles(), seen / 2);
+}
+
 TEST_F(Drawing, PartsDrawnTogetherCastTheirShadowsWithOnlyWhatFacesTheSun) {
     ShowFromAbove(R"(/Floor { base: Floor }
         /Sun { rotation: [45 90 0]  Light { type: Directional } }

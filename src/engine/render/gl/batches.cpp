@@ -11,6 +11,9 @@ namespace {
 
 /// The cosine below which a triangle is seen edge on.
 constexpr float kEdgeOn = 1e-4f;
+/// In pixels, by quality level: a mesh is drawn with its lighter stand-in while that strays less than this from it on
+/// the screen. The lowest level takes it sooner, which shows as slightly plainer skulls, chalk outlines and walls.
+constexpr float kLeastSeenError[] = {3, 1.5f, 1.5f};
 /// The shader that stands in for one that is missing.
 constexpr std::string_view kFallbackShader = "Standard";
 
@@ -22,8 +25,12 @@ void Write(Instance& instance, const SurfaceShader::Property& property, Vec4 val
 
 class Batcher {
 public:
-    Batcher(const DrawList& list, ContentStore& content, Batches::Purpose purpose, MergedShapes* shapes)
-        : list(list), content(content), forShadow(purpose == Batches::Purpose::Shadow), shapes(shapes) {}
+    Batcher(const DrawList& list, ContentStore& content, Batches::Purpose purpose, MergedShapes* shapes, float unseen)
+        : list(list),
+          content(content),
+          forShadow(purpose == Batches::Purpose::Shadow),
+          shapes(shapes),
+          unseen(unseen) {}
 
     Batches Run() {
         draws.reserve(list.Meshes().size() + list.QuadGroups().size());
@@ -255,10 +262,10 @@ private:
             std::vector<MergedShapes::Part> parts;
             parts.reserve(bucket.parts.size());
             for (const auto& [part, tint] : bucket.parts) {
-                parts.push_back(
-                    {&part->mesh->Data(), part->submesh, part->placement, bucket.bakesTint ? tint : Vec4(1)});
+                parts.push_back({&part->mesh->Data(), part->submesh, part->placement, bucket.bakesTint ? tint : Vec4(1),
+                                 IsCoarse(*part)});
             }
-            Mesh& mesh = shapes->For(bucket.key, std::move(parts), [&] { return Gather(bucket, forShadow, facing); });
+            Mesh& mesh = shapes->For(bucket.key, parts, [&] { return Gather(bucket, parts, forShadow, facing); });
             const DrawList::MeshItem& first = *bucket.parts.front().first;
             Bounds bounds = first.bounds;
             for (const auto& [part, tint] : bucket.parts) {
@@ -287,14 +294,25 @@ private:
         for (size_t i = 0; i < parts.size(); ++i) parts[i] = ordered[i].second;
     }
 
-    /// A shadow is cast by the lighter stand-in.
-    static const MeshData::Triangles& TrianglesOf(const DrawList::MeshItem& part, bool shadow) {
-        return shadow ? part.mesh->CoarseShape().submeshes[part.submesh] : part.mesh->Data().submeshes[part.submesh];
+    /// A shadow is cast by the lighter stand-in, and a picture takes it where the difference can't be seen.
+    bool IsCoarse(const DrawList::MeshItem& part) const {
+        if (forShadow) return true;
+        const float error = part.mesh->CoarseShape().errors[part.submesh];
+        if (error <= 0 || unseen <= 0) return false;
+        const Mat3 axes(part.placement);
+        const float scale = std::sqrt(std::max({dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])}));
+        const View& view = list.GetView();
+        return error * scale < unseen * view.HeightAt(view.Depth(part.bounds.Center()));
+    }
+
+    static const MeshData::Triangles& TrianglesOf(const DrawList::MeshItem& part, bool coarse) {
+        return coarse ? part.mesh->CoarseShape().submeshes[part.submesh] : part.mesh->Data().submeshes[part.submesh];
     }
 
     /// The parts' triangles that may face whoever `facing` names, with only the vertices that they use. A shadow takes
-    /// their lighter stand-ins and their positions alone.
-    static MeshData Gather(const Bucket& bucket, bool shadow, const MergedShapes::Facing& facing) {
+    /// their positions alone. `chosen` holds each part's choice of shape, in the bucket's order.
+    static MeshData Gather(const Bucket& bucket, const std::vector<MergedShapes::Part>& chosen, bool shadow,
+                           const MergedShapes::Facing& facing) {
         MeshData data;
         data.submeshes.emplace_back();
         MeshData::Triangles& gathered = data.submeshes.front();
@@ -308,9 +326,9 @@ private:
         };
         size_t cornerCount = 0;
         size_t vertexCount = 0;
-        for (const auto& [part, tint] : bucket.parts) {
-            cornerCount += TrianglesOf(*part, shadow).size();
-            vertexCount += part->mesh->Data().positions.size();
+        for (size_t i = 0; i < bucket.parts.size(); ++i) {
+            cornerCount += TrianglesOf(*bucket.parts[i].first, chosen[i].coarse).size();
+            vertexCount += bucket.parts[i].first->mesh->Data().positions.size();
         }
         // Room for all, so that nothing is moved as it grows; what culling leaves out costs only the room.
         gathered.reserve(cornerCount);
@@ -324,7 +342,8 @@ private:
         }
         std::vector<uint32_t> renumbered;
         std::vector<Vec3> placedCorners;
-        for (const auto& [part, tint] : bucket.parts) {
+        for (size_t partIndex = 0; partIndex < bucket.parts.size(); ++partIndex) {
+            const auto& [part, tint] = bucket.parts[partIndex];
             const MeshData& own = part->mesh->Data();
             const Mat3 axes(part->placement);
             // As the vertex shader turns normals: by the inverse of each axis' scale, so that they stay upright.
@@ -333,7 +352,7 @@ private:
             // A mirrored part's triangles turn the other way round, so their corners are taken in the other order.
             const bool mirrored = glm::determinant(axes) < 0;
             renumbered.assign(own.positions.size(), UINT32_MAX);
-            const MeshData::Triangles& triangles = TrianglesOf(*part, shadow);
+            const MeshData::Triangles& triangles = TrianglesOf(*part, chosen[partIndex].coarse);
             // Corners are shared by several triangles each, so all are placed first, once, unless the triangles are
             // few beside them, as in one submesh of many.
             const bool placesAll = triangles.size() >= own.positions.size();
@@ -465,6 +484,7 @@ private:
     ContentStore& content;
     bool forShadow;
     MergedShapes* shapes;
+    float unseen;
     std::optional<Look> shadowLook;
     // Both are only looked into, never walked, so addresses don't decide any order.
     std::map<const Material*, Prepared> prepared;
@@ -511,8 +531,13 @@ Mesh& MergedShapes::For(const Key& key, std::vector<Part> parts, const std::func
     return *slot.mesh;
 }
 
-Batches Batches::From(const DrawList& list, ContentStore& content, Purpose purpose, MergedShapes* shapes) {
-    return Batcher(list, content, purpose, shapes).Run();
+float Batches::UnseenError(int quality, int pictureHeight) {
+    return kLeastSeenError[quality] / static_cast<float>(std::max(pictureHeight, 1));
+}
+
+Batches Batches::From(const DrawList& list, ContentStore& content, Purpose purpose, MergedShapes* shapes,
+                      float unseen) {
+    return Batcher(list, content, purpose, shapes, unseen).Run();
 }
 
 }  // namespace Engine::Gl

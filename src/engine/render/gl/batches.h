@@ -77,12 +77,14 @@ public:
         auto operator<=>(const Key&) const = default;
     };
 
-    /// What a merged mesh is made of: the shape, where it was, and the tint laid into its colours.
+    /// What a merged mesh is made of: the shape, where it was, the tint laid into its colours, and whether it took
+    /// the lighter stand-in.
     struct Part {
         const MeshData* data;
         int submesh;
         Mat4 placement;
         Vec4 tint;
+        bool coarse;
 
         bool operator==(const Part&) const = default;
     };
@@ -123,8 +125,13 @@ private:
 struct Batches {
     enum class Purpose { Picture, Shadow };
 
-    /// Without `shapes`, nothing is merged.
-    static Batches From(const DrawList& list, ContentStore& content, Purpose purpose, MergedShapes* shapes = nullptr);
+    /// The most that a lighter stand-in may stray and still pass unseen, in heights of the picture.
+    static float UnseenError(int quality, int pictureHeight);
+
+    /// Without `shapes`, nothing is merged. A picture's merged parts take their lighter stand-ins where these stray
+    /// less than `unseen`; a shadow's always do.
+    static Batches From(const DrawList& list, ContentStore& content, Purpose purpose, MergedShapes* shapes = nullptr,
+                        float unseen = 0);
 
     std::vector<Batch> batches;
     std::vector<Instance> instances;

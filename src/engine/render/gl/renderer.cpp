@@ -100,7 +100,8 @@ void Renderer::DrawCamera(const Camera& camera, Framebuffer& scratch, Target tar
 
     const Target drawn = scratch.Begin(target.size);
     Clear(Color::From(ambience.background.Channels() * std::exp2(profile.exposure / kGamma)).WithAlpha(0));
-    const Batches batches = Batches::From(list, gpu.Content(), Batches::Purpose::Picture, &mergedShapes);
+    const Batches batches = Batches::From(list, gpu.Content(), Batches::Purpose::Picture, &mergedShapes,
+                                          Batches::UnseenError(quality, target.size.y));
     painter.PaintPicture(batches, scene, {quality, shadowMap, target.size.y});
     SetPassState(true);
     Graphics().onWorldPass.Raise({gpu, target.size, &view});

@@ -12,9 +12,6 @@ constexpr float kLongestVertexLitEdge = 2;
 constexpr float kVertexLitEdgeOnScreen[] = {0.15f, 0.035f, 0.025f};
 /// A software rasteriser's threads begin only at a flush, and can then fill pixels while we go on with vertices.
 constexpr int kTrianglesBetweenFlushes = 10000;
-/// In pixels, by quality level: a mesh is drawn with its lighter stand-in while that strays less than this from it on
-/// the screen. The lowest level takes it sooner, which shows as slightly plainer skulls and chalk outlines.
-constexpr float kLeastSeenError[] = {3, 1.5f, 1.5f};
 
 void SetEnabled(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
@@ -120,8 +117,8 @@ void SurfacePainter::Paint(const Batch& batch, Lighting lighting, float push) {
 bool SurfacePainter::IsThinnedUnseen(const Batch& batch, Lighting lighting) {
     if (!batch.mesh || !batch.thins) return false;
     const float error = batch.mesh->CoarseShape().errors[batch.submesh];
-    return error > 0 && error * batch.greatestScreenScale * static_cast<float>(lighting.pictureHeight) <
-                            kLeastSeenError[lighting.quality];
+    return error > 0 &&
+           error * batch.greatestScreenScale < Batches::UnseenError(lighting.quality, lighting.pictureHeight);
 }
 
 // A software rasteriser shades 4 x 4 pixels for the least sliver, so small triangles are far cheaper to light by their
