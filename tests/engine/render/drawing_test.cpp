@@ -64,6 +64,13 @@ public:
         return picture;
     }
 
+    /// How far from the eye a stand-in of `Ball()`, twice its size, strays by about two pixels.
+    float DepthOfATwoPixelStray() {
+        const float strays = 2 * Asset<Mesh>::Make(Ball())->CoarseShape().errors[0];
+        const float heightPerDepth = 2 * std::tan(glm::radians(Camera::Main()->fieldOfView / 2));
+        return strays * static_cast<float>(window->Size().y) / (2.2f * heightPerDepth);
+    }
+
 private:
     void Show(const std::string& pose, const std::string& objects) {
         LoadSceneText("/Eye { " + pose + " Camera { profile: Bare } } " +
@@ -356,9 +363,7 @@ TEST_F(Drawing, AFineShapeIsDrawnLighterOnlyWhereTheDifferenceCantBeSeen) {
     EXPECT_LT(window->Triangles(), full / 3);
 
     // Where the stand-in strays by two pixels or so, only the lowest quality takes it.
-    const float strays = 2 * Asset<Mesh>::Make(Ball())->CoarseShape().errors[0];
-    const float heightPerDepth = 2 * std::tan(glm::radians(Camera::Main()->fieldOfView / 2));
-    const float depth = strays * static_cast<float>(window->Size().y) / (2.2f * heightPerDepth);
+    const float depth = DepthOfATwoPixelStray();
     Object("Ball")->SetPosition({0, 0, depth - 5});
     RunFrames();
     EXPECT_EQ(window->Triangles(), full);
@@ -393,9 +398,7 @@ TEST_F(Drawing, FineShapesDrawnTogetherAreGatheredLighterOnlyWhereTheDifferenceC
     EXPECT_LT(window->Triangles(), full / 2);
 
     // Where the stand-in strays by two pixels or so, only the lowest quality takes it.
-    const float strays = 2 * Asset<Mesh>::Make(Ball())->CoarseShape().errors[0];
-    const float heightPerDepth = 2 * std::tan(glm::radians(Camera::Main()->fieldOfView / 2));
-    const float depth = strays * static_cast<float>(window->Size().y) / (2.2f * heightPerDepth);
+    const float depth = DepthOfATwoPixelStray();
     Object("Balls")->SetPosition({0, 0, depth - 5});
     RunFrames();
     const int seen = window->Triangles();
