@@ -61,14 +61,17 @@ private:
 constexpr float kCoarseShare = 0.25f;
 constexpr float kCoarseLargestError = 0.05f;
 /// Thinning what has fewer triangles, or saves less, is not worth a second list of them.
-constexpr size_t kLeastCoarseTriangles = 48;
+constexpr size_t kLeastCoarseTriangles = 32;
 constexpr float kLeastCoarseSaving = 0.25f;
 
+/// The open edges stay as they are, so that a stand-in still meets its neighbours in a grid, or in a merged mesh,
+/// without gaps.
 MeshData::Triangles Thinned(const MeshData::Triangles& triangles, const std::vector<Vec3>& positions, float& relative) {
     MeshData::Triangles thinned(triangles.size());
     const size_t target = static_cast<size_t>(static_cast<float>(triangles.size() / 3) * kCoarseShare) * 3;
     thinned.resize(meshopt_simplify(thinned.data(), triangles.data(), triangles.size(), &positions[0].x,
-                                    positions.size(), sizeof(Vec3), target, kCoarseLargestError, 0, &relative));
+                                    positions.size(), sizeof(Vec3), target, kCoarseLargestError,
+                                    meshopt_SimplifyLockBorder, &relative));
     return thinned;
 }
 

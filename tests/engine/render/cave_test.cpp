@@ -1,4 +1,8 @@
+#include <map>
+#include <set>
+
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/picture_test.h"
 
@@ -77,6 +81,43 @@ TEST_F(Cave, SixHundredTilesAndEightLampsTakeUnderAHundredDrawCalls) {
     RunFrames();
     EXPECT_LT(window->DrawCalls(), 100);
     EXPECT_GT(window->Triangles(), nearby * 3 / 2) << "What is out of sight must not be drawn.";
+}
+
+TEST_F(Cave, TilesTakeLighterStandInsThatLeaveNoGapsAtTheirOpenEdges) {
+    // The corners of each edge that only one triangle has, counting corners in one place as one, must all stay.
+    int thinned = 0;
+    int missing = 0;
+    for (const std::string_view set : {"DigSiteSoft", "DigSiteHard", "DigSiteRock", "DigSiteWall"}) {
+        for (const std::string_view shape :
+             {"Inside", "Fill0", "Fill1", "Middle0", "Middle1", "Outer0", "Outer1", "AllFill1", "AllFill2"}) {
+            const Asset<Mesh> mesh = Resources().Find<Mesh>(fmt::format("{}/{}", set, shape));
+            ASSERT_TRUE(mesh) << set << "/" << shape;
+            const MeshData& data = mesh->Data();
+            const auto placeOf = [&](uint32_t corner) {
+                const Vec3 at = data.positions[corner];
+                return std::tuple(at.x, at.y, at.z);
+            };
+            for (size_t submesh = 0; submesh < data.submeshes.size(); ++submesh) {
+                const MeshData::Triangles& full = data.submeshes[submesh];
+                const MeshData::Triangles& coarse = mesh->CoarseShape().submeshes[submesh];
+                thinned += coarse.size() < full.size();
+                std::map<std::pair<std::tuple<float, float, float>, std::tuple<float, float, float>>, int> edges;
+                for (size_t i = 0; i + 2 < full.size(); i += 3) {
+                    for (size_t k = 0; k < 3; ++k) {
+                        const auto one = placeOf(full[i + k]), other = placeOf(full[i + (k + 1) % 3]);
+                        ++edges[std::minmax(one, other)];
+                    }
+                }
+                std::set<std::tuple<float, float, float>> kept;
+                for (const uint32_t corner : coarse) kept.insert(placeOf(corner));
+                for (const auto& [edge, triangles] : edges) {
+                    if (triangles == 1) missing += !kept.contains(edge.first) + !kept.contains(edge.second);
+                }
+            }
+        }
+    }
+    EXPECT_GT(thinned, 5);
+    EXPECT_EQ(missing, 0);
 }
 
 }  // namespace
