@@ -17,6 +17,11 @@ constexpr float kLeastSeenError[] = {3, 1.5f, 1.5f};
 /// The shader that stands in for one that is missing.
 constexpr std::string_view kFallbackShader = "Standard";
 
+/// The most that one unit of a placed mesh measures, along any of its axes.
+float GreatestScale(const Mat3& axes) {
+    return std::sqrt(std::max({dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])}));
+}
+
 void Write(Instance& instance, const SurfaceShader::Property& property, Vec4 value) {
     value = property.ForShader(value);
     const int count = property.type == SurfaceShader::Type::Float ? 1 : 4;
@@ -299,10 +304,8 @@ private:
         if (forShadow) return true;
         const float error = part.mesh->CoarseShape().errors[part.submesh];
         if (error <= 0 || unseen <= 0) return false;
-        const Mat3 axes(part.placement);
-        const float scale = std::sqrt(std::max({dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])}));
         const View& view = list.GetView();
-        return error * scale < unseen * view.HeightAt(view.Depth(part.bounds.Center()));
+        return error * GreatestScale(Mat3(part.placement)) < unseen * view.HeightAt(view.Depth(part.bounds.Center()));
     }
 
     static const MeshData::Triangles& TrianglesOf(const DrawList::MeshItem& part, bool coarse) {
@@ -427,7 +430,7 @@ private:
         const auto& [look, instance, blend, writesDepth, stage] = evaluated;
         const Mat3 axes(item.placement);
         const bool mirrored = glm::determinant(axes) < 0;
-        const float scale = std::sqrt(std::max({dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])}));
+        const float scale = GreatestScale(axes);
         const uint32_t kind =
             KindOf({look, item.mesh, item.submesh, submeshCount, stage, blend, writesDepth && stage != Stage::Floor,
                     mirrored, item.receivesShadows && !forShadow, scale, scale / list.GetView().HeightAt(depth), thins},
