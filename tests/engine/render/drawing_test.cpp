@@ -60,9 +60,12 @@ public:
         RunFrames();
         const int picture = window->Triangles();
         Graphics().SetQuality(GraphicsService::kTopQuality);
-        RunFrames(40);
+        RunFrames(kFramesForShadowsToSettle);
         return picture;
     }
+
+    /// Enough for what has stopped moving to join the sun's map of things at rest.
+    static constexpr int kFramesForShadowsToSettle = 130;
 
     /// How far from the eye a stand-in of `Ball()`, twice its size, strays by about two pixels.
     float DepthOfATwoPixelStray() {
@@ -507,6 +510,8 @@ TEST_F(Drawing, TheSunDrawsTheShadowsOfThingsAtRestOnceAndAgainOnlyWhatMovesOrGo
     RunFrames();
     EXPECT_EQ(window->Triangles(), picture + 12);
     RunFrames(40);
+    EXPECT_EQ(window->Triangles(), picture + 12) << "at rest, but waiting for others to join the map with";
+    RunFrames(kFramesForShadowsToSettle);
     EXPECT_EQ(window->Triangles(), picture);
 
     // Fading in place, it is drawn again each time, and it alone; faded out, it casts nothing.
@@ -518,6 +523,37 @@ TEST_F(Drawing, TheSunDrawsTheShadowsOfThingsAtRestOnceAndAgainOnlyWhatMovesOrGo
     EXPECT_LT(ColorSeenAt({3.5f, 0, -2}).r, lit.r - 0.25f);
     Object("Mover")->SetActive(false);
     EXPECT_THAT(ColorSeenAt({3.5f, 0, -2}), Is(lit));
+}
+
+TEST_F(Drawing, ThingsThatComeToRestOneAfterAnotherJoinTheSunsMapTogether) {
+    ShowFromAbove(R"(/Floor { base: Floor }
+        /Sun { rotation: [45 90 0]  Light { type: Directional } }
+        /Still { position: [0 2 2]  MeshRenderer { mesh: Cube } }
+        /First { position: [-1.5 2 0]  MeshRenderer { mesh: Cube } }
+        /Second { position: [1.5 2 0]  MeshRenderer { mesh: Cube } })");
+    const int picture = PictureTrianglesBeforeShadowsAtRest();
+    // A frame draws at most the two that moved, unless it draws the map of those at rest again.
+    int mapsDrawn = 0;
+    const auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            RunFrames();
+            if (window->Triangles() > picture + 24) ++mapsDrawn;
+        }
+    };
+    Object("First")->SetPosition({-1.5f, 2, -2});
+    run(20);
+    Object("Second")->SetPosition({1.5f, 2, -2});
+    run(kFramesForShadowsToSettle + 20);
+    // Once as each left it, and once as both came back.
+    EXPECT_EQ(mapsDrawn, 3);
+    EXPECT_EQ(window->Triangles(), picture);
+    // The sun is low in the west: each casts its shadow two units east of itself.
+    const Vec3 lit = ColorSeenAt({-3.5f, 0, 2});
+    for (const Vec3& shaded : {Vec3(2, 0, 2), Vec3(0.5f, 0, -2), Vec3(3.5f, 0, -2)}) {
+        EXPECT_LT(ColorSeenAt(shaded).r, lit.r - 0.25f) << shaded.x << ", " << shaded.z;
+    }
+    EXPECT_THAT(ColorSeenAt({0.5f, 0, 0}), Is(lit));
+    EXPECT_THAT(ColorSeenAt({3.5f, 0, 0}), Is(lit));
 }
 
 TEST_F(Drawing, WhatMovesCastsItsShadowOnlyWhereTheCameraMaySeeIt) {

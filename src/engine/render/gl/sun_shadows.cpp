@@ -22,6 +22,10 @@ constexpr float kRadiusSteps = 5;
 constexpr float kStepTexels = 32;
 /// A caster counts as still once it has neither moved nor changed for so many frames.
 constexpr int kStillFrames = 30;
+/// Casters that have come to rest join the still map together: once it was drawn this many frames ago, or once so many
+/// wait that drawing them with those that move costs more.
+constexpr int kMostFramesWaitingForStillMap = 4 * kStillFrames;
+constexpr size_t kMostCastersWaitingForStillMap = 64;
 
 /// The part of the ground in view that has something on it.
 Bounds ShadedGround(const DrawList& seen) {
@@ -122,9 +126,16 @@ GLuint SunShadows::Draw(const DrawList& seen, SceneUniforms& scene, SurfacePaint
     DrawList movingCasters(view);
     const int now = Time().FrameCount();
     MovesOnItsOwn movesOnItsOwn(content);
-    Drawn drawn{view.Matrix(), 0};
+    // The still map as it was drawn, checked against what is still now; and as it would be with the casters that have
+    // come to rest since.
+    Drawn kept{view.Matrix(), 0};
+    Drawn withNewlyStill = kept;
+    std::vector<std::pair<const RendererIndex::Entry*, Caster*>> newlyStill;
     float lowest = ground.min.y;
     for (const DrawList::MeshItem& item : seen.Meshes()) lowest = std::min(lowest, item.bounds.min.y);
+    const auto mayShowShadow = [&](const RendererIndex::Entry& entry) {
+        return MayShowShadow(entry.bounds, scene.toSun, lowest, seen.GetView());
+    };
     for (const RendererIndex::Entry* entry : World::Current().Get<RendererIndex>().SeenBy(view)) {
         const MeshRenderer& renderer = *entry->renderer;
         if (!renderer.castsShadows || Length(entry->bounds.Size()) <= kLeastCasterTexels * texel) continue;
@@ -137,25 +148,45 @@ GLuint SunShadows::Draw(const DrawList& seen, SceneUniforms& scene, SurfacePaint
         // What moves is drawn in every frame, and only where its shadow may be seen; the still map stays whole, so that
         // a gliding camera need not have it drawn again.
         if (!isStill) {
-            if (MayShowShadow(entry->bounds, scene.toSun, lowest, seen.GetView()))
-                movingCasters.AddRenderer(renderer, entry->bounds);
+            caster.inStillMap = false;
+            if (mayShowShadow(*entry)) movingCasters.AddRenderer(renderer, entry->bounds);
             continue;
         }
-        stillCasters.AddRenderer(renderer, entry->bounds);
-        CombineBits(drawn.casters, &renderer);
-        Combine(drawn.casters, fingerprint);
-        CombineBits(drawn.casters, lastChange);
+        size_t asDrawn = 0;
+        CombineBits(asDrawn, &renderer);
+        Combine(asDrawn, fingerprint);
+        CombineBits(asDrawn, lastChange);
+        Combine(withNewlyStill.casters, asDrawn);
+        if (caster.inStillMap) {
+            Combine(kept.casters, asDrawn);
+            stillCasters.AddRenderer(renderer, entry->bounds);
+        } else {
+            newlyStill.emplace_back(entry, &caster);
+        }
     }
     // A renderer that is gone may leave its place to another.
     if (now % kStillFrames == 0) std::erase_if(known, [&](const auto& each) { return each.second.seenIn < now; });
 
-    if (drawn != stillDrawn) {
+    // Whatever moved or went from the still map needs it drawn again at once. Things that have come to rest since can
+    // wait, drawn with those that move, and join it together.
+    const bool promotes = !newlyStill.empty() && (newlyStill.size() > kMostCastersWaitingForStillMap ||
+                                                  now - stillDrawnIn >= kMostFramesWaitingForStillMap);
+    if (kept != stillDrawn || promotes) {
+        for (const auto& [entry, caster] : newlyStill) {
+            stillCasters.AddRenderer(*entry->renderer, entry->bounds);
+            caster->inStillMap = true;
+        }
+        newlyStill.clear();
         const Batches batches = Batches::From(stillCasters, content, Batches::Purpose::Shadow, &stillShapes);
         still.Begin(Int2(kMapSize));
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
         painter.PaintDepth(batches, view.Matrix());
-        stillDrawn = drawn;
+        stillDrawn = withNewlyStill;
+        stillDrawnIn = now;
+    }
+    for (const auto& [entry, caster] : newlyStill) {
+        if (mayShowShadow(*entry)) movingCasters.AddRenderer(*entry->renderer, entry->bounds);
     }
     const Batches moving = Batches::From(movingCasters, content, Batches::Purpose::Shadow, &movingShapes);
     if (stillCasters.Meshes().empty() && moving.batches.empty()) return 0;

@@ -33,6 +33,7 @@ private:
         size_t fingerprint = 0;
         int changedIn = 0;
         int seenIn = 0;
+        bool inStillMap = false;  ///< Drawn into the still map as it stands.
     };
 
     /// Most casters stand still for long stretches, the ground above all. Those are drawn into `still` only when they,
@@ -40,6 +41,7 @@ private:
     Framebuffer still{Framebuffer::Holds::ShadowDepth};
     Framebuffer map{Framebuffer::Holds::ShadowDepth};
     std::optional<Drawn> stillDrawn;
+    int stillDrawnIn = 0;
     // Only looked into, never walked in an order that shows.
     std::unordered_map<const MeshRenderer*, Caster> known;
     MergedShapes stillShapes;

@@ -10,8 +10,10 @@ constexpr float kMarkFarthest = 0.25f;
 constexpr float kLongestVertexLitEdge = 2;
 /// In heights of the picture, by quality level.
 constexpr float kVertexLitEdgeOnScreen[] = {0.15f, 0.035f, 0.025f};
-/// A software rasteriser's threads begin only at a flush, and can then fill pixels while we go on with vertices.
-constexpr int kTrianglesBetweenFlushes = 10000;
+/// A software rasteriser's threads begin only at a flush, and can then fill pixels while we go on with vertices. It
+/// holds each flush's triangles, sorted into screen tiles, until they are filled: smaller flushes hold less at once,
+/// and 2,500 cost no more time than 10,000 while holding about 5 MB less at the top quality.
+constexpr int kTrianglesBetweenFlushes = 2500;
 
 void SetEnabled(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
