@@ -57,20 +57,26 @@ private:
     std::map<ShapeKey, std::vector<std::weak_ptr<const MeshData>>> byKey;
 };
 
-/// A submesh is thinned to about this share of its triangles, unless that strays further than this share of its size.
-constexpr float kCoarseShare = 0.25f;
-constexpr float kCoarseLargestError = 0.05f;
+/// A submesh is thinned to about this share of its triangles, unless that strays further than this share of its size;
+/// for the lightest stand-in, both go further.
+struct Thinning {
+    float share;
+    float largestError;
+};
+constexpr Thinning kLighter{0.25f, 0.05f};
+constexpr Thinning kLightest{0.1f, 0.1f};
 /// Thinning what has fewer triangles, or saves less, is not worth a second list of them.
 constexpr size_t kLeastCoarseTriangles = 32;
 constexpr float kLeastCoarseSaving = 0.25f;
 
 /// The open edges stay as they are, so that a stand-in still meets its neighbours in a grid, or in a merged mesh,
 /// without gaps.
-MeshData::Triangles Thinned(const MeshData::Triangles& triangles, const std::vector<Vec3>& positions, float& relative) {
+MeshData::Triangles Thinned(const MeshData::Triangles& triangles, const std::vector<Vec3>& positions, Thinning thinning,
+                            float& relative) {
     MeshData::Triangles thinned(triangles.size());
-    const size_t target = static_cast<size_t>(static_cast<float>(triangles.size() / 3) * kCoarseShare) * 3;
+    const size_t target = static_cast<size_t>(static_cast<float>(triangles.size() / 3) * thinning.share) * 3;
     thinned.resize(meshopt_simplify(thinned.data(), triangles.data(), triangles.size(), &positions[0].x,
-                                    positions.size(), sizeof(Vec3), target, kCoarseLargestError,
+                                    positions.size(), sizeof(Vec3), target, thinning.largestError,
                                     meshopt_SimplifyLockBorder, &relative));
     return thinned;
 }
@@ -82,7 +88,8 @@ bool SavesEnough(const MeshData::Triangles& thinned, const MeshData::Triangles& 
 /// A crisp shape's faces each have corners of their own, so its surface is all edges and nothing can be taken away.
 /// Thinned with the corners that share a place as one, each corner of the lighter triangles is then the one of that
 /// place whose normal is nearest the triangle's own, so that it keeps its colour and is lit much as its face was.
-MeshData::Triangles ThinnedAsOne(const MeshData& data, const MeshData::Triangles& triangles, float& relative) {
+MeshData::Triangles ThinnedAsOne(const MeshData& data, const MeshData::Triangles& triangles, Thinning thinning,
+                                 float& relative) {
     const std::vector<Vec3>& positions = data.positions;
     std::vector<uint32_t> place(positions.size());
     const size_t places = meshopt_generateVertexRemap(place.data(), nullptr, positions.size(), &positions[0].x,
@@ -98,7 +105,7 @@ MeshData::Triangles ThinnedAsOne(const MeshData& data, const MeshData::Triangles
         std::vector<uint32_t>& here = cornersAt[place[corner]];
         if (std::ranges::find(here, corner) == here.end()) here.push_back(corner);
     }
-    MeshData::Triangles thinned = Thinned(joined, placed, relative);
+    MeshData::Triangles thinned = Thinned(joined, placed, thinning, relative);
     for (size_t i = 0; i + 2 < thinned.size(); i += 3) {
         const Vec3 face =
             cross(placed[thinned[i + 1]] - placed[thinned[i]], placed[thinned[i + 2]] - placed[thinned[i]]);
@@ -139,30 +146,38 @@ std::shared_ptr<Mesh> Mesh::Load(std::string_view name) {
     return mesh;
 }
 
-const Mesh::Coarse& Mesh::CoarseShape() const {
-    if (coarse) return *coarse;
-    auto made = std::make_shared<Coarse>();
+const Mesh::Coarse& Mesh::CoarseShape(Detail detail) const {
+    const bool lightest = detail == Detail::Lightest;
+    std::shared_ptr<const Coarse>& shape = coarse[lightest];
+    if (shape) return *shape;
+    // The lightest begins from the lighter, and keeps each submesh that it can't make lighter still.
+    auto made = std::make_shared<Coarse>(lightest ? CoarseShape() : Coarse());
+    const Thinning thinning = lightest ? kLightest : kLighter;
     const std::vector<Vec3>& positions = data->positions;
     const float scale = positions.empty() ? 0 : meshopt_simplifyScale(&positions[0].x, positions.size(), sizeof(Vec3));
-    for (const MeshData::Triangles& triangles : data->submeshes) {
-        MeshData::Triangles& thinned = made->submeshes.emplace_back(triangles);
-        float& error = made->errors.emplace_back(0);
+    for (size_t submesh = 0; submesh < data->submeshes.size(); ++submesh) {
+        const MeshData::Triangles& triangles = data->submeshes[submesh];
+        if (!lightest) {
+            made->submeshes.push_back(triangles);
+            made->errors.push_back(0);
+        }
+        MeshData::Triangles& thinned = made->submeshes[submesh];
         if (triangles.size() < 3 * kLeastCoarseTriangles) continue;
         float relative = 0;
-        MeshData::Triangles lighter = Thinned(triangles, positions, relative);
-        if (!SavesEnough(lighter, triangles)) lighter = ThinnedAsOne(*data, triangles, relative);
-        if (SavesEnough(lighter, triangles)) {
+        MeshData::Triangles lighter = Thinned(triangles, positions, thinning, relative);
+        if (!SavesEnough(lighter, thinned)) lighter = ThinnedAsOne(*data, triangles, thinning, relative);
+        if (SavesEnough(lighter, thinned)) {
             thinned = std::move(lighter);
-            error = relative * scale;
+            made->errors[submesh] = relative * scale;
         }
     }
-    coarse = std::move(made);
-    return *coarse;
+    shape = std::move(made);
+    return *shape;
 }
 
 void Mesh::SetData(MeshData newData) {
     data = SoundOrEmpty(std::move(newData));
-    coarse.reset();
+    coarse = {};
     const Bounds before = std::exchange(bounds, data->CalculateBounds());
     if (before.min != bounds.min || before.max != bounds.max) ++reshapings;
     revision.Advance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -32,14 +33,17 @@ public:
     /// What a model's author chose for each submesh.
     const std::vector<Asset<Material>>& DefaultMaterials() const { return defaultMaterials; }
 
-    /// A lighter stand-in for each submesh, for where its detail is too small to see: the same vertices with fewer
-    /// triangles. Worked out when first asked for.
+    /// How much of a mesh's detail is drawn: all of it, a lighter stand-in for where its detail is too small to see,
+    /// or a lighter one still for shadows, whose blur hides more.
+    enum class Detail { Whole, Lighter, Lightest };
+    /// The `Lighter` or the `Lightest` stand-in for each submesh: the same vertices with fewer triangles. Worked out
+    /// when first asked for. Where the lightest can't save more, it is the lighter.
     struct Coarse {
         std::vector<MeshData::Triangles> submeshes;
         /// How far the stand-in strays from the surface at most, in the mesh's own units, by submesh.
         std::vector<float> errors;
     };
-    const Coarse& CoarseShape() const;
+    const Coarse& CoarseShape(Detail detail = Detail::Lighter) const;
 
     const Revision& GetRevision() const { return revision; }
     /// Rises whenever the bounds of any mesh change.
@@ -52,7 +56,8 @@ private:
     Bounds bounds;
     std::vector<Asset<Material>> defaultMaterials;
     Revision revision;
-    mutable std::shared_ptr<const Coarse> coarse;
+    /// The lighter and the lightest.
+    mutable std::array<std::shared_ptr<const Coarse>, 2> coarse;
 };
 
 }  // namespace Engine

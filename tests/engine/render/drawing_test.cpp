@@ -264,11 +264,18 @@ TEST(Meshes, AFineShapeHasALighterStandInThatSaysHowFarItStrays) {
     EXPECT_LT(coarse->submeshes[0].size(), full / 3);
     EXPECT_GT(coarse->errors[0], 0);
     EXPECT_LT(coarse->errors[0], 0.05f);
+    // The lightest, for shadows, goes further.
+    const Mesh::Coarse& lightest = ball.CoarseShape(Mesh::Detail::Lightest);
+    EXPECT_LT(lightest.submeshes[0].size(), coarse->submeshes[0].size() * 3 / 4);
+    EXPECT_GT(lightest.errors[0], coarse->errors[0]);
+    EXPECT_LT(lightest.errors[0], 0.1f);
     // A plain cube has nothing to spare.
     ball.SetData(MeshData::Cube());
-    coarse = &ball.CoarseShape();
-    EXPECT_EQ(coarse->submeshes[0], ball.Data().submeshes[0]);
-    EXPECT_EQ(coarse->errors[0], 0);
+    for (const Mesh::Detail detail : {Mesh::Detail::Lighter, Mesh::Detail::Lightest}) {
+        coarse = &ball.CoarseShape(detail);
+        EXPECT_EQ(coarse->submeshes[0], ball.Data().submeshes[0]);
+        EXPECT_EQ(coarse->errors[0], 0);
+    }
 }
 
 TEST(Meshes, ACrispShapeThinsTooEachCornerTakenFromAFaceTurnedItsWay) {
@@ -554,6 +561,35 @@ TEST_F(Drawing, ThingsThatComeToRestOneAfterAnotherJoinTheSunsMapTogether) {
     }
     EXPECT_THAT(ColorSeenAt({0.5f, 0, 0}), Is(lit));
     EXPECT_THAT(ColorSeenAt({3.5f, 0, 0}), Is(lit));
+}
+
+TEST_F(Drawing, AShadowTakesTheLightestStandInWhereItsStrayIsLostInTheBlur) {
+    ShowFromAbove(R"(/Floor { base: Floor }
+        /Sun { rotation: [45 90 0]  Light { type: Directional } }
+        /Ball { position: [0 2 0]  MeshRenderer { material: Plain } })");
+    On<MeshRenderer>("Ball")->SetMesh(Asset<Mesh>::Make(Ball()));
+    PictureTrianglesBeforeShadowsAtRest();
+    const Mesh& mesh = *On<MeshRenderer>("Ball")->GetMesh();
+    const auto trianglesOf = [&](Mesh::Detail detail) {
+        return static_cast<int>(mesh.CoarseShape(detail).submeshes[0].size() / 3);
+    };
+    // While it moves, its shadow is drawn in every frame: what it adds to a frame when it casts one.
+    const auto shadowOf = [&](float scale) {
+        Object("Ball")->SetLocalScale(Vec3(scale));
+        int drawn[2] = {};
+        // The first frame without it draws the still map again; the second doesn't.
+        for (const bool casts : {false, false, true}) {
+            On<MeshRenderer>("Ball")->castsShadows = casts;
+            Object("Ball")->SetPosition(Object("Ball")->Position() + Vec3(0.01f, 0, 0));
+            RunFrames();
+            drawn[casts] = window->Triangles();
+        }
+        return drawn[1] - drawn[0];
+    };
+    EXPECT_EQ(shadowOf(0.2f), trianglesOf(Mesh::Detail::Lightest));
+    EXPECT_EQ(shadowOf(4), trianglesOf(Mesh::Detail::Lighter));
+    const Vec3 lit = ColorSeenAt({-3.5f, 0, 3});
+    EXPECT_LT(ColorSeenAt({2.5f, 0, 0}).r, lit.r - 0.25f);
 }
 
 TEST_F(Drawing, WhatMovesCastsItsShadowOnlyWhereTheCameraMaySeeIt) {

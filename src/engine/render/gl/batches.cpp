@@ -268,7 +268,7 @@ private:
             parts.reserve(bucket.parts.size());
             for (const auto& [part, tint] : bucket.parts) {
                 parts.push_back({&part->mesh->Data(), part->submesh, part->placement, bucket.bakesTint ? tint : Vec4(1),
-                                 IsCoarse(*part)});
+                                 DetailOf(*part)});
             }
             Mesh& mesh = shapes->For(bucket.key, parts, [&] { return Gather(bucket, parts, forShadow, facing); });
             const DrawList::MeshItem& first = *bucket.parts.front().first;
@@ -299,17 +299,17 @@ private:
         for (size_t i = 0; i < parts.size(); ++i) parts[i] = ordered[i].second;
     }
 
-    /// A shadow is cast by the lighter stand-in, and a picture takes it where the difference can't be seen.
-    bool IsCoarse(const DrawList::MeshItem& part) const {
-        if (forShadow) return true;
-        const float error = part.mesh->CoarseShape().errors[part.submesh];
-        if (error <= 0 || unseen <= 0) return false;
+    Mesh::Detail DetailOf(const DrawList::MeshItem& part) const {
         const View& view = list.GetView();
-        return error * GreatestScale(Mat3(part.placement)) < unseen * view.HeightAt(view.Depth(part.bounds.Center()));
+        const float screenScale = GreatestScale(Mat3(part.placement)) / view.HeightAt(view.Depth(part.bounds.Center()));
+        return Batches::DetailFor(*part.mesh, part.submesh,
+                                  forShadow ? Batches::Purpose::Shadow : Batches::Purpose::Picture, screenScale,
+                                  unseen);
     }
 
-    static const MeshData::Triangles& TrianglesOf(const DrawList::MeshItem& part, bool coarse) {
-        return coarse ? part.mesh->CoarseShape().submeshes[part.submesh] : part.mesh->Data().submeshes[part.submesh];
+    static const MeshData::Triangles& TrianglesOf(const DrawList::MeshItem& part, Mesh::Detail detail) {
+        return detail == Mesh::Detail::Whole ? part.mesh->Data().submeshes[part.submesh]
+                                             : part.mesh->CoarseShape(detail).submeshes[part.submesh];
     }
 
     /// The parts' triangles that may face whoever `facing` names, with only the vertices that they use. A shadow takes
@@ -330,7 +330,7 @@ private:
         size_t cornerCount = 0;
         size_t vertexCount = 0;
         for (size_t i = 0; i < bucket.parts.size(); ++i) {
-            cornerCount += TrianglesOf(*bucket.parts[i].first, chosen[i].coarse).size();
+            cornerCount += TrianglesOf(*bucket.parts[i].first, chosen[i].detail).size();
             vertexCount += bucket.parts[i].first->mesh->Data().positions.size();
         }
         // Room for all, so that nothing is moved as it grows; what culling leaves out costs only the room.
@@ -355,7 +355,7 @@ private:
             // A mirrored part's triangles turn the other way round, so their corners are taken in the other order.
             const bool mirrored = glm::determinant(axes) < 0;
             renumbered.assign(own.positions.size(), UINT32_MAX);
-            const MeshData::Triangles& triangles = TrianglesOf(*part, chosen[partIndex].coarse);
+            const MeshData::Triangles& triangles = TrianglesOf(*part, chosen[partIndex].detail);
             // Corners are shared by several triangles each, so all are placed first, once, unless the triangles are
             // few beside them, as in one submesh of many.
             const bool placesAll = triangles.size() >= own.positions.size();
@@ -532,6 +532,14 @@ Mesh& MergedShapes::For(const Key& key, std::vector<Part> parts, const std::func
         slot.parts = std::move(parts);
     }
     return *slot.mesh;
+}
+
+Mesh::Detail Batches::DetailFor(const Mesh& mesh, int submesh, Purpose purpose, float screenScale, float unseen) {
+    const bool forShadow = purpose == Purpose::Shadow;
+    const Mesh::Detail lighter = forShadow ? Mesh::Detail::Lightest : Mesh::Detail::Lighter;
+    const float error = mesh.CoarseShape(lighter).errors[submesh];
+    if (error > 0 && error * screenScale < unseen) return lighter;
+    return forShadow ? Mesh::Detail::Lighter : Mesh::Detail::Whole;
 }
 
 float Batches::UnseenError(int quality, int pictureHeight) {

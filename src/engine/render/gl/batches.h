@@ -77,14 +77,14 @@ public:
         auto operator<=>(const Key&) const = default;
     };
 
-    /// What a merged mesh is made of: the shape, where it was, the tint laid into its colours, and whether it took
-    /// the lighter stand-in.
+    /// What a merged mesh is made of: the shape, where it was, the tint laid into its colours, and how much of its
+    /// detail it took.
     struct Part {
         const MeshData* data;
         int submesh;
         Mat4 placement;
         Vec4 tint;
-        bool coarse;
+        Mesh::Detail detail;
 
         bool operator==(const Part&) const = default;
     };
@@ -128,8 +128,12 @@ struct Batches {
     /// The most that a lighter stand-in may stray and still pass unseen, in heights of the picture.
     static float UnseenError(int quality, int pictureHeight);
 
-    /// Without `shapes`, nothing is merged. A picture's merged parts take their lighter stand-ins where these stray
-    /// less than `unseen`; a shadow's always do.
+    /// The least of a mesh's detail that strays less than `unseen` heights of the picture, for a mesh of which a unit
+    /// measures `screenScale` of them at most. A picture takes the lighter stand-in or the whole; a shadow the lightest
+    /// or the lighter.
+    static Mesh::Detail DetailFor(const Mesh& mesh, int submesh, Purpose purpose, float screenScale, float unseen);
+
+    /// Without `shapes`, nothing is merged. Merged parts take the detail that `DetailFor` gives them.
     static Batches From(const DrawList& list, ContentStore& content, Purpose purpose, MergedShapes* shapes = nullptr,
                         float unseen = 0);
 

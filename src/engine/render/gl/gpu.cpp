@@ -25,7 +25,7 @@ void Upload(MeshCopy& copy, const MeshData& data) {
     }
     std::vector<uint32_t> indices;
     copy.submeshes.clear();
-    copy.coarseSubmeshes.clear();
+    for (MeshCopy::StandIns& standIn : copy.standIns) standIn.submeshes.clear();
     for (const MeshData::Triangles& triangles : data.submeshes) {
         MeshCopy::Range range{indices.size(), static_cast<GLsizei>(triangles.size())};
         for (size_t i = 0; i < triangles.size(); ++i) {
@@ -148,17 +148,18 @@ const MeshCopy& Gpu::CopyOf(const Mesh& mesh) {
     return followed.copy;
 }
 
-const MeshCopy& Gpu::CoarseCopyOf(const Mesh& mesh) {
-    MeshCopy& copy = meshes[mesh.GetRevision().Source()].copy;
-    CopyOf(mesh);
-    if (!copy.coarseSubmeshes.empty() || copy.submeshes.empty()) return copy;
+const MeshCopy& Gpu::CopyOf(const Mesh& mesh, Mesh::Detail detail) {
+    const MeshCopy& copy = CopyOf(mesh);
+    if (detail == Mesh::Detail::Whole) return copy;
+    MeshCopy::StandIns& standIn = meshes[mesh.GetRevision().Source()].copy.standIns[detail == Mesh::Detail::Lightest];
+    if (!standIn.submeshes.empty() || copy.submeshes.empty()) return copy;
     std::vector<uint32_t> indices;
-    for (const MeshData::Triangles& triangles : mesh.CoarseShape().submeshes) {
-        copy.coarseSubmeshes.push_back({indices.size(), static_cast<GLsizei>(triangles.size())});
+    for (const MeshData::Triangles& triangles : mesh.CoarseShape(detail).submeshes) {
+        standIn.submeshes.push_back({indices.size(), static_cast<GLsizei>(triangles.size())});
         indices.insert(indices.end(), triangles.begin(), triangles.end());
     }
     // Not through the vertex array, which holds the element buffer of its last draw.
-    Fill<uint32_t>(GL_COPY_WRITE_BUFFER, copy.coarseIndices, indices, GL_STATIC_DRAW);
+    Fill<uint32_t>(GL_COPY_WRITE_BUFFER, standIn.indices, indices, GL_STATIC_DRAW);
     return copy;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -35,9 +36,12 @@ struct MeshCopy {
     Buffer vertices;
     Buffer indices;
     std::vector<Range> submeshes;
-    /// The lighter stand-ins of all submeshes, one after the other, once they have been asked for.
-    Buffer coarseIndices;
-    std::vector<Range> coarseSubmeshes;
+    /// The lighter and the lightest stand-ins of all submeshes, one after the other, once they have been asked for.
+    struct StandIns {
+        Buffer indices;
+        std::vector<Range> submeshes;
+    };
+    std::array<StandIns, 2> standIns;
 };
 
 /// What lives in one OpenGL context: programs, and copies of meshes and textures that follow their sources.
@@ -72,8 +76,8 @@ public:
     /// The framebuffer of a camera's target; null until something has shown the texture.
     Framebuffer* TargetOf(const Texture& texture);
     const MeshCopy& CopyOf(const Mesh& mesh);
-    /// The same, with its stand-ins too.
-    const MeshCopy& CoarseCopyOf(const Mesh& mesh);
+    /// The same, with the stand-ins of that detail too.
+    const MeshCopy& CopyOf(const Mesh& mesh, Mesh::Detail detail);
 
     /// Draws one triangle over the bound target with the program in use, which includes "WholeScreen.glsl".
     void CoverTarget();

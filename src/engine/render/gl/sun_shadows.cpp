@@ -15,6 +15,8 @@ constexpr float kCasterReach = 30;
 constexpr float kLeastRadius = 0.5f;
 /// The shadow of anything smaller is lost in the blur, and not worth its draw call.
 constexpr float kLeastCasterTexels = 8;
+/// Nor does a caster's lightest stand-in show in the blur where it strays less than this, in heights of the map.
+constexpr float kUnseenStray = 1.5f / kMapSize;
 /// The map's radius changes in steps, this many to a doubling; a smooth change would make edges crawl.
 constexpr float kRadiusSteps = 5;
 /// The map follows the camera in steps of this many texels, and reaches that much further, so that it stays in place
@@ -177,18 +179,19 @@ GLuint SunShadows::Draw(const DrawList& seen, SceneUniforms& scene, SurfacePaint
             caster->inStillMap = true;
         }
         newlyStill.clear();
-        const Batches batches = Batches::From(stillCasters, content, Batches::Purpose::Shadow, &stillShapes);
+        const Batches batches =
+            Batches::From(stillCasters, content, Batches::Purpose::Shadow, &stillShapes, kUnseenStray);
         still.Begin(Int2(kMapSize));
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
-        painter.PaintDepth(batches, view.Matrix());
+        painter.PaintDepth(batches, view.Matrix(), kUnseenStray);
         stillDrawn = withNewlyStill;
         stillDrawnIn = now;
     }
     for (const auto& [entry, caster] : newlyStill) {
         if (mayShowShadow(*entry)) movingCasters.AddRenderer(*entry->renderer, entry->bounds);
     }
-    const Batches moving = Batches::From(movingCasters, content, Batches::Purpose::Shadow, &movingShapes);
+    const Batches moving = Batches::From(movingCasters, content, Batches::Purpose::Shadow, &movingShapes, kUnseenStray);
     if (stillCasters.Meshes().empty() && moving.batches.empty()) return 0;
     GLuint texture = still.DepthTexture();
     if (!moving.batches.empty()) {
@@ -197,7 +200,7 @@ GLuint SunShadows::Draw(const DrawList& seen, SceneUniforms& scene, SurfacePaint
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
         glBlitFramebuffer(0, 0, kMapSize, kMapSize, 0, 0, kMapSize, kMapSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
         target.Bind();
-        painter.PaintDepth(moving, view.Matrix());
+        painter.PaintDepth(moving, view.Matrix(), kUnseenStray);
         texture = map.DepthTexture();
     }
 

@@ -51,13 +51,17 @@ void SurfacePainter::PaintPicture(const Batches& work, const SceneUniforms& scen
     }
 }
 
-void SurfacePainter::PaintDepth(const Batches& work, const Mat4& viewMatrix) {
+void SurfacePainter::PaintDepth(const Batches& work, const Mat4& viewMatrix, float unseen) {
     Upload(work, {.viewMatrix = viewMatrix});
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     // A shadow is blurred, and its caster's detail lost in it.
     for (const Batch& batch : work.batches) {
-        if (UseLook(batch.look, {.depthOnly = true})) Draw(batch, batch.thins);
+        if (!UseLook(batch.look, {.depthOnly = true})) continue;
+        const bool thins = batch.mesh && batch.thins;
+        Draw(batch, thins ? Batches::DetailFor(*batch.mesh, batch.submesh, Batches::Purpose::Shadow,
+                                               batch.greatestScreenScale, unseen)
+                          : Mesh::Detail::Whole);
     }
 }
 
@@ -113,14 +117,13 @@ void SurfacePainter::Paint(const Batch& batch, Lighting lighting, float push) {
     SetEnabled(GL_CULL_FACE, batch.mesh && !look.material->twoSided);
     SetEnabled(GL_DEPTH_TEST, !look.material->drawnOnTop);
     glDepthMask(batch.writesDepth);
-    Draw(batch, IsThinnedUnseen(batch, lighting));
+    Draw(batch, DetailSeen(batch, lighting));
 }
 
-bool SurfacePainter::IsThinnedUnseen(const Batch& batch, Lighting lighting) {
-    if (!batch.mesh || !batch.thins) return false;
-    const float error = batch.mesh->CoarseShape().errors[batch.submesh];
-    return error > 0 &&
-           error * batch.greatestScreenScale < Batches::UnseenError(lighting.quality, lighting.pictureHeight);
+Mesh::Detail SurfacePainter::DetailSeen(const Batch& batch, Lighting lighting) {
+    if (!batch.mesh || !batch.thins) return Mesh::Detail::Whole;
+    return Batches::DetailFor(*batch.mesh, batch.submesh, Batches::Purpose::Picture, batch.greatestScreenScale,
+                              Batches::UnseenError(lighting.quality, lighting.pictureHeight));
 }
 
 // A software rasteriser shades 4 x 4 pixels for the least sliver, so small triangles are far cheaper to light by their
@@ -162,11 +165,12 @@ const Program* SurfacePainter::UseLook(const Look& look, SurfacePrograms::Varian
     return &program;
 }
 
-void SurfacePainter::Draw(const Batch& batch, bool coarse) {
-    coarse = coarse && batch.mesh;
-    const MeshCopy& copy = batch.mesh ? coarse ? gpu.CoarseCopyOf(*batch.mesh) : gpu.CopyOf(*batch.mesh) : quads;
+void SurfacePainter::Draw(const Batch& batch, Mesh::Detail detail) {
+    const MeshCopy& copy = batch.mesh ? gpu.CopyOf(*batch.mesh, detail) : quads;
+    const MeshCopy::StandIns* standIn =
+        batch.mesh && detail != Mesh::Detail::Whole ? &copy.standIns[detail == Mesh::Detail::Lightest] : nullptr;
     glBindVertexArray(copy.vertexArray);
-    if (batch.mesh) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, coarse ? copy.coarseIndices : copy.indices);
+    if (batch.mesh) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, standIn ? standIn->indices : copy.indices);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
         const size_t offset = batch.firstInstance * sizeof(Instance) + i * sizeof(Vec4);
@@ -177,7 +181,7 @@ void SurfacePainter::Draw(const Batch& batch, bool coarse) {
     const auto instances = static_cast<GLsizei>(batch.instanceCount);
     auto corners = static_cast<GLsizei>(batch.vertexCount);
     if (batch.mesh) {
-        const std::vector<MeshCopy::Range>& ranges = coarse ? copy.coarseSubmeshes : copy.submeshes;
+        const std::vector<MeshCopy::Range>& ranges = standIn ? standIn->submeshes : copy.submeshes;
         const MeshCopy::Range range = ranges[batch.submesh];
         // Submeshes lie one after the other in the list of indices.
         corners = 0;

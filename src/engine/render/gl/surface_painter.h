@@ -21,18 +21,19 @@ public:
     };
 
     void PaintPicture(const Batches& work, const SceneUniforms& scene, Lighting lighting);
-    void PaintDepth(const Batches& work, const Mat4& viewMatrix);
+    /// Meshes take the lightest stand-in that strays less than `unseen` heights of the view, or the lighter.
+    void PaintDepth(const Batches& work, const Mat4& viewMatrix, float unseen = 0);
 
 private:
     void Upload(const Batches& work, const SceneUniforms& scene);
     void PaintFloorMarks(const Batches& work, Lighting lighting);
     void Paint(const Batch& batch, Lighting lighting, float push = 0);
     bool IsLitByVertex(const Batch& batch, int quality);
-    /// Whether the mesh's lighter stand-in would look the same, or near enough at the lowest quality.
-    bool IsThinnedUnseen(const Batch& batch, Lighting lighting);
+    /// The lighter stand-in where it would look the same, or near enough at the lowest quality; else the whole.
+    static Mesh::Detail DetailSeen(const Batch& batch, Lighting lighting);
     /// Null if the shader is broken.
     const Program* UseLook(const Look& look, SurfacePrograms::Variant variant);
-    void Draw(const Batch& batch, bool coarse = false);
+    void Draw(const Batch& batch, Mesh::Detail detail = Mesh::Detail::Whole);
 
     Gpu& gpu;
     SurfacePrograms programs;
