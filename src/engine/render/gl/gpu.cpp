@@ -76,21 +76,39 @@ void ApplySampling(const Texture& texture) {
 void MeshCopy::Fill(std::span<const Vertex> values, GLenum usage) const {
     glBindVertexArray(vertexArray);
     Gl::Fill(GL_ARRAY_BUFFER, vertices, values, usage);
-    FloatAttribute(kPosition, 3, sizeof(Vertex), offsetof(Vertex, position));
-    FloatAttribute(kNormal, 3, sizeof(Vertex), offsetof(Vertex, normal));
-    FloatAttribute(kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
-    FloatAttribute(kColor, 4, sizeof(Vertex), offsetof(Vertex, color));
+    SetLayout(Layout::Whole);
 }
 
 void MeshCopy::FillPositions(std::span<const Vec3> positions) const {
     glBindVertexArray(vertexArray);
     Gl::Fill(GL_ARRAY_BUFFER, vertices, positions, GL_STATIC_DRAW);
+    SetLayout(Layout::Positions);
+}
+
+// New contents of the same buffer leave the attributes as they were, so they are set only when the layout changes.
+void MeshCopy::SetLayout(Layout wanted) const {
+    if (std::exchange(layout, wanted) == wanted) return;
+    if (wanted == Layout::Whole) {
+        FloatAttribute(kPosition, 3, sizeof(Vertex), offsetof(Vertex, position));
+        FloatAttribute(kNormal, 3, sizeof(Vertex), offsetof(Vertex, normal));
+        FloatAttribute(kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
+        FloatAttribute(kColor, 4, sizeof(Vertex), offsetof(Vertex, color));
+        return;
+    }
     FloatAttribute(kPosition, 3, sizeof(Vec3), 0);
     // The others then read the values that a vertex has when its mesh lacks them.
     for (const GLuint attribute : {kNormal, kUv, kColor}) glDisableVertexAttribArray(attribute);
     glVertexAttrib3f(kNormal, kUp.x, kUp.y, kUp.z);
     glVertexAttrib2f(kUv, 0, 0);
     glVertexAttrib4f(kColor, 1, 1, 1, 1);
+}
+
+void MeshCopy::ReadInstances(GLuint buffer, size_t stride, size_t firstByte) const {
+    if (std::exchange(instances, {buffer, firstByte}) == std::pair(buffer, firstByte)) return;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    for (GLuint i = 0; i < stride / sizeof(Vec4); ++i) {
+        FloatAttribute(kFirstInstanceAttribute + i, 4, stride, firstByte + i * sizeof(Vec4), true);
+    }
 }
 
 Gpu::~Gpu() {

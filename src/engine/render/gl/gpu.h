@@ -31,6 +31,11 @@ struct MeshCopy {
     /// For a mesh of positions alone: the other values are those of a vertex that lacks them, at a quarter of the
     /// memory.
     void FillPositions(std::span<const Vec3> positions) const;
+    /// Has the bound vertex array read instances of `stride` bytes from `buffer`, from `kFirstInstanceAttribute` on,
+    /// beginning `firstByte` in. A driver takes a vertex array that has changed more than a few times for one that
+    /// changes at every draw: it draws it slower, and compiles each shader once more for it. So where draws can say
+    /// at which instance they begin, the array is pointed at the buffer's beginning once, and left so.
+    void ReadInstances(GLuint buffer, size_t stride, size_t firstByte) const;
 
     VertexArray vertexArray;
     Buffer vertices;
@@ -42,6 +47,14 @@ struct MeshCopy {
         std::vector<Range> submeshes;
     };
     std::array<StandIns, 2> standIns;
+
+private:
+    enum class Layout { None, Whole, Positions };
+    void SetLayout(Layout layout) const;
+
+    mutable Layout layout = Layout::None;
+    /// The buffer that the instances come from, and the byte they begin at.
+    mutable std::pair<GLuint, size_t> instances{0, 0};
 };
 
 /// What lives in one OpenGL context: programs, and copies of meshes and textures that follow their sources.

@@ -171,11 +171,8 @@ void SurfacePainter::Draw(const Batch& batch, Mesh::Detail detail) {
         batch.mesh && detail != Mesh::Detail::Whole ? &copy.standIns[detail == Mesh::Detail::Lightest] : nullptr;
     glBindVertexArray(copy.vertexArray);
     if (batch.mesh) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, standIn ? standIn->indices : copy.indices);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
-        const size_t offset = batch.firstInstance * sizeof(Instance) + i * sizeof(Vec4);
-        FloatAttribute(kFirstInstanceAttribute + i, 4, sizeof(Instance), offset, true);
-    }
+    const auto firstInstance = static_cast<GLuint>(batch.firstInstance);
+    copy.ReadInstances(instanceBuffer, sizeof(Instance), drawsFromAnyInstance ? 0 : firstInstance * sizeof(Instance));
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
 
     const auto instances = static_cast<GLsizei>(batch.instanceCount);
@@ -187,7 +184,15 @@ void SurfacePainter::Draw(const Batch& batch, Mesh::Detail detail) {
         corners = 0;
         for (int i = 0; i < batch.submeshCount; ++i) corners += ranges[batch.submesh + i].count;
         const auto* offset = reinterpret_cast<const void*>(range.firstIndex * sizeof(uint32_t));
-        glDrawElementsInstanced(GL_TRIANGLES, corners, GL_UNSIGNED_INT, offset, instances);
+        if (drawsFromAnyInstance) {
+            glDrawElementsInstancedBaseInstance(GL_TRIANGLES, corners, GL_UNSIGNED_INT, offset, instances,
+                                                firstInstance);
+        } else {
+            glDrawElementsInstanced(GL_TRIANGLES, corners, GL_UNSIGNED_INT, offset, instances);
+        }
+    } else if (drawsFromAnyInstance) {
+        glDrawArraysInstancedBaseInstance(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), corners, instances,
+                                          firstInstance);
     } else {
         glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), corners, instances);
     }

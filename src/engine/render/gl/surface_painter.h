@@ -12,7 +12,8 @@ void SetPassState(bool testsDepth);
 /// Makes the draw calls of batches, into the bound target.
 class SurfacePainter {
 public:
-    explicit SurfacePainter(Gpu& gpu) : gpu(gpu) {}
+    explicit SurfacePainter(Gpu& gpu)
+        : gpu(gpu), drawsFromAnyInstance(epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance")) {}
 
     struct Lighting {
         int quality;
@@ -36,6 +37,8 @@ private:
     void Draw(const Batch& batch, Mesh::Detail detail = Mesh::Detail::Whole);
 
     Gpu& gpu;
+    /// Whether a draw call can begin at any instance of the buffer.
+    const bool drawsFromAnyInstance;
     SurfacePrograms programs;
     Buffer sceneBuffer;
     Buffer instanceBuffer;
