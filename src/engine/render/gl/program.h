@@ -30,6 +30,7 @@ public:
 
 private:
     bool Attach(GLenum stage, const std::string& text, std::string_view name);
+    void ReadBackFromBinary();
     GLint Locate(std::string_view uniform) const;
 
     Object<Kind::Program> program;
