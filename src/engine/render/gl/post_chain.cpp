@@ -6,6 +6,8 @@ namespace {
 /// The bloom is worked out this many pixels high, so that it is as wide at every resolution.
 constexpr int kBloomHeight = 90;
 constexpr float kBloomGain = 2.2f;
+/// The texture reads of each pixel of the blur.
+constexpr int kBlurReads = 7;
 /// The step in brightness from which an edge is smoothed, by preset.
 constexpr float kEdgeThresholds[] = {0.2f, 0.14f, 0.1f, 0.07f, 0.045f};
 constexpr float kContrastPerDoubling = 6;
@@ -44,18 +46,21 @@ void PostChain::Finish(Gpu& gpu, const Framebuffer& scene, const PostProfile& pr
 
 void PostChain::DrawBloom(Gpu& gpu, const Framebuffer& scene) {
     const Int2 size(Clamp(kBloomHeight * scene.Size().x / scene.Size().y, 1, 4 * kBloomHeight), kBloomHeight);
-    const auto pass = [&](std::string_view name, const Framebuffer& from, Framebuffer& to, Int2 toSize, Vec2 step) {
+    const auto pass = [&](std::string_view name, const Framebuffer& from, Framebuffer& to, Int2 toSize, Vec2 step,
+                          int reads = 0) {
         to.Begin(toSize);
         const Program& program = gpu.ProgramNamed(name);
         if (!program.Use()) return;
         BindTexture(0, from.ColorTexture());
         program.Set("uStep", step);
+        // Told rather than written into the shader, whose compiler would then copy each read out.
+        if (reads > 0) program.Set("uReads", reads);
         gpu.CoverTarget();
     };
     const Vec2 texel = 1.0f / Vec2(size);
     pass("PostGlow", scene, glow, size * 2, texel / 8.0f);
-    pass("PostBlur", glow, halfBlurred, size, {texel.x * 0.75f, 0});
-    pass("PostBlur", halfBlurred, bloom, size, {0, texel.y * 0.75f});
+    pass("PostBlur", glow, halfBlurred, size, {texel.x * 0.75f, 0}, kBlurReads);
+    pass("PostBlur", halfBlurred, bloom, size, {0, texel.y * 0.75f}, kBlurReads);
 }
 
 }  // namespace Engine::Gl
